@@ -1,0 +1,58 @@
+#include "Spiel.h"
+
+namespace tavelo {
+
+Spiel::Spiel() {
+    int k = 0;
+    for (int a = 0; a < TabellenGroesse; ++a)
+        for (int b = 0; b < TabellenGroesse; ++b)
+            Steine[a][b] = b < a ? Steine[b][a] : &speicher_[k++];
+}
+
+Zelle VorratPlatz(int n, int a, int b) {
+    const int zeilen = (n + 1) / 2 + 1;
+    if (a < zeilen) return {b - a, a};
+    // The triangle of the remaining stones turned over into the empty corner at the right.
+    return {b + 1, 2 * zeilen - a - 1};
+}
+
+void SpielVorbereiten(Spiel& s, Ansicht* ansicht) {
+    const int n = s.MaxAugen;
+    s.Spalten = n + 1;
+    s.Zeilen = n + 2;
+    s.VorratSpalten = n + 2;
+    s.VorratZeilen = (n + 1) / 2 + 1;
+
+    for (auto& spalte : s.Vorrat) spalte.fill(nullptr);
+
+    for (int x = 0; x < GitterSpalten; ++x)
+        for (int y = 0; y < GitterZeilen; ++y) {
+            s.Belegung[x][y] = nullptr;
+            if (ansicht) ansicht->MarkeZeigen(x, y, x < s.Spalten && y < s.Zeilen);
+        }
+    if (ansicht) ansicht->MarkenNormal();
+
+    for (int a = 0; a < TabellenGroesse; ++a)
+        for (int b = a; b < TabellenGroesse; ++b) {
+            SteinDaten& st = *s.Steine[a][b];
+            st.FeldPos = KeineZelle;
+            st.Sichtbar = b <= n;
+            if (ansicht) ansicht->SteinZeigen(a, b, st.Sichtbar);
+            st.Augen1 = a;
+            st.Augen2 = b;
+            if (b <= n) {
+                const Zelle v = VorratPlatz(n, a, b);
+                s.Vorrat[v.x][v.y] = &st;
+                st.VorratPos = v;
+            }
+        }
+
+    if (ansicht)
+        for (int k = 0; k <= HoechsteAugen; ++k) ansicht->FeldMenuZeigen(k, k <= n);
+
+    s.Zwischenstand.clear();
+    s.AnzAugen = s.AnzSteine = s.AnzRueck = s.AnzZwischen = 0;
+    s.AusDatei = false;
+}
+
+}  // namespace tavelo
