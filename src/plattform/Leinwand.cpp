@@ -1,0 +1,185 @@
+#include "Leinwand.h"
+
+#include <QPaintDevice>
+#include <QRect>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace tavelo::plattform {
+
+Leinwand::Leinwand(QPainter& maler) : maler_(&maler) { Einrichten(); }
+
+Leinwand::Leinwand(QImage& bild) : eigenerMaler_(std::in_place, &bild), maler_(&*eigenerMaler_) {
+    Einrichten();
+}
+
+void Leinwand::Einrichten() {
+    dpr_ = maler_->device() ? maler_->device()->devicePixelRatio() : 1.0;
+    if (dpr_ <= 0) dpr_ = 1;
+    maler_->save();
+    // From here on the painter takes device pixels: every operation is rasterised here and
+    // reaches Qt as whole device-pixel rectangles, which Qt fills exactly when unsmoothed.
+    maler_->setWorldTransform(QTransform::fromScale(1.0 / dpr_, 1.0 / dpr_));
+    maler_->setRenderHint(QPainter::Antialiasing, false);
+    maler_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    maler_->setCompositionMode(QPainter::CompositionMode_Source);
+    maler_->setPen(Qt::NoPen);
+}
+
+Leinwand::~Leinwand() { maler_->restore(); }
+
+int Leinwand::Geraet(int logisch) const {
+    return static_cast<int>(std::lround(logisch * dpr_));
+}
+
+void Leinwand::Geraetefeld(int dx1, int dy1, int dx2, int dy2, const QColor& farbe) {
+    if (dx2 <= dx1 || dy2 <= dy1) return;
+    maler_->fillRect(QRect(dx1, dy1, dx2 - dx1, dy2 - dy1), farbe);
+}
+
+void Leinwand::Punkt(int x, int y) {
+    const int x0 = x - (stiftBreite_ - 1) / 2;
+    const int y0 = y - (stiftBreite_ - 1) / 2;
+    Geraetefeld(Geraet(x0), Geraet(y0), Geraet(x0 + stiftBreite_), Geraet(y0 + stiftBreite_),
+                stift_);
+}
+
+void Leinwand::Linie(QPoint p, QPoint q) {
+    const int dx = q.x() - p.x();
+    const int dy = q.y() - p.y();
+    const int ax = std::abs(dx);
+    const int ay = std::abs(dy);
+    if (ax == 0 && ay == 0) return;
+    const int sx = dx < 0 ? -1 : 1;
+    const int sy = dy < 0 ? -1 : 1;
+    const int breite = stiftBreite_;
+    const int rand = (breite - 1) / 2;
+    if (ay == 0 || ax == 0) {
+        // One rectangle for an axis-parallel line: from p up to the pixel before q.
+        const int xa = ay == 0 ? (sx > 0 ? p.x() : q.x() + 1) : p.x();
+        const int xb = ay == 0 ? (sx > 0 ? q.x() - 1 : p.x()) : p.x();
+        const int ya = ax == 0 ? (sy > 0 ? p.y() : q.y() + 1) : p.y();
+        const int yb = ax == 0 ? (sy > 0 ? q.y() - 1 : p.y()) : p.y();
+        Geraetefeld(Geraet(xa - rand), Geraet(ya - rand), Geraet(xb - rand + breite),
+                    Geraet(yb - rand + breite), stift_);
+        return;
+    }
+    // One pixel per step along the longer axis; the shorter coordinate is the exact one
+    // rounded, halves away from p. Diagonals come out as exact staircases.
+    const int n = std::max(ax, ay);
+    const int m = std::min(ax, ay);
+    for (int i = 0; i < n; ++i) {
+        const int neben = (2 * i * m + n) / (2 * n);
+        if (ax >= ay)
+            Punkt(p.x() + sx * i, p.y() + sy * neben);
+        else
+            Punkt(p.x() + sx * neben, p.y() + sy * i);
+    }
+}
+
+void Leinwand::LinieZu(QPoint p) {
+    Linie(aktuell_, p);
+    aktuell_ = p;
+}
+
+void Leinwand::Polylinie(std::span<const QPoint> punkte) {
+    for (std::size_t i = 1; i < punkte.size(); ++i) Linie(punkte[i - 1], punkte[i]);
+}
+
+void Leinwand::Rechteck(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x2 == x1 || y2 == y1) return;
+    if (x2 - x1 == 1 || y2 - y1 == 1) {
+        // No inside left: the outline covers the whole box.
+        Geraetefeld(Geraet(x1), Geraet(y1), Geraet(x2), Geraet(y2), stift_);
+        return;
+    }
+    Geraetefeld(Geraet(x1), Geraet(y1), Geraet(x2), Geraet(y2), pinsel_);
+    const QPoint ecken[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}, {x1, y1}};
+    Polylinie(ecken);
+}
+
+void Leinwand::Polygon(std::span<const QPoint> punkte) {
+    const std::size_t n = punkte.size();
+    if (n == 0) return;
+    // Fill by scan lines through the device pixel centres, alternate rule: a pixel is inside
+    // when its centre lies left-inclusive, right-exclusive between a pair of crossings.
+    int oben = punkte[0].y(), unten = punkte[0].y();
+    for (const QPoint& p : punkte) {
+        oben = std::min(oben, p.y());
+        unten = std::max(unten, p.y());
+    }
+    std::vector<double> kreuzungen;
+    kreuzungen.reserve(n);
+    for (int zeile = Geraet(oben); zeile < Geraet(unten); ++zeile) {
+        const double yc = (zeile + 0.5) / dpr_;
+        kreuzungen.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            const QPoint a = punkte[i];
+            const QPoint b = punkte[(i + 1) % n];
+            if (a.y() == b.y()) continue;
+            const double ylo = std::min(a.y(), b.y());
+            const double yhi = std::max(a.y(), b.y());
+            if (yc < ylo || yc >= yhi) continue;
+            kreuzungen.push_back(a.x() + (yc - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+        }
+        std::sort(kreuzungen.begin(), kreuzungen.end());
+        for (std::size_t k = 0; k + 1 < kreuzungen.size(); k += 2) {
+            const int von = static_cast<int>(std::ceil(kreuzungen[k] * dpr_ - 0.5));
+            const int bis = static_cast<int>(std::ceil(kreuzungen[k + 1] * dpr_ - 0.5));
+            Geraetefeld(von, zeile, bis, zeile + 1, pinsel_);
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) Linie(punkte[i], punkte[(i + 1) % n]);
+}
+
+void Leinwand::Ellipse(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x2 == x1 || y2 == y1) return;
+    // Sampled at device pixel centres. The outline is every inside pixel that has an outside
+    // pixel within the pen width straight left, right, above or below: one pen wide, closed,
+    // and never outside the box.
+    const int dx1 = Geraet(x1), dy1 = Geraet(y1), dx2 = Geraet(x2), dy2 = Geraet(y2);
+    const double a = (dx2 - dx1) / 2.0, b = (dy2 - dy1) / 2.0;
+    const double cx = (dx1 + dx2) / 2.0, cy = (dy1 + dy2) / 2.0;
+    const int stift = std::max(1, static_cast<int>(std::lround(stiftBreite_ * dpr_)));
+    auto innen = [&](int i, int j) {
+        if (i < dx1 || i >= dx2 || j < dy1 || j >= dy2) return false;
+        const double u = (i + 0.5 - cx) / a, v = (j + 0.5 - cy) / b;
+        return u * u + v * v <= 1.0;
+    };
+    auto rand = [&](int i, int j) {
+        for (int k = 1; k <= stift; ++k)
+            if (!innen(i - k, j) || !innen(i + k, j) || !innen(i, j - k) || !innen(i, j + k))
+                return true;
+        return false;
+    };
+    for (int j = dy1; j < dy2; ++j) {
+        // Runs of equal kind on this row: 0 outside, 1 brush, 2 pen.
+        int lauf = dx1, art = 0;
+        for (int i = dx1; i <= dx2; ++i) {
+            const int neu = i == dx2 ? 0 : (!innen(i, j) ? 0 : rand(i, j) ? 2 : 1);
+            if (neu == art) continue;
+            if (art != 0) Geraetefeld(lauf, j, i, j + 1, art == 1 ? pinsel_ : stift_);
+            lauf = i;
+            art = neu;
+        }
+    }
+}
+
+void Leinwand::Kopieren(int x, int y, int w, int h, const QImage& quelle, int qx, int qy) {
+    if (w <= 0 || h <= 0) return;
+    const qreal qdpr = quelle.devicePixelRatio() > 0 ? quelle.devicePixelRatio() : 1.0;
+    auto q = [qdpr](int v) { return static_cast<int>(std::lround(v * qdpr)); };
+    const QRect ziel(Geraet(x), Geraet(y), Geraet(x + w) - Geraet(x), Geraet(y + h) - Geraet(y));
+    const QRect herkunft(q(qx), q(qy), q(qx + w) - q(qx), q(qy + h) - q(qy));
+    maler_->drawImage(ziel, quelle, herkunft);
+}
+
+}  // namespace tavelo::plattform

@@ -1,0 +1,83 @@
+// A canvas with the drawing rules the game's pictures are specified in: integer coordinates
+// in logical pixels, origin top left, y downwards; boxes and lines are end-exclusive, nothing
+// is antialiased. A box (x1, y1, x2, y2) covers the pixels x1 .. x2-1 and y1 .. y2-1, a line
+// from p to q paints p but not q.
+//
+// The canvas rasterises on its own and hands Qt only whole device-pixel rectangles, so the
+// result does not depend on Qt's pen geometry (a 1-px cosmetic pen would paint a rectangle
+// outline at x .. x+w and both ends of a line). At a device pixel ratio of 1 every logical
+// pixel is one device pixel and the result is exact. At a higher ratio a logical pixel
+// becomes a block of device pixels; polygon fills and ellipses are sampled at device
+// resolution so their edges stay smooth, lines keep one logical pixel of width.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+
+#include <optional>
+#include <span>
+
+namespace tavelo::plattform {
+
+class Leinwand {
+public:
+    // Draws through `maler` in its device's coordinates (its world transform is not applied);
+    // the device's pixel ratio decides the device resolution. The painter's state is saved
+    // here and restored when the canvas ends. Colours replace what lies beneath, alpha
+    // included, as on a plain bitmap.
+    explicit Leinwand(QPainter& maler);
+    // Draws into `bild` (which keeps its device pixel ratio) through an own painter.
+    explicit Leinwand(QImage& bild);
+    ~Leinwand();
+    Leinwand(const Leinwand&) = delete;
+    Leinwand& operator=(const Leinwand&) = delete;
+
+    void StiftFarbe(const QColor& farbe) { stift_ = farbe; }
+    void StiftBreite(int breite) { stiftBreite_ = breite < 1 ? 1 : breite; }
+    void PinselFarbe(const QColor& farbe) { pinsel_ = farbe; }
+    QColor StiftFarbe() const { return stift_; }
+    int StiftBreite() const { return stiftBreite_; }
+    QColor PinselFarbe() const { return pinsel_; }
+
+    // Filled with the brush, outlined with the pen along its outermost pixels. Reversed
+    // corners are put in order first; an empty box paints nothing.
+    void Rechteck(int x1, int y1, int x2, int y2);
+    // Filled with the brush (alternate rule, pixel centres inside), then every edge including
+    // the closing one drawn with the pen, so every corner is painted.
+    void Polygon(std::span<const QPoint> punkte);
+    // Lines from point to point with the pen; the last point itself is not painted.
+    void Polylinie(std::span<const QPoint> punkte);
+    // Sets the current point.
+    void BewegeZu(QPoint p) { aktuell_ = p; }
+    // A line from the current point to p, p excluded; p becomes the current point.
+    void LinieZu(QPoint p);
+    // The ellipse inscribed in the box, filled with the brush, with a pen-wide outline.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Plain copy of the w x h area at (qx, qy) of `quelle` to (x, y), alpha included. All in
+    // logical pixels of the respective image.
+    void Kopieren(int x, int y, int w, int h, const QImage& quelle, int qx, int qy);
+
+    QPoint Aktuell() const { return aktuell_; }
+
+private:
+    void Einrichten();
+    // A filled rectangle of device pixels [dx1, dx2) x [dy1, dy2).
+    void Geraetefeld(int dx1, int dy1, int dx2, int dy2, const QColor& farbe);
+    // The device pixels of logical pixel (x, y) as one pen dot (pen width logical pixels).
+    void Punkt(int x, int y);
+    // The logical pixels of the line p..q, q excluded.
+    void Linie(QPoint p, QPoint q);
+    int Geraet(int logisch) const;
+
+    std::optional<QPainter> eigenerMaler_;
+    QPainter* maler_;
+    qreal dpr_ = 1;
+    QColor stift_{0, 0, 0};
+    int stiftBreite_ = 1;
+    QColor pinsel_{255, 255, 255};
+    QPoint aktuell_{0, 0};
+};
+
+}  // namespace tavelo::plattform
