@@ -1,0 +1,76 @@
+// The commands of tavelo-werkzeug. main() only dispatches; each command lives in a source file
+// of its own and is registered by one line in TAVELO_WERKZEUG_BEFEHLE below.
+//
+// Adding a command `foo`: write `int BefehlFoo(Argumente, std::ostream&, std::ostream&)` in
+// Foo.cpp (namespace tavelo::werkzeug), add Foo.cpp to the list in CMakeLists.txt, and add
+//     X("foo", BefehlFoo, "foo DATEI", "what it does")
+// as one line here. The usage text and the dispatch follow from that line.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+#include "Aufgabendatei.h"
+
+namespace tavelo::werkzeug {
+
+// The arguments after the command name.
+using Argumente = std::span<const std::string_view>;
+// Writes its results to `aus` and its messages to `fehler`; returns the exit code.
+using Befehlsfunktion = int (*)(Argumente argumente, std::ostream& aus, std::ostream& fehler);
+
+inline constexpr int ExitGut = 0;      // done / the file is valid
+inline constexpr int ExitFehler = 1;   // the file is not a valid task file (reason on `fehler`)
+inline constexpr int ExitAufruf = 2;   // wrong usage, or the file cannot be read
+
+inline constexpr std::string_view Programm = "tavelo-werkzeug";
+
+// name, function, usage after the program name, purpose: one line per command, in the order
+// the usage text lists them.
+#define TAVELO_WERKZEUG_BEFEHLE(X)                                                              \
+    X("neu", BefehlNeu, "neu [--groesse N] [--saat S]",                                          \
+      "schreibt eine zufällige Aufgabe des Satzes bis N (1 bis 9, ohne Angabe 6) als "           \
+      "Aufgabendatei auf die Standardausgabe; gleiche Saat, gleiche Aufgabe")                    \
+    X("zeigen", BefehlZeigen, "zeigen DATEI",                                                    \
+      "zeigt die Zahlen des Bretts, die Satzgröße, die Lösung und die Stellung der Datei")       \
+    X("pruefen", BefehlPruefen, "pruefen DATEI",                                                 \
+      "prüft, ob DATEI eine gültige Aufgabendatei ist (Rückgabe 0 gültig, 1 ungültig)")
+
+#define TAVELO_WERKZEUG_DEKLARATION(name, funktion, aufruf, zweck) \
+    int funktion(Argumente, std::ostream&, std::ostream&);
+TAVELO_WERKZEUG_BEFEHLE(TAVELO_WERKZEUG_DEKLARATION)
+#undef TAVELO_WERKZEUG_DEKLARATION
+
+struct Befehl {
+    std::string_view name;
+    Befehlsfunktion funktion;
+    std::string_view aufruf;
+    std::string_view zweck;
+};
+
+#define TAVELO_WERKZEUG_EINTRAG(name, funktion, aufruf, zweck) Befehl{name, &funktion, aufruf, zweck},
+inline constexpr Befehl Befehle[] = {TAVELO_WERKZEUG_BEFEHLE(TAVELO_WERKZEUG_EINTRAG)};
+#undef TAVELO_WERKZEUG_EINTRAG
+
+// The whole program below main(): `argumente` are the words after the program name.
+// "--help" / "-h" / "hilfe" alone: usage on `aus`, 0; no or an unknown command: message and
+// usage on `fehler`, 2; "BEFEHL --help": that command's usage on `aus`, 0; otherwise the
+// command's own result.
+int Ausfuehren(Argumente argumente, std::ostream& aus, std::ostream& fehler);
+
+// The usage text of every command.
+void Gebrauch(std::ostream& aus);
+
+// For the commands: writes "tavelo-werkzeug BEFEHL: meldung" and the command's usage line to
+// `fehler` and returns ExitAufruf.
+int FalscherAufruf(std::string_view befehl, std::string_view meldung, std::ostream& fehler);
+
+// For the commands that take a task file: reads and checks the file at `pfad`. Returns the task
+// when it is valid; otherwise writes a German message to `fehler` and sets `code` to ExitAufruf
+// (cannot be read) or ExitFehler (not a valid task file, with the reason naming the line).
+std::optional<Aufgabe> AufgabeAusDatei(std::string_view befehl, std::string_view pfad,
+                                       std::ostream& fehler, int& code);
+
+}  // namespace tavelo::werkzeug

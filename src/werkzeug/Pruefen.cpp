@@ -1,0 +1,29 @@
+// pruefen DATEI: is it a task file the game loads, with every line valid?
+#include <string>
+
+#include "Befehle.h"
+
+namespace tavelo::werkzeug {
+
+int BefehlPruefen(Argumente argumente, std::ostream& aus, std::ostream& fehler) {
+    if (argumente.size() != 1)
+        return FalscherAufruf("pruefen", argumente.empty() ? "Es fehlt die Datei" : "Zu viele Argumente", fehler);
+    int code = ExitGut;
+    const std::optional<Aufgabe> aufgabe = AufgabeAusDatei("pruefen", argumente[0], fehler, code);
+    if (!aufgabe) return code;
+    aus << std::string(argumente[0]) << ": gültige Aufgabe, Satz bis " << aufgabe->n << " ("
+        << SteinAnzahl(aufgabe->n) << " Steine), ";
+    if (aufgabe->stellung) {
+        Spiel spiel;
+        AufgabeAnwenden(spiel, *aufgabe, nullptr);
+        int liegen = 0;
+        for (int a = 0; a <= aufgabe->n; ++a)
+            for (int b = a; b <= aufgabe->n; ++b) liegen += spiel.Stein(a, b).AufDemFeld();
+        aus << "mit Stellung (" << liegen << (liegen == 1 ? " Stein" : " Steine") << " auf dem Brett)\n";
+    } else {
+        aus << "ohne Stellung\n";
+    }
+    return ExitGut;
+}
+
+}  // namespace tavelo::werkzeug
