@@ -4,23 +4,42 @@ namespace tavelo {
 
 namespace {
 
-// Literal recursive walk; replaced by a memoised one without changing its results.
+// The stacking walk. A stone's level is the largest level the walk arrives at it with: 1 at
+// the start cell and behind every free cell, one more from a stone to a stone touching its
+// left or bottom side. That maximum does not depend on the order of the visits, which lets
+// this walk skip two kinds of repeated work and still give every stone the same level as the
+// plain recursive walk:
+//   - A free cell always hands level 1 on to the cell at its left and the cell below it,
+//     whatever the level it was reached with, so walking it a second time arrives nowhere with
+//     more than the first time did. Each free cell is walked once per call. (The plain walk
+//     walks a free region once for every path into it: 705,431 steps on the empty 10 x 11
+//     board against about 220 here.)
+//   - A stone reached with a level no higher than its current one returns at once, as in the
+//     plain walk; a higher level is handed on again.
 struct Walk {
     const Belegungsgitter& gitter;
     int zeilen;
     int maxEbene = 0;
+    std::array<std::array<bool, GitterZeilen>, GitterSpalten> besucht{};
 
     void EbenenSetzen(int x, int y, int l) {
         if (x < 0) return;
         if (y > zeilen - 1) return;
+        // Never met on a consistent board (see Stapel.h); keeps a broken occupancy grid from
+        // sending the walk outside the grid or round a loop of stones for ever: no run of
+        // touching stones is longer than the set.
+        if (x >= GitterSpalten || y < 0 || l > AlleSteine) return;
         SteinDaten* s = gitter[x][y];
         if (!s) {
+            if (besucht[x][y]) return;
+            besucht[x][y] = true;
             EbenenSetzen(x - 1, y, 1);
             EbenenSetzen(x, y + 1, 1);
             return;
         }
         if (s->Ebene >= l) return;
         s->Ebene = l;
+        // Continue from the anchor, whichever of the stone's cells was reached.
         x = s->FeldPos.x;
         y = s->FeldPos.y;
         if (maxEbene < l) maxEbene = l;

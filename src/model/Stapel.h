@@ -28,7 +28,8 @@ struct NachVorn {
 // Recomputes Ebene of every stone of the current set of `tabelle` (MaxAugen of `spiel`) by the
 // walk from cell (x0, y0) over `gitter`, and returns the reached stones level by level, lowest
 // first, ties in table order. Reads spiel.MaxAugen and spiel.Zeilen only; changes nothing but
-// Ebene. The start cell must lie inside the 11 x 12 grid or left of / below the board.
+// Ebene. Started left of the board (x0 < 0) or below it (y0 >= Zeilen) it only resets the
+// levels; the game starts it on a board cell. Every start cell is safe, also outside the grid.
 NachVorn SteineStapeln(const Spiel& spiel, const SteinTabelle& tabelle, int x0, int y0,
                        const Belegungsgitter& gitter);
 
