@@ -1,0 +1,114 @@
+#include "Auswahl.h"
+
+namespace tavelo {
+
+bool AuswahlDaten::Setzen(const Spiel& spiel, int spalte, int zeile, bool waagrecht) {
+    const auto& b = spiel.Belegung;
+    const bool frei =
+        waagrecht ? 0 <= spalte && spalte < spiel.Spalten - 1 && !b[spalte][zeile] &&
+                        !b[spalte + 1][zeile]
+                  : 0 <= zeile && zeile < spiel.Zeilen - 1 && !b[spalte][zeile] &&
+                        !b[spalte][zeile + 1];
+    if (!frei) return false;
+    FeldPos = {spalte, zeile};
+    Waagrecht = waagrecht;
+    return true;
+}
+
+Rahmen RahmenVon(const AuswahlDaten& a) {
+    Rahmen r;
+    r.Sichtbar = a.Sichtbar;
+    r.FeldPos = a.FeldPos;
+    r.Waagrecht = a.Waagrecht;
+    return r;
+}
+
+Rahmen FeldMouseMove(const Spiel& spiel, AuswahlDaten& a, int x, int y) {
+    const int g = spiel.FeldGroesse;
+    if (spiel.Fertig || g <= 0) return RahmenVon(a);
+    // The last pixel column and row of the paint box belong to the last column and row.
+    if (x < 0 || y < 0 || x > spiel.Spalten * g || y > spiel.Zeilen * g) return RahmenVon(a);
+    const Zelle p{x / g < spiel.Spalten ? x / g : spiel.Spalten - 1,
+                  y / g < spiel.Zeilen ? y / g : spiel.Zeilen - 1};
+    if (spiel.Belegung[p.x][p.y]) return RahmenVon(a);
+
+    if (!a.HatAnker()) a.FeldPos = p;
+    const Zelle anker = a.FeldPos;
+    const int dx = a.Waagrecht ? 1 : 0, dy = a.Waagrecht ? 0 : 1;
+    if (a.Sichtbar && (p.x == anker.x || p.x == anker.x + dx) &&
+        (p.y == anker.y || p.y == anker.y + dy))
+        return RahmenVon(a);
+
+    // The pointer cell first becomes the half on the side it moved to, so the frame trails it.
+    const int fx = anker.x < p.x ? 1 : 0;
+    const int fy = p.y > anker.y ? 1 : 0;
+    auto waagrecht = [&](int k) { return a.Setzen(spiel, p.x - k, p.y, true); };
+    auto senkrecht = [&](int k) { return a.Setzen(spiel, p.x, p.y - k, false); };
+    const bool gesetzt = a.Waagrecht
+        ? waagrecht(fx) || waagrecht(1 - fx) || senkrecht(fy) || senkrecht(1 - fy)
+        : senkrecht(fy) || senkrecht(1 - fy) || waagrecht(fx) || waagrecht(1 - fx);
+    if (gesetzt) a.Sichtbar = true;
+
+    Rahmen r = RahmenVon(a);
+    r.Versetzt = gesetzt;
+    r.SofortZeichnen = true;
+    return r;
+}
+
+namespace {
+
+Rahmen Verlassen(AuswahlDaten& a, int x, Rechteck um) {
+    a.Sichtbar = false;
+    a.FeldPos = KeineZelle;
+    a.Waagrecht = x <= um.links || x >= um.links + um.breite;
+    return RahmenVon(a);
+}
+
+}  // namespace
+
+Rahmen FeldRandMouseMove(AuswahlDaten& a, int x, int, Rechteck feld) {
+    return Verlassen(a, x, feld);
+}
+
+Rahmen FormMouseMove(AuswahlDaten& a, int x, int, Rechteck feldRand) {
+    return Verlassen(a, x, feldRand);
+}
+
+Rahmen SteinMouseMove(AuswahlDaten& a) {
+    a.Sichtbar = false;
+    return RahmenVon(a);
+}
+
+Rahmen AMouseDown(const Spiel& spiel, AuswahlDaten& a, bool rechterKnopf, int x, int y) {
+    const int g = spiel.FeldGroesse;
+    if (!rechterKnopf || spiel.Fertig || g <= 0 || !a.Sichtbar || !a.HatAnker())
+        return RahmenVon(a);
+    // Directions in counter-clockwise order; d points from the pointer cell to the other one.
+    enum { Rechts, Hoch, Links, Runter };
+    const int entlang = a.Waagrecht ? x : y;
+    if (entlang < 0 || entlang / g > 1) return RahmenVon(a);
+    const bool zweite = entlang / g == 1;
+    const Zelle p = zweite ? ZweiteZelle(a.FeldPos, a.Waagrecht) : a.FeldPos;
+    const int d = a.Waagrecht ? (zweite ? Links : Rechts) : (zweite ? Hoch : Runter);
+
+    bool gesetzt = false;
+    for (int k = 1; k <= 3 && !gesetzt; ++k) {
+        switch ((d + k) % 4) {
+            case Rechts: gesetzt = a.Setzen(spiel, p.x, p.y, true); break;
+            case Hoch: gesetzt = a.Setzen(spiel, p.x, p.y - 1, false); break;
+            case Links: gesetzt = a.Setzen(spiel, p.x - 1, p.y, true); break;
+            case Runter: gesetzt = a.Setzen(spiel, p.x, p.y, false); break;
+        }
+    }
+    Rahmen r = RahmenVon(a);
+    r.Versetzt = gesetzt;
+    return r;
+}
+
+Rahmen AuswahlVergessen(AuswahlDaten& a) {
+    a.Sichtbar = false;
+    a.FeldPos = KeineZelle;
+    return RahmenVon(a);
+}
+
+}  // namespace tavelo

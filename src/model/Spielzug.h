@@ -1,0 +1,87 @@
+// Laying, moving and taking back stones, and the end of a task. Each action is decided and
+// carried out on the model here; the result tells the window what to redraw. The window never
+// changes the model itself for these actions.
+#pragma once
+
+#include <string>
+
+#include "Auswahl.h"
+#include "Spiel.h"
+#include "Stapel.h"
+
+namespace tavelo {
+
+// The data half of putting a stone on the board: frees its old cells (found with its old
+// orientation) when it already lay on the board, records anchor (x, y) and orientation and
+// enters both new cells in `gitter`. Nothing is checked: the caller guarantees two board cells
+// that are free or the stone's own. With the stone's current place it changes nothing, so the
+// window's drawing operation may call it again after a Zug has already done it.
+void AufsFeldSetzen(SteinDaten& stein, int x, int y, bool waagrecht, Belegungsgitter& gitter);
+
+// The data half of putting a stone into its tray slot: frees its cells when it lay on the
+// board, FeldPos := KeineZelle, Waagrecht := false. For a stone in the tray it changes nothing
+// in the grid.
+void InDenVorratSetzen(SteinDaten& stein, Belegungsgitter& gitter);
+
+// The texts of the result panel, from the counters as they are when the task is solved.
+struct Ergebnistafel {
+    bool AusDateiSichtbar = false;   // "Stellung aus Datei geholt" shown
+    std::string AnzSteine;           // "<n> mal Steine angezeigt"
+    std::string AnzAugen;            // "<n> mal Augen angezeigt"
+    std::string AnzZwischen;         // "<n> mal Zwischenstand geholt"
+    std::string AnzRueck;            // "<n> mal Steine korrigiert"
+};
+Ergebnistafel ErgebnisTexte(const Spiel& spiel);
+
+enum class ZugArt {
+    Keiner,          // ignored: nothing changed, nothing to redraw
+    Gelegt,          // a stone came from the tray onto the frame's cells
+    Verschoben,      // a stone moved from elsewhere on the board onto the frame's cells
+    Zurueck,         // a stone went back into its tray slot
+};
+
+// What the window does after an action, in this order: apply Auswahl to the frame; redraw
+// Stein at its place in the model (on the board at FeldPos / Waagrecht, or in its tray slot);
+// bring the stones of Stapel to the front, first entry first (board stones after Gelegt and
+// Verschoben, tray stones after Zurueck); when Geloest, set the panel texts and show the
+// result panel.
+struct Zug {
+    ZugArt Art = ZugArt::Keiner;
+    Paar Stein{};
+    NachVorn Stapel{};
+    Rahmen Auswahl{};
+    bool Geloest = false;
+    Ergebnistafel Tafel{};
+};
+
+// Left click on the frame: lays the framed stone (the one whose pips are the two numbers under
+// the frame) when it is in the tray, restacks the board from the frame's anchor and, when no
+// board cell is left free, locks play and fills the result panel. Counts nothing. Ignored while
+// Fertig, when the framed stone lies on the board, and when the frame is not on two free board
+// cells (a hidden frame cannot be clicked; the check keeps a stone off covered cells whatever
+// happened to the frame).
+Zug AClick(Spiel& spiel, AuswahlDaten& auswahl);
+
+// Double click on the frame: moves the framed stone there when it lies elsewhere on the board,
+// restacks the board from the frame's anchor and counts one correction. A move frees two cells
+// and covers two, so it never completes the task. Ignored while Fertig, when the framed stone
+// is in the tray, and when the frame is not on two free board cells.
+Zug ADblClick(Spiel& spiel, AuswahlDaten& auswahl);
+
+// A button went down on a stone. The right button on a board stone takes it back into its tray
+// slot, counts one correction, restacks the tray from its slot and shows the frame on the two
+// cells it left, in its orientation. Anything else, and anything while Fertig, is ignored.
+Zug SteinMouseDown(Spiel& spiel, AuswahlDaten& auswahl, SteinDaten& stein, bool rechterKnopf);
+
+// The model's share of laying out all stones (after a task start, a resize, a restored
+// position): unlocks play and forgets the frame. The stones' data is already where the layout
+// draws them; the window redraws every stone of the set, hides both result panels, clears the
+// highlights, then brings Vorrat and then Brett to the front.
+struct Auslegung {
+    NachVorn Vorrat{};
+    NachVorn Brett{};
+    Rahmen Auswahl{};
+};
+Auslegung SteineAuslegenModell(Spiel& spiel, AuswahlDaten& auswahl);
+
+}  // namespace tavelo
