@@ -1,0 +1,132 @@
+#include "HilfeTexte.h"
+
+#ifndef TAVELO_VERSION
+#error "TAVELO_VERSION must name the version of the build"
+#endif
+
+namespace tavelo {
+
+// A paragraph is one line; the label wraps it at word boundaries. Each page must fit the
+// label of the help window (532 x 333 pixels at the window's 11-pixel font) without
+// scrolling; the GUI tests check this.
+const std::array<const char*, HilfeSeiten> HilfeTexte = {
+    // 0: Regeln
+    "Rechts liegen alle Steine eines vollständigen Satzes, links ein Zahlenfeld, auf das du "
+    "sie alle legen sollst. Wie du einen Stein legst, steht auf der Seite „Bedienung“.\r"
+    "\r"
+    "Ein Stein darf waagrecht oder senkrecht nur dort liegen, wo die Augenzahlen seiner "
+    "beiden Hälften mit den Zahlen darunter übereinstimmen. Die Zahlen sind normalerweise "
+    "bei jedem Start anders angeordnet.\r"
+    "\r"
+    "Am Anfang ist es leicht. Wenn du aber nicht aufpasst, bleibt bald ein einzelnes Loch, in "
+    "das kein Stein passt, oder ein Feldpaar, dessen Stein schon woanders liegt.\r"
+    "\r"
+    "Es gibt Hilfen: Du kannst Steine zurücknehmen, dir zeigen lassen, wo Steine mit "
+    "bestimmten Augen noch passen, und zu einer früheren Stellung zurückkehren, siehe "
+    "„Hilfestellungen“.\r"
+    "\r"
+    "Wenn alle Steine auf dem Feld liegen, zeigt dir das Spiel, wie oft du die Hilfen benutzt "
+    "hast – je seltener, desto besser. Oft gibt es mehrere richtige Lösungen, immer aber "
+    "mindestens eine.\r"
+    "\r"
+    "Du kannst Aufgaben speichern und wieder laden und mit mehr oder weniger Steinen spielen, "
+    "siehe „Starten, Laden, Speichern“.",
+
+    // 1: Bedienung
+    "Bewegst du den Mauszeiger ohne gedrückte Taste über das Zahlenfeld, wandert ein weißer "
+    "Rahmen in der Größe eines Steins mit.\r"
+    "\r"
+    "Mit der rechten Maustaste drehst du den Rahmen von waagrecht nach senkrecht und "
+    "zurück.\r"
+    "\r"
+    "Mit der linken Maustaste nimmst du den Stein, der zu den Zahlen im Rahmen passt, aus dem "
+    "Vorrat und legst ihn auf das Zahlenfeld. Liegt dieser Stein nicht mehr im Vorrat, "
+    "passiert nichts, denn er liegt schon an einer anderen Stelle des Feldes. Mit einem "
+    "Doppelklick holst du ihn dann von dort an die neue Stelle.\r"
+    "\r"
+    "Ein Klick mit der rechten Maustaste auf einen Stein, der auf dem Zahlenfeld liegt, legt "
+    "ihn zurück in den Vorrat.\r"
+    "\r"
+    "Weitere Hilfen findest du unter „Hilfestellungen“.",
+
+    // 2: Hilfestellungen
+    "Jede dieser Hilfen wird gezählt, und am Ende siehst du, wie oft du sie gebraucht hast. "
+    "Je weniger Hilfen du brauchst, desto besser ist deine Leistung.\r"
+    "\r"
+    "Steine zurücknehmen und versetzen: siehe „Bedienung“.\r"
+    "\r"
+    "Wo passt ein Stein noch? Klicke mit der linken Maustaste auf den Stein: Überall, wo er "
+    "noch passt, werden die Zahlen gelb.\r"
+    "\r"
+    "Wo steht eine Zahl? Wähle im Menü „Spiel“ den Punkt „Felder zeigen mit“ und dann die "
+    "Zahl, oder drücke die Ziffer zusammen mit der Taste „Strg“. Ein Klick irgendwo in das "
+    "grüne Fenster nimmt das Gelb wieder weg.\r"
+    "\r"
+    "Zwischenstand merken: Mit „Ablegen“ im Menü „Spiel“ merkst du dir die erreichte "
+    "Stellung, um ein paar Züge auszuprobieren; mit „Holen“ kehrst du zu ihr zurück. Das "
+    "geht auch mit „Strg“ und „A“ und mit „Strg“ und „H“.\r"
+    "\r"
+    "Lösung zeigen: Mit „Lösung zeigen“ im Menü „Spiel“ erscheint die Lösung rechts, wo der "
+    "Vorrat war. Sie kann von deiner abweichen, denn oft gibt es mehrere. Danach kannst du "
+    "diese Aufgabe nicht weiterspielen und musst eine neue wählen, siehe „Starten, Laden, "
+    "Speichern“.",
+
+    // 3: Starten, Laden, Speichern
+    "Beim Start legt das Spiel immer ein neues Zahlenfeld für einen Satz der Größe 6 aus.\r"
+    "\r"
+    "Im Menü „Spiel“ wählst du mit „Neues Spiel mit“ eine andere Größe von 1 bis 9; sie ist "
+    "die höchste Augenzahl. Größe 1 (sehr leicht) hat 3 Steine, Größe 9 (die größte hier) "
+    "hat 55 Steine.\r"
+    "\r"
+    "„Aufgabe wiederholen“ legt dasselbe Zahlenfeld noch einmal vor, „Neue Aufgabe“ ein "
+    "anderes derselben Größe.\r"
+    "\r"
+    "Eine Aufgabe, die dir gefällt, kannst du mit „Speichern in Datei“ in einer Datei "
+    "speichern und später mit „Laden aus Datei“ wieder laden. Die Datei wählst du dabei im "
+    "üblichen Dateidialog.\r"
+    "\r"
+    "Für jede Größe liegt dem Programm ein gespeichertes Spiel bei, „EINS.TVL“ bis "
+    "„NEUN.TVL“. Diese neun Aufgaben haben jeweils nur eine einzige Lösung.",
+
+    // 4: Menü "Spiel"
+    "Neue Aufgabe: Ein neues, leeres Zahlenfeld erscheint; die Größe bleibt gleich.\r"
+    "\r"
+    "Neues Spiel mit ...: Ein Untermenü mit den Zahlen 1 bis 9. Ein neues Spiel beginnt in der "
+    "gewählten Größe; sie ist die höchste Augenzahl.\r"
+    "\r"
+    "Aufgabe wiederholen: Alle Steine gehen vom Zahlenfeld zurück in den Vorrat.\r"
+    "\r"
+    "Laden aus Datei ...: Du wählst in einem Dateidialog ein früher gespeichertes Spiel und "
+    "spielst es.\r"
+    "\r"
+    "Speichern in Datei ...: Das aktuelle Spiel, Zahlenfeld und Größe, wird in einer Datei "
+    "gespeichert, die du in einem Dateidialog wählst. Die vorgegebene Endung ist „.TVL“.\r"
+    "\r"
+    "Ablegen: Die erreichte Zwischenstellung wird gemerkt.\r"
+    "\r"
+    "Holen: Die mit „Ablegen“ gemerkte Stellung wird wiederhergestellt.\r"
+    "\r"
+    "Felder zeigen mit ...: Aus einem Untermenü wählst du eine Zahl; sie wird überall auf dem "
+    "Zahlenfeld gelb.\r"
+    "\r"
+    "Lösung zeigen: Statt des Vorrats erscheint das gelöste Zahlenfeld; das Spiel ist damit "
+    "beendet.\r"
+    "\r"
+    "Ende: Das Programm wird beendet.",
+
+    // 5: Information
+    "Version: " TAVELO_VERSION "\r"
+    "Autor: Das Tavelo-Team\r"
+    "EMail: tavelo-team@example.org\r"
+    "\r"
+    "© Das Tavelo-Team. Alle Rechte vorbehalten.",
+};
+
+QString HilfeSeitenText(int seite) {
+    if (seite < 0 || seite >= HilfeSeiten) return {};
+    QString text = QString::fromUtf8(HilfeTexte[seite]);
+    text.replace(QChar('\r'), QChar('\n'));
+    return text;
+}
+
+}  // namespace tavelo
