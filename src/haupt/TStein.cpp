@@ -37,7 +37,7 @@ void AugenZeichnen(Leinwand& c, int g, int x1, int y1, int x2, int y2, int n) {
     const int xl = (x1 + xm) / 2, xr = (xm + x2) / 2;
     const int yo = (y1 + ym) / 2, yu = (ym + y2) / 2;
     if (n % 2 == 1) AugeZeichnen(c, g, xm, ym);
-    if (n >= 2) {
+    if (n >= 2 && n != 3) {
         AugeZeichnen(c, g, xl, yo);
         AugeZeichnen(c, g, xr, yu);
     }

@@ -107,17 +107,23 @@ void Leinwand::Rechteck(int x1, int y1, int x2, int y2) {
 void Leinwand::Polygon(std::span<const QPoint> punkte) {
     const std::size_t n = punkte.size();
     if (n == 0) return;
-    // Fill by scan lines through the device pixel centres, alternate rule: a pixel is inside
-    // when its centre lies left-inclusive, right-exclusive between a pair of crossings.
+    // Fill by scan lines, alternate rule. As with lines, an integer point is the centre of its
+    // pixel; a pixel is inside when its centre lies between a pair of crossings, the left one
+    // included, the right one not, and likewise for rows. Device pixels sample at their own
+    // centres in that frame, so at ratio 1 this is exactly the pixel rule.
     int oben = punkte[0].y(), unten = punkte[0].y();
     for (const QPoint& p : punkte) {
         oben = std::min(oben, p.y());
         unten = std::max(unten, p.y());
     }
+    auto probe = [this](int geraet) { return (geraet + 0.5) / dpr_ - 0.5; };
+    auto ersterPixel = [this](double logisch) {
+        return static_cast<int>(std::ceil((logisch + 0.5) * dpr_ - 0.5));
+    };
     std::vector<double> kreuzungen;
     kreuzungen.reserve(n);
-    for (int zeile = Geraet(oben); zeile < Geraet(unten); ++zeile) {
-        const double yc = (zeile + 0.5) / dpr_;
+    for (int zeile = ersterPixel(oben); zeile < ersterPixel(unten); ++zeile) {
+        const double yc = probe(zeile);
         kreuzungen.clear();
         for (std::size_t i = 0; i < n; ++i) {
             const QPoint a = punkte[i];
@@ -129,11 +135,9 @@ void Leinwand::Polygon(std::span<const QPoint> punkte) {
             kreuzungen.push_back(a.x() + (yc - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
         }
         std::sort(kreuzungen.begin(), kreuzungen.end());
-        for (std::size_t k = 0; k + 1 < kreuzungen.size(); k += 2) {
-            const int von = static_cast<int>(std::ceil(kreuzungen[k] * dpr_ - 0.5));
-            const int bis = static_cast<int>(std::ceil(kreuzungen[k + 1] * dpr_ - 0.5));
-            Geraetefeld(von, zeile, bis, zeile + 1, pinsel_);
-        }
+        for (std::size_t k = 0; k + 1 < kreuzungen.size(); k += 2)
+            Geraetefeld(ersterPixel(kreuzungen[k]), zeile, ersterPixel(kreuzungen[k + 1]),
+                        zeile + 1, pinsel_);
     }
     for (std::size_t i = 0; i < n; ++i) Linie(punkte[i], punkte[(i + 1) % n]);
 }

@@ -1,0 +1,73 @@
+// The stone picture on a screen with device pixel ratio 2: geometry stays in logical pixels,
+// the picture has twice the pixels, straight edges become exact 2 x 2 blocks.
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Plattform.h"
+#include "Spiel.h"
+#include "TStein.h"
+
+using tavelo::plattform::clBlack;
+using tavelo::plattform::clGray;
+using tavelo::plattform::clWhite;
+
+namespace {
+
+struct Block {
+    const char* was;
+    QPoint logisch;
+    QColor farbe;  // alpha 0: see-through
+};
+
+TEST(SteinDpr2, BildHatDoppeltSovielePixel) {
+    ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "QT_SCALE_FACTOR=2 not in effect";
+    tavelo::SteinDaten daten;
+    QWidget eltern;
+    TStein stein(daten, &eltern);
+    stein.Zeichnen(30, 3, 4, 1, 0, true);
+    EXPECT_EQ(stein.geometry(), QRect(3, 4, 66, 36));
+    const QImage bild = stein.Bild();
+    EXPECT_EQ(bild.devicePixelRatio(), 2.0);
+    EXPECT_EQ(bild.size(), QSize(132, 72));
+
+    const std::vector<Block> bloecke{
+        {"corner", {0, 0}, Qt::transparent},
+        {"right of the face", {63, 10}, Qt::transparent},
+        {"below the band", {10, 34}, Qt::transparent},
+        {"face top edge", {30, 2}, clWhite},
+        {"face right edge", {62, 15}, clWhite},
+        {"band bottom edge", {30, 33}, clWhite},
+        {"inner frame", {6, 10}, clWhite},
+        {"face", {8, 5}, clBlack},
+        {"band", {3, 20}, clBlack},
+        {"separator start", {33, 5}, clGray},
+        {"separator last pixel", {33, 26}, clGray},
+        {"separator end excluded", {33, 27}, clBlack},
+        {"pip centre", {19, 17}, clWhite},
+        {"pip rim, first disc", {22, 17}, clBlack},
+    };
+    for (const Block& b : bloecke) {
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx) {
+                const QRgb px = bild.pixel(2 * b.logisch.x() + dx, 2 * b.logisch.y() + dy);
+                if (b.farbe.alpha() == 0)
+                    EXPECT_EQ(qAlpha(px), 0) << b.was;
+                else
+                    EXPECT_EQ(QColor::fromRgba(px), b.farbe) << b.was;
+            }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
