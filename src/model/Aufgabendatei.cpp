@@ -73,13 +73,14 @@ Befund AufgabePruefen(std::string_view bytes) {
         return Ergebnis(Befundart::Ungueltig, "Zeile 1: " + *f, std::move(aufgabe));
     if (aufgabe.stellung) {
         const std::string& z2 = *aufgabe.stellung;
+        // The reason is built before `aufgabe` is handed on: it reads the lines.
+        std::optional<std::string> grund;
         if (z2.size() != aufgabe.loesung.size())
-            return Ergebnis(Befundart::Ungueltig,
-                            "Zeile 2 hat " + std::to_string(z2.size()) + " Zeichen, Zeile 1 hat " +
-                                std::to_string(aufgabe.loesung.size()) + "; beide müssen gleich lang sein",
-                            std::move(aufgabe));
-        if (auto f = StellungFehler(z2, n, LoesungsZahlen(aufgabe.loesung, n, Zahlengitter{})))
-            return Ergebnis(Befundart::Ungueltig, "Zeile 2: " + *f, std::move(aufgabe));
+            grund = "Zeile 2 hat " + std::to_string(z2.size()) + " Zeichen, Zeile 1 hat " +
+                    std::to_string(aufgabe.loesung.size()) + "; beide müssen gleich lang sein";
+        else if (auto f = StellungFehler(z2, n, LoesungsZahlen(aufgabe.loesung, n, Zahlengitter{})))
+            grund = "Zeile 2: " + *f;
+        if (grund) return Ergebnis(Befundart::Ungueltig, std::move(*grund), std::move(aufgabe));
     }
     return Ergebnis(Befundart::InOrdnung, "", std::move(aufgabe));
 }
