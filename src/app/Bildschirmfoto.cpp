@@ -1,0 +1,46 @@
+// Takes a picture of the game as a player sees it after a few moves: the main window at its
+// start size, a task of size 6, the stones of the board's three left columns laid on their
+// solution places. Renders off screen, so it needs no display.
+//
+//   tavelo-bildschirmfoto BILD.png
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+
+#include <cstdio>
+
+#include "Programm.h"
+#include "TStein.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s BILD.png\n", argv[0]);
+        return 2;
+    }
+    const QString ziel = QString::fromLocal8Bit(argv[1]);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Programm programm(app);
+    THauptfenster& w = programm.Haupt();
+    w.show();
+    QApplication::processEvents();
+
+    tavelo::Spiel& s = w.Zustand();
+    for (int a = 0; a <= s.MaxAugen; ++a)
+        for (int b = a; b <= s.MaxAugen; ++b) {
+            const tavelo::SteinDaten& d = s.Stein(a, b);
+            const int rechts = d.LoesungPos.x + (d.LoesungWaagrecht ? 1 : 0);
+            if (rechts <= 2)
+                w.Stein(a, b)->AufsFeld(s, d.LoesungPos.x, d.LoesungPos.y, d.LoesungWaagrecht,
+                                        w.FeldRand(), s.Belegung, w.Feld()->pos());
+        }
+    w.SteineAuslegen();
+    QApplication::processEvents();
+
+    const QImage bild = w.grab().toImage();
+    if (!bild.save(ziel)) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,39 @@
+// The number label of one board cell: a single digit, black or highlighted in yellow, drawn
+// over the olive board with a transparent background.
+#pragma once
+
+#include <QLabel>
+
+class THauptfenster;
+
+class TMarke : public QLabel {
+public:
+    // Places itself on the board frame of `besitzer`, hidden, bold, centred, transparent. The
+    // colour is set by the first MarkenNormal, the size by the layout.
+    explicit TMarke(THauptfenster* besitzer);
+
+    bool Hervorgehoben = false;
+
+    // Font height in pixels measured as the full character cell (internal leading included):
+    // the pixel size is chosen so that QFontMetrics::height() comes as near to `zelle` as the
+    // face allows. A height below 1 cannot be asked of Qt; the marker then uses the smallest
+    // pixel size, 1, while SchriftHoehe() reports the height requested (its box is 1 x 1 then,
+    // so nothing legible shows either way).
+    void SchriftHoeheSetzen(int zelle);
+    int SchriftHoehe() const { return schriftHoehe_; }
+
+    // The pixel size whose full character cell in this bold face is nearest `zelle` (ties go to
+    // the smaller size, so the digit never grows beyond its cell); at least 1.
+    static int PixelGroesseFuer(int zelle);
+
+protected:
+    // Pointer events stop here: a click on a marker is neither a click on the board frame nor
+    // on the window background.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    int schriftHoehe_ = -1;
+};

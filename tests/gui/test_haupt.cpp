@@ -1,0 +1,648 @@
+// The main window: creation and release of the game objects, the fixed components and the
+// menu, the layout for given client sizes, the board painting, the markers, the stone layout
+// with its stacking, and the task starts from the menu.
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Plattform.h"
+#include "Stapel.h"
+#include "TAuswahl.h"
+#include "THauptfenster.h"
+#include "TMarke.h"
+#include "TStein.h"
+
+using namespace tavelo;
+using tavelo::plattform::clBlack;
+using tavelo::plattform::clOlive;
+using tavelo::plattform::clYellow;
+
+namespace {
+
+// A main window as the program entry makes it: stored in Hauptfenster, then FormCreate. The
+// random source gets a fixed seed afterwards, so the tasks of a test are reproducible.
+class Haupt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Hauptfenster = &w;
+        w.FormCreate();
+        w.Zufallsquelle() = Zufall(20240611);
+    }
+
+    // Lays the window out for a client area of cw x ch, as a resize of the window would.
+    void Klient(int cw, int ch) {
+        w.Klient()->resize(cw, ch);
+        w.FormResize();
+    }
+
+    void SetzeMaxAugen(int n) { w.Menu().MenuMit[n - 1]->trigger(); }
+
+    int SichtbareSteine() {
+        int n = 0;
+        for (int a = 0; a <= 9; ++a)
+            for (int b = a; b <= 9; ++b) n += w.Stein(a, b)->isHidden() ? 0 : 1;
+        return n;
+    }
+
+    // Every stone of the set in its tray slot, as a child of the client area.
+    void AlleImVorrat() {
+        const Spiel& s = w.Zustand();
+        for (int a = 0; a <= s.MaxAugen; ++a)
+            for (int b = a; b <= s.MaxAugen; ++b) {
+                SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
+                TStein* st = w.Stein(a, b);
+                EXPECT_EQ(st->Daten().FeldPos, KeineZelle);
+                EXPECT_EQ(st->parentWidget(), w.Klient());
+                EXPECT_FALSE(st->isHidden());
+            }
+        for (int x = 0; x < GitterSpalten; ++x)
+            for (int y = 0; y < GitterZeilen; ++y) EXPECT_EQ(s.Belegung[x][y], nullptr);
+    }
+
+    // Puts the stones (a, b) on their solution places, as the player would.
+    void LegeLoesung(std::initializer_list<Paar> paare) {
+        Spiel& s = w.Zustand();
+        for (Paar p : paare) {
+            const SteinDaten& d = s.Stein(p.a, p.b);
+            w.Stein(p.a, p.b)->AufsFeld(s, d.LoesungPos.x, d.LoesungPos.y, d.LoesungWaagrecht,
+                                        w.FeldRand(), s.Belegung, w.Feld()->pos());
+        }
+    }
+
+    THauptfenster w;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Creation
+
+TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
+    const Spiel& s = w.Zustand();
+    EXPECT_TRUE(w.Erzeugt());
+    EXPECT_FALSE(s.BeimSchliessen);
+    EXPECT_EQ(s.MaxAugen, 6);
+    EXPECT_EQ(s.Spalten, 7);
+    EXPECT_EQ(s.Zeilen, 8);
+    // Until the window system reports a size there is no layout.
+    EXPECT_EQ(s.FeldGroesse, 0);
+    EXPECT_EQ(s.VorratLinks, 0);
+    EXPECT_EQ(s.VorratOben, 0);
+
+    std::vector<TStein*> alle;
+    for (int a = 0; a <= 9; ++a)
+        for (int b = 0; b <= 9; ++b) {
+            ASSERT_NE(w.Stein(a, b), nullptr);
+            EXPECT_EQ(w.Stein(a, b), w.Stein(b, a));
+            EXPECT_EQ(&w.Stein(a, b)->Daten(), s.Steine[a][b]);
+            if (a <= b) alle.push_back(w.Stein(a, b));
+        }
+    std::sort(alle.begin(), alle.end());
+    EXPECT_EQ(std::unique(alle.begin(), alle.end()) - alle.begin(), 55);
+    EXPECT_EQ(w.Stein(2, 5)->Daten().Augen1, 2);
+    EXPECT_EQ(w.Stein(2, 5)->Daten().Augen2, 5);
+    EXPECT_EQ(SichtbareSteine(), 28);
+    AlleImVorrat();
+
+    ASSERT_NE(w.Auswahl(), nullptr);
+    EXPECT_EQ(w.Auswahl()->parentWidget(), w.FeldRand());
+    EXPECT_TRUE(w.Auswahl()->isHidden());
+    EXPECT_TRUE(w.Auswahl()->Waagrecht);
+    EXPECT_EQ(w.Auswahl()->FeldPos, (Zelle{0, 0}));
+
+    for (int x = 0; x < GitterSpalten; ++x)
+        for (int y = 0; y < GitterZeilen; ++y) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            TMarke* m = w.Marke(x, y);
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->parentWidget(), w.FeldRand());
+            const bool aufBrett = x < 7 && y < 8;
+            EXPECT_EQ(m->isHidden(), !aufBrett);
+            EXPECT_FALSE(m->Hervorgehoben);
+            EXPECT_TRUE(m->font().bold());
+            EXPECT_EQ(m->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+            EXPECT_FALSE(m->autoFillBackground());
+            if (aufBrett) {
+                EXPECT_EQ(m->text(), QString::number(s.Zahlen[x][y]));
+            }
+        }
+
+    EXPECT_EQ(w.DialogOrdner(), QCoreApplication::applicationDirPath());
+    EXPECT_FALSE(w.DialogOrdner().endsWith('/'));
+}
+
+TEST_F(Haupt, FixedComponents) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Tavelo allein"));
+    EXPECT_EQ(w.Klient()->Farbe(), tavelo::plattform::clGreen);
+    EXPECT_EQ(w.FeldRand()->Farbe(), tavelo::plattform::clMaroon);
+    EXPECT_EQ(w.FeldRand()->BevelBreite(), 4);
+    EXPECT_EQ(w.FeldRand()->RandBreite(), 1);
+    EXPECT_EQ(w.Feld()->parentWidget(), w.FeldRand());
+    EXPECT_EQ(w.Klient()->font().pixelSize(), 11);
+
+    struct Soll {
+        const char* name;
+        QWidget* panel;
+        QSize groesse;
+    };
+    for (const Soll& p : {Soll{"Geloest", w.GeloestPanel(), {193, 177}},
+                          Soll{"Fertig", w.FertigPanel(), {208, 105}}}) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(p.panel->parentWidget(), w.Klient());
+        EXPECT_EQ(p.panel->size(), p.groesse);
+        EXPECT_TRUE(p.panel->isHidden());
+        EXPECT_EQ(static_cast<TFlaeche*>(p.panel)->Farbe(), clOlive);
+        EXPECT_EQ(p.panel->font().pixelSize(), 13);
+        EXPECT_EQ(p.panel->palette().color(QPalette::WindowText), clYellow);
+    }
+
+    struct Label {
+        QLabel* label;
+        QString text;
+        QPoint ort;
+        QSize groesse;   // empty: sized to its text
+        int pixel;
+        bool fett;
+    };
+    const std::vector<Label> labels{
+        {w.GeloestLabel(), "Aufgabe gelöst !", {8, 8}, {177, 33}, 24, false},
+        {w.AusDateiLabel(), "Stellung aus Datei geholt", {8, 48}, {}, 13, true},
+        {w.AnzSteineLabel(), "", {8, 72}, {}, 13, false},
+        {w.AnzAugenLabel(), "", {8, 96}, {}, 13, false},
+        {w.AnzZwischenLabel(), "", {8, 120}, {}, 13, false},
+        {w.AnzRueckLabel(), "", {8, 144}, {}, 13, false},
+        {w.FertigLabel(), "Aufgabe beendet ", {4, 8}, {200, 33}, 24, false},
+        {w.FertigLabel1(), "Starte neu über", {4, 48}, {200, 16}, 13, true},
+        {w.FertigLabel2(), "das Menü \"Spiel\"", {4, 72}, {200, 16}, 13, true},
+    };
+    for (const Label& l : labels) {
+        SCOPED_TRACE(l.text.toStdString());
+        EXPECT_EQ(l.label->text(), l.text);
+        EXPECT_EQ(l.label->pos(), l.ort);
+        EXPECT_EQ(l.label->font().pixelSize(), l.pixel);
+        EXPECT_EQ(l.label->font().bold(), l.fett);
+        EXPECT_EQ(l.label->palette().color(QPalette::WindowText), clYellow);
+        if (!l.groesse.isEmpty()) {
+            EXPECT_EQ(l.label->size(), l.groesse);
+            EXPECT_EQ(l.label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        } else if (!l.text.isEmpty()) {
+            EXPECT_EQ(l.label->size(), l.label->sizeHint());
+            EXPECT_GE(l.label->width(), QFontMetrics(l.label->font()).horizontalAdvance(l.text));
+        }
+    }
+}
+
+// The menu as a table of captions; "-" is a separator, ">" opens a submenu.
+std::vector<QString> Eintraege(QMenu* menu) {
+    std::vector<QString> r;
+    for (QAction* a : menu->actions())
+        r.push_back(a->isSeparator() ? QStringLiteral("-")
+                                     : (a->menu() ? QStringLiteral(">") : QString()) + a->text());
+    return r;
+}
+
+TEST_F(Haupt, MenuCaptionsShortcutsAndCheckMarks) {
+    const auto& m = w.Menu();
+    std::vector<QString> leiste;
+    for (QAction* a : w.menuBar()->actions()) leiste.push_back(a->text());
+    EXPECT_EQ(leiste, (std::vector<QString>{"&Spiel", "&Hilfe"}));
+
+    EXPECT_EQ(Eintraege(m.MenuSpiel),
+              (std::vector<QString>{"&Neue Aufgabe", ">Neues Spiel &mit", "Aufgabe &wiederholen",
+                                    "-", "&Laden aus Datei ...", "&Speichern in Datei ...", "-",
+                                    "&Ablegen", "&Holen", "-", ">&Felder zeigen mit",
+                                    "Lösung &zeigen", "-", "&Ende"}));
+    EXPECT_EQ(Eintraege(m.MenuHilfe),
+              (std::vector<QString>{"&Regeln", "&Bedienung", "&Hilfestellungen",
+                                    "&Starten, Laden, Speichern", "-", "&Menü \"Spiel\"", "-",
+                                    "&Information"}));
+
+    EXPECT_EQ(m.MenuZwischenAblegen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(m.MenuZwischenHolen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    // With Qt's German texts loaded the modifier reads "Strg".
+    EXPECT_EQ(m.MenuZwischenAblegen->shortcut().toString(QKeySequence::NativeText), "Strg+A");
+
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_EQ(m.MenuMit[k]->text(), QStringLiteral("&%1").arg(k + 1));
+        EXPECT_TRUE(m.MenuMit[k]->isCheckable());
+        EXPECT_EQ(m.MenuMit[k]->isChecked(), k == 5);
+    }
+    for (int k = 0; k < 10; ++k) {
+        SCOPED_TRACE(k);
+        // The item shows its shortcut but does not own it: a hidden item's shortcut would be off.
+        EXPECT_EQ(m.MenuFeld[k]->text(), QStringLiteral("&%1\tStrg+%1").arg(k));
+        EXPECT_TRUE(m.MenuFeld[k]->shortcut().isEmpty());
+        EXPECT_EQ(m.FeldKuerzel[k]->key(), QKeySequence(Qt::CTRL | (Qt::Key_0 + k)));
+        EXPECT_EQ(m.MenuFeld[k]->isVisible(), k <= 6);
+        EXPECT_FALSE(m.MenuFeld[k]->isChecked());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+struct Layout {
+    const char* name;
+    int n, cw, ch;
+    int g;
+    QRect feldRand, feld, marke0, markeLetzte;
+    int schrift;
+    int vorratLinks, vorratOben;
+    QPoint geloest, fertig;
+};
+
+class Layouts : public Haupt, public ::testing::WithParamInterface<Layout> {};
+
+TEST_P(Layouts, FormResizePlacesEverything) {
+    const Layout& l = GetParam();
+    if (l.n != 6) SetzeMaxAugen(l.n);
+    Klient(l.cw, l.ch);
+    const Spiel& s = w.Zustand();
+    EXPECT_EQ(s.FeldGroesse, l.g);
+    EXPECT_EQ(w.FeldRand()->geometry(), l.feldRand);
+    EXPECT_EQ(w.Feld()->geometry(), l.feld);
+    EXPECT_EQ(w.Marke(0, 0)->geometry(), l.marke0);
+    EXPECT_EQ(w.Marke(s.Spalten - 1, s.Zeilen - 1)->geometry(), l.markeLetzte);
+    EXPECT_EQ(w.Marke(0, 0)->SchriftHoehe(), l.schrift);
+    if (l.schrift > 0) {
+        const int zelle = QFontMetrics(w.Marke(0, 0)->font()).height();
+        EXPECT_NEAR(zelle, l.schrift, 1);
+    } else {
+        EXPECT_EQ(w.Marke(0, 0)->font().pixelSize(), 1);   // Qt takes no pixel size 0
+    }
+    EXPECT_EQ(s.VorratLinks, l.vorratLinks);
+    EXPECT_EQ(s.VorratOben, l.vorratOben);
+    EXPECT_EQ(w.GeloestPanel()->pos(), l.geloest);
+    EXPECT_EQ(w.FertigPanel()->pos(), l.fertig);
+    EXPECT_EQ(w.GeloestPanel()->size(), QSize(193, 177));
+    EXPECT_EQ(w.FertigPanel()->size(), QSize(208, 105));
+
+    // The tray stones stand in their slots for the new cell size.
+    const SteinDaten& d = s.Stein(0, s.MaxAugen);
+    EXPECT_EQ(w.Stein(0, s.MaxAugen)->pos(),
+              QPoint(s.VorratLinks + d.VorratPos.x * l.g, s.VorratOben + 2 * d.VorratPos.y * l.g));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beispiele, Layouts,
+    ::testing::Values(
+        Layout{"N6_749x434", 6, 749, 434, 37, {37, 31, 334, 371}, {37, 37, 260, 297},
+               {50, 49, 13, 13}, {272, 308, 13, 13}, 12, 410, 63, {410, 128}, {410, 164}},
+        Layout{"N9_749x434", 9, 749, 434, 28, {28, 34, 337, 365}, {28, 28, 281, 309},
+               {38, 37, 10, 10}, {290, 317, 10, 10}, 9, 409, 45, {409, 128}, {409, 164}},
+        Layout{"N1_749x434", 1, 749, 434, 74, {74, 31, 297, 371}, {74, 74, 149, 223},
+               {99, 98, 25, 25}, {173, 246, 25, 25}, 24, 441, 57, {441, 128}, {441, 164}},
+        // Panels above the client area: (60 - 177) div 2 is -58, truncated toward zero.
+        Layout{"N6_100x60", 6, 100, 60, 5, {5, 4, 46, 51}, {5, 5, 36, 41}, {7, 6, 2, 2},
+               {37, 41, 2, 2}, 1, 55, 10, {55, -58}, {55, -22}},
+        // Too narrow for one pixel per cell: G = 0; (0 - 1) div 2 is 0.
+        Layout{"N6_19x434", 6, 19, 434, 0, {0, 216, 1, 1}, {0, 0, 1, 1}, {1, 0, 1, 1},
+               {1, 0, 1, 1}, 0, 19, 217, {19, 128}, {19, 164}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Haupt, LayoutDoesNothingWhileClosing) {
+    Klient(749, 434);
+    const QRect rand = w.FeldRand()->geometry();
+    const QPoint marke = w.Marke(0, 0)->pos();
+    w.Zustand().BeimSchliessen = true;
+    Klient(100, 60);
+    EXPECT_EQ(w.Zustand().FeldGroesse, 37);
+    EXPECT_EQ(w.Zustand().VorratLinks, 410);
+    EXPECT_EQ(w.FeldRand()->geometry(), rand);
+    EXPECT_EQ(w.Marke(0, 0)->pos(), marke);
+}
+
+TEST_F(Haupt, LayoutKeepsTheFrameAboveTheMarkersAndMarkersOffTheBoardAlone) {
+    SetzeMaxAugen(9);
+    Klient(749, 434);
+    const QRect aussen = w.Marke(10, 11)->geometry();
+    SetzeMaxAugen(3);
+    EXPECT_EQ(w.Marke(10, 11)->geometry(), aussen);   // off the board: left where it was
+    EXPECT_TRUE(w.Marke(9, 10)->isHidden());
+    const QObjectList kinder = w.FeldRand()->children();
+    const auto auswahl = std::find(kinder.begin(), kinder.end(), w.Auswahl());
+    for (int x = 0; x < GitterSpalten; ++x)
+        for (int y = 0; y < GitterZeilen; ++y)
+            EXPECT_LT(std::find(kinder.begin(), kinder.end(), w.Marke(x, y)), auswahl);
+}
+
+// The first layout comes when the window system reports the size of the shown window: the
+// client area is 749 x 434 below the menu bar.
+TEST_F(Haupt, FirstLayoutWhenTheWindowIsShown) {
+    EXPECT_EQ(w.Zustand().FeldGroesse, 0);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.Klient()->size(), QSize(749, 434));
+    EXPECT_EQ(w.Zustand().FeldGroesse, 37);
+    EXPECT_EQ(w.FeldRand()->geometry(), QRect(37, 31, 334, 371));
+
+    // A resize of the window lays out again, for the new client size.
+    w.resize(1000, w.height() + 100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Klient()->size() == QSize(1000, 534); }));
+    EXPECT_EQ(w.Zustand().FeldGroesse, std::min(1000 / 20, 534 / 10));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Board painting
+
+TEST_F(Haupt, BoardPaintingLeavesTopRowAndLeftColumnAndDrawsOnlyInnerGridLines) {
+    Klient(749, 434);   // G 37, Feld 260 x 297 at (37, 37) in the board frame
+    // The picture of the board as it shows inside its frame, without the digits over it.
+    for (int x = 0; x < GitterSpalten; ++x)
+        for (int y = 0; y < GitterZeilen; ++y) w.MarkeZeigen(x, y, false);
+    const QImage bild = w.FeldRand()->grab(w.Feld()->geometry()).toImage();
+    ASSERT_EQ(bild.size(), QSize(260, 297));
+    const int g = 37, spalten = 7, zeilen = 8;
+    auto istLinieX = [&](int x) { return x > 0 && x % g == 0; };
+    auto istLinieY = [&](int y) { return y > 0 && y % g == 0; };
+    int falsch = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            // Lines k*G for k = 1 .. count-1, each ending before Spalten*G resp. Zeilen*G.
+            const bool linie = (istLinieY(y) && y < zeilen * g && x < spalten * g) ||
+                               (istLinieX(x) && x < spalten * g && y < zeilen * g);
+            QColor soll;
+            if (linie)
+                soll = clBlack;
+            else if (x == 0 || y == 0)
+                soll = tavelo::plattform::clMaroon;   // unpainted: the frame shows through
+            else
+                soll = clOlive;
+            if (c.rgb() != soll.rgb() && ++falsch <= 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << " is " << c.name().toStdString()
+                              << ", expected " << soll.name().toStdString();
+        }
+    EXPECT_EQ(falsch, 0);
+    // No outer line: the closing column and row (x = 259, y = 296) are olive.
+    EXPECT_EQ(bild.pixelColor(259, 100), clOlive);
+    EXPECT_EQ(bild.pixelColor(100, 296), clOlive);
+    EXPECT_EQ(bild.pixelColor(0, 37), clBlack);    // a grid line starts in the left column
+    EXPECT_EQ(bild.pixelColor(37, 0), clBlack);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Markers
+
+TEST_F(Haupt, MarkersShowTheNumbersAndHighlightInYellow) {
+    Spiel& s = w.Zustand();
+    s.Zahlen[3][5] = 4;
+    w.ZahlenZeigen();
+    EXPECT_EQ(w.Marke(3, 5)->text(), "4");
+
+    TMarke* m = w.Marke(2, 2);
+    w.MarkeHervorheben(m, true);
+    EXPECT_TRUE(m->Hervorgehoben);
+    EXPECT_EQ(m->palette().color(QPalette::WindowText), clYellow);
+    // A hidden marker off the board is cleared as well, so it never shows up yellow later.
+    TMarke* aussen = w.Marke(10, 11);
+    w.MarkeHervorheben(aussen, true);
+    w.MarkenNormal();
+    for (int x = 0; x < GitterSpalten; ++x)
+        for (int y = 0; y < GitterZeilen; ++y) {
+            EXPECT_FALSE(w.Marke(x, y)->Hervorgehoben);
+            EXPECT_EQ(w.Marke(x, y)->palette().color(QPalette::WindowText), clBlack);
+        }
+}
+
+TEST_F(Haupt, ClicksOnBackgroundAndBorderClearHighlightsClicksOnBoardAndMarkerDoNot) {
+    Klient(749, 434);
+    struct Fall {
+        const char* wo;
+        QWidget* ziel;
+        QPoint punkt;
+        bool loescht;
+    };
+    const std::vector<Fall> faelle{
+        {"green background", w.Klient(), {5, 5}, true},
+        {"maroon border", w.FeldRand(), {10, 10}, true},
+        {"board cell", w.Feld(), {50, 50}, false},
+        {"marker", w.Marke(1, 1), {2, 2}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wo);
+        w.MarkeHervorheben(w.Marke(0, 0), true);
+        QTest::mouseClick(f.ziel, Qt::LeftButton, {}, f.punkt);
+        EXPECT_EQ(!w.Marke(0, 0)->Hervorgehoben, f.loescht);
+    }
+    // A press with the right button is no click.
+    w.MarkeHervorheben(w.Marke(0, 0), true);
+    QTest::mouseClick(w.Klient(), Qt::RightButton, {}, {5, 5});
+    EXPECT_TRUE(w.Marke(0, 0)->Hervorgehoben);
+}
+
+TEST(MarkeSchrift, PixelSizeGivesTheFullCellNearestTheRequestedHeight) {
+    for (int zelle = 1; zelle <= 60; ++zelle) {
+        SCOPED_TRACE(zelle);
+        const int p = TMarke::PixelGroesseFuer(zelle);
+        const int h = QFontMetrics(DialogSchrift(p, true)).height();
+        // No other pixel size comes nearer.
+        for (int q = std::max(1, p - 3); q <= p + 3; ++q)
+            EXPECT_LE(std::abs(h - zelle),
+                      std::abs(QFontMetrics(DialogSchrift(q, true)).height() - zelle));
+    }
+    EXPECT_EQ(TMarke::PixelGroesseFuer(0), 1);
+    EXPECT_EQ(TMarke::PixelGroesseFuer(-3), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stone layout and stacking
+
+TEST_F(Haupt, StoneLayoutRestacksTrayInListOrderAndKeepsPanelsOnTop) {
+    Klient(749, 434);
+    const Spiel& s = w.Zustand();
+    std::vector<QObject*> soll;
+    for (Paar p : VorratNachVorn(s, s.VorratSpalten - 1, 0)) soll.push_back(w.Stein(p.a, p.b));
+    ASSERT_EQ(soll.size(), 28u);
+
+    std::vector<QObject*> ist;
+    const QObjectList kinder = w.Klient()->children();
+    for (QObject* k : kinder)
+        if (qobject_cast<TStein*>(k)) ist.push_back(k);
+    EXPECT_EQ(ist, soll);
+
+    const auto pos = [&](QObject* o) { return std::find(kinder.begin(), kinder.end(), o) - kinder.begin(); };
+    for (QObject* st : ist) {
+        EXPECT_LT(pos(st), pos(w.GeloestPanel()));
+        EXPECT_LT(pos(st), pos(w.FertigPanel()));
+    }
+}
+
+TEST_F(Haupt, StoneLayoutRedrawsBoardStonesInPlaceAndUnlocks) {
+    Klient(749, 434);
+    Spiel& s = w.Zustand();
+    LegeLoesung({{0, 0}, {2, 5}, {6, 6}});
+    s.Fertig = true;
+    w.GeloestPanel()->show();
+    w.MarkeHervorheben(w.Marke(1, 1), true);
+
+    Klient(500, 300);   // any resize re-lays the stones at the new size and unlocks play
+    const int g = s.FeldGroesse;
+    ASSERT_EQ(g, std::min(500 / 20, 300 / 10));
+    EXPECT_FALSE(s.Fertig);
+    EXPECT_TRUE(w.GeloestPanel()->isHidden());
+    EXPECT_TRUE(w.FertigPanel()->isHidden());
+    EXPECT_FALSE(w.Marke(1, 1)->Hervorgehoben);
+    for (Paar p : {Paar{0, 0}, Paar{2, 5}, Paar{6, 6}}) {
+        const SteinDaten& d = s.Stein(p.a, p.b);
+        TStein* st = w.Stein(p.a, p.b);
+        EXPECT_EQ(d.FeldPos, d.LoesungPos);
+        EXPECT_EQ(st->parentWidget(), w.FeldRand());
+        EXPECT_EQ(st->pos(), QPoint(d.FeldPos.x * g + g, d.FeldPos.y * g + g - g / 6 - 1));
+        EXPECT_EQ(s.Belegung[d.FeldPos.x][d.FeldPos.y], &d);
+    }
+    // Board stones end up above the frame, in the board's stacking order.
+    std::vector<QObject*> soll;
+    for (Paar p : SteineStapeln(s, s.Steine, s.Spalten - 1, 0, s.Belegung))
+        soll.push_back(w.Stein(p.a, p.b));
+    std::vector<QObject*> ist;
+    for (QObject* k : w.FeldRand()->children())
+        if (qobject_cast<TStein*>(k)) ist.push_back(k);
+    EXPECT_EQ(ist, soll);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Task starts from the menu
+
+TEST_F(Haupt, NewGameWithNineAndOne) {
+    Klient(749, 434);
+    Spiel& s = w.Zustand();
+    s.AnzSteine = s.AnzAugen = s.AnzRueck = s.AnzZwischen = 3;
+    SetzeMaxAugen(9);
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(w.Menu().MenuMit[k]->isChecked(), k == 8);
+    EXPECT_EQ(s.MaxAugen, 9);
+    EXPECT_EQ(s.Spalten, 10);
+    EXPECT_EQ(s.Zeilen, 11);
+    EXPECT_EQ(s.FeldGroesse, 28);
+    EXPECT_EQ(w.FeldRand()->geometry(), QRect(28, 34, 337, 365));
+    EXPECT_EQ(SichtbareSteine(), 55);
+    AlleImVorrat();
+    EXPECT_EQ(s.AnzSteine + s.AnzAugen + s.AnzRueck + s.AnzZwischen, 0);
+    for (int k = 0; k < 10; ++k) EXPECT_TRUE(w.Menu().MenuFeld[k]->isVisible());
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 11; ++y) {
+            EXPECT_FALSE(w.Marke(x, y)->isHidden());
+            EXPECT_EQ(w.Marke(x, y)->text(), QString::number(s.Zahlen[x][y]));
+        }
+
+    SetzeMaxAugen(1);
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(w.Menu().MenuMit[k]->isChecked(), k == 0);
+    EXPECT_EQ(s.FeldGroesse, 74);
+    EXPECT_EQ(SichtbareSteine(), 3);
+    AlleImVorrat();
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(w.Menu().MenuFeld[k]->isVisible(), k <= 1);
+    EXPECT_FALSE(w.Marke(1, 2)->isHidden());
+    EXPECT_TRUE(w.Marke(2, 0)->isHidden());
+    EXPECT_TRUE(w.Marke(0, 3)->isHidden());
+}
+
+TEST_F(Haupt, NewTaskAndTheCheckedSizeAgainGiveNewNumbers) {
+    Klient(749, 434);
+    const Spiel& s = w.Zustand();
+    const Zahlengitter vorher = s.Zahlen;
+    w.Menu().MenuSpielNeu->trigger();
+    EXPECT_NE(s.Zahlen, vorher);
+    EXPECT_EQ(s.MaxAugen, 6);
+    const Zahlengitter zweite = s.Zahlen;
+    SetzeMaxAugen(6);   // already checked: still a new task
+    EXPECT_NE(s.Zahlen, zweite);
+    EXPECT_TRUE(w.Menu().MenuMit[5]->isChecked());
+    EXPECT_EQ(w.Marke(4, 4)->text(), QString::number(s.Zahlen[4][4]));
+}
+
+TEST_F(Haupt, RepeatTaskKeepsNumbersAndReturnsEveryStone) {
+    Klient(749, 434);
+    Spiel& s = w.Zustand();
+    LegeLoesung({{0, 1}, {3, 4}, {5, 6}});
+    s.AnzRueck = 2;
+    s.AnzZwischen = 1;
+    s.AusDatei = true;
+    s.Zwischenstand = "abc";
+    s.Fertig = true;
+    w.GeloestPanel()->show();
+    const Zahlengitter zahlen = s.Zahlen;
+    const Zelle loesung = s.Stein(3, 4).LoesungPos;
+
+    w.Menu().MenuSpielWieder->trigger();
+    EXPECT_EQ(s.Zahlen, zahlen);
+    EXPECT_EQ(s.Stein(3, 4).LoesungPos, loesung);
+    AlleImVorrat();
+    EXPECT_EQ(s.AnzRueck + s.AnzZwischen, 0);
+    EXPECT_FALSE(s.AusDatei);
+    EXPECT_TRUE(s.Zwischenstand.empty());
+    EXPECT_FALSE(s.Fertig);
+    EXPECT_TRUE(w.GeloestPanel()->isHidden());
+}
+
+TEST_F(Haupt, ShowSolutionLocksPlayUntilTheNextLayout) {
+    Klient(749, 434);
+    Spiel& s = w.Zustand();
+    w.GeloestPanel()->show();
+    w.Menu().MenuSpielLoesung->trigger();
+    EXPECT_TRUE(s.Fertig);
+    EXPECT_TRUE(w.GeloestPanel()->isHidden());
+    EXPECT_FALSE(w.FertigPanel()->isHidden());
+    Klient(760, 440);
+    EXPECT_FALSE(s.Fertig);
+    EXPECT_TRUE(w.FertigPanel()->isHidden());
+}
+
+// Ctrl+8 acts while item 8 is hidden (set size 6).
+TEST_F(Haupt, DigitShortcutsActWhileTheirItemsAreHidden) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_FALSE(w.Menu().MenuFeld[8]->isVisible());
+    QSignalSpy acht(w.Menu().FeldKuerzel[8], &QShortcut::activated);
+    QSignalSpy drei(w.Menu().FeldKuerzel[3], &QShortcut::activated);
+    QTest::keyClick(&w, Qt::Key_8, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(acht.count(), 1);
+    EXPECT_EQ(drei.count(), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing
+
+TEST_F(Haupt, EndClosesFreesEveryStoneAndMarkerOnceAndBlocksLaterCommands) {
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    LegeLoesung({{0, 0}, {1, 2}});
+    w.Auswahl()->show();
+    QSignalSpy zu(&w, &THauptfenster::Geschlossen);
+    std::vector<QPointer<QWidget>> stuecke;
+    for (int a = 0; a <= 9; ++a)
+        for (int b = a; b <= 9; ++b) stuecke.emplace_back(w.Stein(a, b));
+    for (int x = 0; x < GitterSpalten; ++x)
+        for (int y = 0; y < GitterZeilen; ++y) stuecke.emplace_back(w.Marke(x, y));
+
+    w.Menu().MenuSpielEnde->trigger();
+    EXPECT_EQ(zu.count(), 1);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.Zustand().BeimSchliessen);
+    EXPECT_TRUE(w.Zustand().Fertig);
+    EXPECT_TRUE(w.Auswahl()->isHidden());
+    for (const auto& p : stuecke) EXPECT_TRUE(p.isNull());
+    for (int a = 0; a <= 9; ++a)
+        for (int b = 0; b <= 9; ++b) EXPECT_EQ(w.Stein(a, b), nullptr);
+
+    // Nothing runs on the freed objects any more: no layout, no task start.
+    const int g = w.Zustand().FeldGroesse;
+    Klient(300, 200);
+    w.Menu().MenuSpielNeu->trigger();
+    w.Menu().MenuMit[2]->trigger();
+    w.Menu().MenuSpielWieder->trigger();
+    w.FormClick();
+    EXPECT_EQ(w.Zustand().FeldGroesse, g);
+    EXPECT_EQ(w.Zustand().MaxAugen, 6);
+}
+
+}  // namespace
