@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -48,7 +49,7 @@ struct TempOrdner {
     std::filesystem::path pfad;
     TempOrdner() {
         pfad = std::filesystem::temp_directory_path() /
-               ("tavelo_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ("tavelo_test_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(pfad);
         std::filesystem::create_directories(pfad);

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Aufgabendatei.h"
+#include "Befehle.h"
+
+using namespace tavelo;
+using namespace tavelo::werkzeug;
+
+namespace {
+
+struct Lauf {
+    int code;
+    std::string aus, fehler;
+};
+
+Lauf Starten(std::vector<std::string_view> argumente) {
+    std::ostringstream aus, fehler;
+    const int code = Ausfuehren(argumente, aus, fehler);
+    return {code, aus.str(), fehler.str()};
+}
+
+bool Enthaelt(const std::string& text, std::string_view teil) { return text.find(teil) != std::string::npos; }
+
+class Werkzeug : public ::testing::Test {
+protected:
+    std::filesystem::path ordner;
+    void SetUp() override {
+        ordner = std::filesystem::temp_directory_path() /
+                 ("tavelo_werkzeug_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(ordner);
+        std::filesystem::create_directories(ordner);
+    }
+    void TearDown() override { std::filesystem::remove_all(ordner); }
+    std::string Datei(const std::string& name, std::string_view inhalt) {
+        const auto p = ordner / name;
+        std::ofstream(p, std::ios::binary).write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+        return p.string();
+    }
+};
+
+}  // namespace
+
+TEST_F(Werkzeug, HilfeUndFalscherAufruf) {
+    Lauf l = Starten({"--help"});
+    EXPECT_EQ(l.code, 0);
+    for (const Befehl& b : Befehle) EXPECT_TRUE(Enthaelt(l.aus, b.aufruf)) << b.name;
+    EXPECT_TRUE(l.fehler.empty());
+
+    l = Starten({});
+    EXPECT_EQ(l.code, 2);
+    EXPECT_TRUE(Enthaelt(l.fehler, "Es fehlt ein Befehl"));
+    EXPECT_TRUE(Enthaelt(l.fehler, "Aufruf:"));
+    EXPECT_TRUE(l.aus.empty());
+
+    l = Starten({"loesche", "x"});
+    EXPECT_EQ(l.code, 2);
+    EXPECT_TRUE(Enthaelt(l.fehler, "Unbekannter Befehl \"loesche\""));
+
+    l = Starten({"--version"});
+    EXPECT_EQ(l.code, 2);
+
+    l = Starten({"neu", "--help"});
+    EXPECT_EQ(l.code, 0);
+    EXPECT_TRUE(Enthaelt(l.aus, "neu [--groesse N] [--saat S]"));
+}
+
+TEST_F(Werkzeug, NeuErzeugtGueltigeAufgaben) {
+    // Default size 6.
+    Lauf l = Starten({"neu", "--saat", "42"});
+    ASSERT_EQ(l.code, 0) << l.fehler;
+    EXPECT_EQ(l.aus.size(), 56u + 2u);
+    EXPECT_EQ(l.aus.substr(56), "\r\n");
+    EXPECT_EQ(Starten({"neu", "--saat", "42"}).aus, l.aus) << "same seed, same task";
+    EXPECT_NE(Starten({"neu", "--saat", "43"}).aus, l.aus);
+    EXPECT_EQ(Starten({"neu", "--saat=42", "--groesse=6"}).aus, l.aus);
+
+    for (int n = 1; n <= 9; ++n) {
+        const std::string g = std::to_string(n);
+        const Lauf m = Starten({"neu", "--groesse", g, "--saat", "7"});
+        ASSERT_EQ(m.code, 0) << m.fehler;
+        const Befund b = AufgabePruefen(m.aus);
+        EXPECT_EQ(b.art, Befundart::InOrdnung) << b.grund;
+        EXPECT_EQ(b.aufgabe.n, n);
+        EXPECT_FALSE(b.aufgabe.stellung);
+    }
+    // Without a seed: the clock; still a valid task.
+    l = Starten({"neu", "--groesse", "9"});
+    ASSERT_EQ(l.code, 0);
+    EXPECT_EQ(AufgabePruefen(l.aus).art, Befundart::InOrdnung);
+}
+
+TEST_F(Werkzeug, NeuMitFalschenArgumenten) {
+    struct Fall {
+        std::vector<std::string_view> argumente;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {{"neu", "--groesse", "0"}, "von 1 bis 9"},
+        {{"neu", "--groesse", "10"}, "von 1 bis 9"},
+        {{"neu", "--groesse", "-3"}, "von 1 bis 9"},
+        {{"neu", "--groesse", "+3"}, "von 1 bis 9"},
+        {{"neu", "--groesse", "sechs"}, "nicht \"sechs\""},
+        {{"neu", "--groesse", "6x"}, "von 1 bis 9"},
+        {{"neu", "--groesse", ""}, "von 1 bis 9"},
+        {{"neu", "--groesse", "99999999999999999999"}, "von 1 bis 9"},
+        {{"neu", "--groesse"}, "fehlt der Wert"},
+        {{"neu", "--groesse", "3", "--groesse", "4"}, "doppelt"},
+        {{"neu", "--saat", "-1"}, "Saat muss"},
+        {{"neu", "--saat", "1.5"}, "Saat muss"},
+        {{"neu", "--saat", "18446744073709551616"}, "Saat muss"},
+        {{"neu", "--farbe", "rot"}, "Unbekanntes Argument \"--farbe\""},
+        {{"neu", "6"}, "Unbekanntes Argument \"6\""},
+    };
+    for (const Fall& f : faelle) {
+        const Lauf l = Starten(f.argumente);
+        EXPECT_EQ(l.code, 2) << f.meldung;
+        EXPECT_TRUE(Enthaelt(l.fehler, f.meldung)) << l.fehler;
+        EXPECT_TRUE(Enthaelt(l.fehler, "Aufruf: tavelo-werkzeug neu")) << l.fehler;
+        EXPECT_TRUE(l.aus.empty()) << "no half task on the output";
+    }
+    EXPECT_EQ(Starten({"neu", "--saat", "18446744073709551615"}).code, 0);
+}
+
+TEST_F(Werkzeug, Pruefen) {
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        int code;
+        const char* meldung;  // on the output for 0, on the error stream otherwise
+    };
+    const Fall faelle[] = {
+        {"gueltig", "BbaAAb\r\n", 0, "gültige Aufgabe, Satz bis 1 (3 Steine), ohne Stellung"},
+        {"mit Stellung", "BbaAAb\n00aA00\n", 0, "mit Stellung (1 Stein auf dem Brett)"},
+        {"leer", "", 1, "keine Zeile"},
+        {"drei Zeilen", "BbaAAb\r\n000000\r\n000000\r\n", 1, "3 Zeilen"},
+        {"57 Zeichen", std::string(57, 'a'), 1, "Zeile 1 hat 57 Zeichen"},
+        {"binaer", std::string("\0\x01\x02\xff\xfe\x80", 6), 1, "Zeile 1: "},
+        {"riesig", std::string(1'000'000, 'x'), 1, "224 Bytes"},
+        {"Zeile 2 falsch", "BbaAAb\r\n00Ab00\r\n", 1, "Zeile 2: Stein 0-1"},
+        {"Zeile 2 kuerzer", "BbaAAb\r\n00\r\n", 1, "Zeile 2 hat 2 Zeichen"},
+    };
+    for (const Fall& f : faelle) {
+        const std::string pfad = Datei("f.tvl", f.inhalt);
+        const Lauf l = Starten({"pruefen", pfad});
+        EXPECT_EQ(l.code, f.code) << f.name << ": " << l.fehler;
+        EXPECT_TRUE(Enthaelt(f.code == 0 ? l.aus : l.fehler, f.meldung)) << f.name << ": " << l.aus << l.fehler;
+    }
+    Lauf l = Starten({"pruefen", (ordner / "fehlt.tvl").string()});
+    EXPECT_EQ(l.code, 2);
+    EXPECT_TRUE(Enthaelt(l.fehler, "fehlt.tvl kann nicht geöffnet werden"));
+    EXPECT_EQ(Starten({"pruefen", ordner.string()}).code, 2);
+    EXPECT_EQ(Starten({"pruefen"}).code, 2);
+    EXPECT_EQ(Starten({"pruefen", "a", "b"}).code, 2);
+}
+
+TEST_F(Werkzeug, ZeigenZeichnetLoesungUndStellung) {
+    const Lauf l = Starten({"zeigen", Datei("eins.tvl", "BbaAAb\r\n00aA00\r\n")});
+    ASSERT_EQ(l.code, 0) << l.fehler;
+    EXPECT_TRUE(Enthaelt(l.aus, "Satz bis 1: 3 Steine, Brett mit 2 Spalten und 3 Zeilen"));
+    EXPECT_TRUE(Enthaelt(l.aus, "      a b\n"
+                                "   a  1 0\n"
+                                "   b  1 0\n"
+                                "   c  1 0\n"));
+    // 0-1 lies across the top row, 1-1 and 0-0 stand below it side by side.
+    EXPECT_TRUE(Enthaelt(l.aus, "Lösung (Zeile 1):\n"
+                                "  +---+---+\n"
+                                "  | 1   0 |\n"
+                                "  +---+---+\n"
+                                "  | 1 | 0 |\n"
+                                "  +   +   +\n"
+                                "  | 1 | 0 |\n"
+                                "  +---+---+\n"))
+        << l.aus;
+    EXPECT_TRUE(Enthaelt(l.aus, "Stellung (Zeile 2): 1 Stein auf dem Brett"));
+    EXPECT_TRUE(Enthaelt(l.aus, "  +---+---+\n"
+                                "  | 1   0 |\n"
+                                "  +---+---+\n"
+                                "  | . | . |\n"
+                                "  +---+---+\n"
+                                "  | . | . |\n"
+                                "  +---+---+\n"))
+        << l.aus;
+
+    const Lauf ohne = Starten({"zeigen", Datei("ohne.tvl", "BbaAAb")});
+    EXPECT_EQ(ohne.code, 0);
+    EXPECT_TRUE(Enthaelt(ohne.aus, "Keine Stellung"));
+
+    EXPECT_EQ(Starten({"zeigen", Datei("kaputt.tvl", "BbaAAa\n")}).code, 1);
+    EXPECT_EQ(Starten({"zeigen", (ordner / "fehlt.tvl").string()}).code, 2);
+    EXPECT_EQ(Starten({"zeigen"}).code, 2);
+}
+
+TEST_F(Werkzeug, DasProgrammSelbst) {
+    const std::string aus = (ordner / "aus.txt").string(), fehler = (ordner / "fehler.txt").string();
+    auto laufen = [&](const std::string& argumente) {
+        const std::string befehl = std::string("'") + TAVELO_WERKZEUG + "' " + argumente + " >'" + aus + "' 2>'" + fehler + "'";
+        const int status = std::system(befehl.c_str());
+        EXPECT_TRUE(WIFEXITED(status)) << "no crash: " << argumente;
+        std::ostringstream a, f;
+        a << std::ifstream(aus, std::ios::binary).rdbuf();
+        f << std::ifstream(fehler, std::ios::binary).rdbuf();
+        return Lauf{WEXITSTATUS(status), a.str(), f.str()};
+    };
+    Lauf l = laufen("--help");
+    EXPECT_EQ(l.code, 0);
+    EXPECT_TRUE(Enthaelt(l.aus, "Aufruf: tavelo-werkzeug"));
+    EXPECT_EQ(laufen("").code, 2);
+    EXPECT_EQ(laufen("neu --groesse 12").code, 2);
+
+    l = laufen("neu --groesse 4 --saat 9");
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(l.aus, Starten({"neu", "--groesse", "4", "--saat", "9"}).aus);
+    const std::string datei = Datei("vier.tvl", l.aus);
+    EXPECT_EQ(laufen("pruefen '" + datei + "'").code, 0);
+    EXPECT_EQ(laufen("zeigen '" + datei + "'").code, 0);
+    EXPECT_EQ(laufen("pruefen '" + Datei("kaputt.tvl", "xx") + "'").code, 1);
+    l = laufen("pruefen '" + (ordner / "fehlt.tvl").string() + "'");
+    EXPECT_EQ(l.code, 2);
+    EXPECT_TRUE(Enthaelt(l.fehler, "kann nicht geöffnet werden"));
+}
