@@ -114,7 +114,17 @@ void TStein::Zeichnen(int g, int left, int top, int p1, int p2, bool waagrecht) 
     }
 
     setGeometry(left, top, W, H);
-    const qreal dpr = BildDpr(*this);
+    g_ = g;
+    p1_ = p1;
+    p2_ = p2;
+    waagrecht_ = waagrecht;
+    groesse_ = QSize(W, H);
+    BildMalen(BildDpr(*this));
+    update();
+}
+
+void TStein::BildMalen(qreal dpr) {
+    const int g = g_, W = groesse_.width(), H = groesse_.height();
     QImage bild = LeeresBild(W, H, dpr);
 
     // Everything is drawn off screen and the stone's picture replaced in one copy, so it is
@@ -152,16 +162,16 @@ void TStein::Zeichnen(int g, int left, int top, int p1, int p2, bool waagrecht) 
         c.BewegeZu(TrennAnfang);
         c.LinieZu(TrennEnde);
 
-        if (waagrecht) {
+        if (waagrecht_) {
             AugenZeichnen(c, g, FlaecheObenLinks.x() + 2, FlaecheObenLinks.y() + 3,
-                          TrennEnde.x() - 1, TrennEnde.y() + 2, p1);
+                          TrennEnde.x() - 1, TrennEnde.y() + 2, p1_);
             AugenZeichnen(c, g, TrennAnfang.x() + 2, TrennAnfang.y() + 1,
-                          FlaecheUntenRechts.x(), FlaecheUntenRechts.y() + 1, p2);
+                          FlaecheUntenRechts.x(), FlaecheUntenRechts.y() + 1, p2_);
         } else {
             AugenZeichnen(c, g, FlaecheObenLinks.x() + 4, FlaecheObenLinks.y() + 1,
-                          TrennEnde.x() + 1, TrennEnde.y(), p1);
+                          TrennEnde.x() + 1, TrennEnde.y(), p1_);
             AugenZeichnen(c, g, TrennAnfang.x() - 1, TrennAnfang.y() + 1,
-                          FlaecheUntenRechts.x(), FlaecheUntenRechts.y() + 1, p2);
+                          FlaecheUntenRechts.x(), FlaecheUntenRechts.y() + 1, p2_);
         }
     }
     {
@@ -170,7 +180,6 @@ void TStein::Zeichnen(int g, int left, int top, int p1, int p2, bool waagrecht) 
     }
     tavelo::plattform::FarbschluesselTransparent(bild, clRed);
     bild_ = std::move(bild);
-    update();
 }
 
 namespace {
@@ -223,6 +232,10 @@ void TStein::InDenVorrat(tavelo::Spiel& spiel, int a, int b, QWidget* hauptfenst
 
 void TStein::paintEvent(QPaintEvent*) {
     if (bild_.isNull()) return;
+    // On a screen with another pixel ratio than the one drawn for, draw anew so the stone stays
+    // crisp; the geometry is the same.
+    const qreal dpr = BildDpr(*this);
+    if (bild_.devicePixelRatio() != dpr) BildMalen(dpr);
     QPainter p(this);
     p.drawImage(QPoint(0, 0), bild_);
 }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QWidget>
 
 #include "Spiel.h"
@@ -61,4 +62,10 @@ private:
     bool mitHandlern_;
     bool linksGedrueckt_ = false;  // a left press on this stone that may still become a click
     QImage bild_;
+    // Arguments of the last Zeichnen, so the picture can be rendered again when the stone
+    // comes onto a screen with another device pixel ratio.
+    int g_ = 0, p1_ = 0, p2_ = 0;
+    bool waagrecht_ = false;
+    QSize groesse_;
+    void BildMalen(qreal dpr);
 };

@@ -1,7 +1,13 @@
 // The stone picture on a screen with device pixel ratio 2: geometry stays in logical pixels,
-// the picture has twice the pixels, straight edges become exact 2 x 2 blocks.
+// the picture has twice the pixels, straight edges become exact 2 x 2 blocks. The offscreen
+// platform is given two screens, ratio 2 (primary) and ratio 1 to its right.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +30,8 @@ struct Block {
 };
 
 TEST(SteinDpr2, BildHatDoppeltSovielePixel) {
-    ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "QT_SCALE_FACTOR=2 not in effect";
+    ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0)
+        << "the two-screen offscreen configuration is not in effect";
     tavelo::SteinDaten daten;
     QWidget eltern;
     TStein stein(daten, &eltern);
@@ -62,11 +69,45 @@ TEST(SteinDpr2, BildHatDoppeltSovielePixel) {
     }
 }
 
+TEST(SteinDpr2, AufAnderemBildschirmNeuGemalt) {
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    QScreen* einfach = QGuiApplication::screens()[1];
+    ASSERT_EQ(einfach->devicePixelRatio(), 1.0);
+    tavelo::SteinDaten daten;
+    QWidget fenster;
+    fenster.resize(120, 80);
+    TStein stein(daten, &fenster);
+    stein.show();
+    stein.Zeichnen(30, 0, 0, 2, 3, false);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    EXPECT_EQ(stein.Bild().devicePixelRatio(), 2.0);
+
+    fenster.windowHandle()->setScreen(einfach);
+    fenster.move(einfach->geometry().topLeft() + QPoint(50, 50));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stein.devicePixelRatioF() == 1.0; }));
+    stein.repaint();
+    const QImage bild = stein.Bild();
+    EXPECT_EQ(bild.devicePixelRatio(), 1.0);
+    EXPECT_EQ(bild.size(), QSize(36, 66));
+    EXPECT_EQ(stein.geometry(), QRect(0, 0, 36, 66));
+    EXPECT_EQ(bild.pixelColor(9, 30), clGray);
+    EXPECT_EQ(bild.pixelColor(29, 30), clBlack);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
+    const QString datei = QDir::temp().filePath("tavelo_test_stein_bildschirme.json");
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 2;
+    f.write(R"({"screens": [
+        {"name": "doppelt", "x": 0, "y": 0, "width": 800, "height": 600,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2},
+        {"name": "einfach", "x": 800, "y": 0, "width": 800, "height": 600,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + datei).toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
