@@ -12,15 +12,15 @@ bool ImGitter(Zelle z) { return z.x >= 0 && z.y >= 0 && z.x < GitterSpalten && z
 // One pair of a position text, read by the rules of the game's own reader: a code of 97
 // ('a') or more is lower case, anything else is taken as upper case, so every byte yields a
 // (possibly far out of range) column or row.
-struct Paar2 {
+struct TextPaar {
     bool leer = true;          // "00", a pair starting with '0', or beyond the end of the text
     Zelle anker = KeineZelle;
     bool waagrecht = false;
     bool zeileKlein = false;   // row character lower case: the smaller pip on the anchor
 };
 
-Paar2 PaarLesen(std::string_view t, int k) {
-    Paar2 p;
+TextPaar PaarLesen(std::string_view t, int k) {
+    TextPaar p;
     const std::size_t i = 2 * static_cast<std::size_t>(k);
     // A missing pair counts as "00"; so does a lone last character, which names no row.
     if (i + 1 >= t.size()) return p;
@@ -40,12 +40,12 @@ bool AufBrett(Zelle z, int spalten, int zeilen) {
 }
 
 // The pair names a place whose both cells lie on the board of set size n.
-bool PasstAufsBrett(const Paar2& p, int n) {
+bool PasstAufsBrett(const TextPaar& p, int n) {
     return !p.leer && AufBrett(p.anker, n + 1, n + 2) &&
            AufBrett(ZweiteZelle(p.anker, p.waagrecht), n + 1, n + 2);
 }
 
-void ZahlenSchreiben(Zahlengitter& zahlen, const Paar2& p, int a, int b) {
+void ZahlenSchreiben(Zahlengitter& zahlen, const TextPaar& p, int a, int b) {
     const Zelle q = ZweiteZelle(p.anker, p.waagrecht);
     zahlen[p.anker.x][p.anker.y] = p.zeileKlein ? a : b;
     zahlen[q.x][q.y] = p.zeileKlein ? b : a;
@@ -72,6 +72,7 @@ std::string ZelleName(Zelle z) {
 }
 
 std::optional<std::string> LaengeFehler(std::string_view t, int n) {
+    if (n < 1 || n > HoechsteAugen) return "gehört zu keinem Satz: die Satzgröße " + std::to_string(n) + " gibt es nicht";
     const std::size_t soll = static_cast<std::size_t>(TextLaenge(n));
     if (t.size() == soll) return std::nullopt;
     return "hat " + std::to_string(t.size()) + " Zeichen ohne Leer- und Steuerzeichen an den Enden, " +
@@ -80,7 +81,7 @@ std::optional<std::string> LaengeFehler(std::string_view t, int n) {
 
 // Range of the two characters of a pair that does not begin with '0' (text long enough).
 std::optional<std::string> BereichFehler(std::string_view t, int k, int n, int a, int b) {
-    const Paar2 p = PaarLesen(t, k);
+    const TextPaar p = PaarLesen(t, k);
     const int spalten = n + 1, zeilen = n + 2;
     const char letzteSpalte = static_cast<char>('a' + spalten - 1);
     const char letzteZeile = static_cast<char>('a' + zeilen - 1);
@@ -144,8 +145,8 @@ void StellungAusText(Spiel& s, std::string_view text, bool aktuell) {
     int k = 0;
     for (int a = 0; a <= n; ++a)
         for (int b = a; b <= n; ++b, ++k) {
-            Paar2 p = PaarLesen(t, k);
-            if (!PasstAufsBrett(p, n)) p = Paar2{};
+            TextPaar p = PaarLesen(t, k);
+            if (!PasstAufsBrett(p, n)) p = TextPaar{};
             SteinDaten& st = s.Stein(a, b);
             if (aktuell) {
                 st.FeldPos = p.anker;
@@ -159,11 +160,12 @@ void StellungAusText(Spiel& s, std::string_view text, bool aktuell) {
 }
 
 Zahlengitter LoesungsZahlen(std::string_view text, int n, Zahlengitter zahlen) {
+    if (n < 1 || n > HoechsteAugen) return zahlen;
     const std::string_view t = StellungTrimmen(text);
     int k = 0;
     for (int a = 0; a <= n; ++a)
         for (int b = a; b <= n; ++b, ++k) {
-            const Paar2 p = PaarLesen(t, k);
+            const TextPaar p = PaarLesen(t, k);
             if (PasstAufsBrett(p, n)) ZahlenSchreiben(zahlen, p, a, b);
         }
     return zahlen;
@@ -179,17 +181,13 @@ std::optional<std::string> LoesungFehler(std::string_view text, int n) {
             if (t[2 * k] == '0')
                 return PaarName(t, k, a, b) + ": in der Lösung muss jeder Stein auf dem Brett liegen";
             if (auto f = BereichFehler(t, k, n, a, b)) return f;
-            const Paar2 p = PaarLesen(t, k);
+            const TextPaar p = PaarLesen(t, k);
             for (const Zelle z : {p.anker, ZweiteZelle(p.anker, p.waagrecht)})
                 if (++deckung[z.x][z.y] > 1)
                     return PaarName(t, k, a, b) + ": das Feld " + ZelleName(z) +
                            " ist schon von einem anderen Stein bedeckt";
         }
-    // Two cells per stone and no cell twice: every cell is covered. Kept as a check of its own
-    // so that the reason stays right should the counting above ever change.
-    for (int x = 0; x <= n; ++x)
-        for (int y = 0; y <= n + 1; ++y)
-            if (deckung[x][y] != 1) return "Das Feld " + ZelleName({x, y}) + " bedeckt kein Stein";
+    // Every pair on the board, two cells per stone and no cell twice: every cell is covered.
     return std::nullopt;
 }
 
@@ -202,7 +200,7 @@ std::optional<std::string> StellungFehler(std::string_view text, int n, const Za
         for (int b = a; b <= n; ++b, ++k) {
             if (t[2 * k] == '0') continue;
             if (auto f = BereichFehler(t, k, n, a, b)) return f;
-            const Paar2 p = PaarLesen(t, k);
+            const TextPaar p = PaarLesen(t, k);
             const Zelle q = ZweiteZelle(p.anker, p.waagrecht);
             for (const Zelle z : {p.anker, q}) {
                 if (belegt[z.x][z.y])

@@ -50,7 +50,8 @@ std::string_view StellungTrimmen(std::string_view text);
 // solution of set size n (1..9): two characters per stone, every pair on the board with its
 // second cell, no "00", and the stones covering every cell of the board exactly once.
 // nullopt when it is, otherwise the first fault found as a German sentence without a line
-// number, e.g. "Stein 2-5 (Zeichen 25-26 \"kK\"): Zeile 11 liegt außerhalb des Bretts".
+// number, e.g. "Stein 0-1 (Zeichen 3-4 \"aK\"): das zweite Zeichen muss ein Buchstabe a bis h
+// bzw. A bis H sein".
 std::optional<std::string> LoesungFehler(std::string_view text, int n);
 
 // Whether `text` is a valid current placement of set size n on the board numbers `zahlen`:
@@ -60,7 +61,7 @@ std::optional<std::string> LoesungFehler(std::string_view text, int n);
 std::optional<std::string> StellungFehler(std::string_view text, int n, const Zahlengitter& zahlen);
 
 // The board numbers that applying `text` as the solution of set size n would leave, starting
-// from `zahlen`; no Spiel is touched. Follows the rules of StellungAusText exactly (offending
+// from `zahlen` (unchanged for n outside 1..9); no Spiel is touched. Follows the rules of StellungAusText exactly (offending
 // pairs write nothing), so it is meaningful for any text and exact for a valid one.
 Zahlengitter LoesungsZahlen(std::string_view text, int n, Zahlengitter zahlen);
 

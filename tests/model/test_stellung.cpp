@@ -274,4 +274,7 @@ TEST(Stellung, Pruefung) {
             EXPECT_NE(grund->find(f.erwartet), std::string::npos) << f.name << ": " << *grund;
         }
     }
+    // Set sizes that do not exist are refused, not looked up.
+    EXPECT_TRUE(LoesungFehler("", 0));
+    EXPECT_TRUE(StellungFehler(std::string(132, 'A'), 10, zahlen));
 }
