@@ -80,6 +80,10 @@ TStein::TStein(tavelo::SteinDaten& daten, QWidget* besitzer, bool mitHandlern)
     if (mitHandlern_) {
         setMouseTracking(true);
         hide();
+    } else if (besitzer) {
+        // Qt does not show a child added to a parent already on screen by itself. Without an
+        // owner the stone stays a hidden window-less widget until it gets a parent.
+        show();
     }
 }
 

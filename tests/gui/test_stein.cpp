@@ -578,6 +578,13 @@ TEST(ZeigerLoesung, TrageSteineMeldenNichtsUndSchluckenAlles) {
     QTest::mouseMove(&stein, QPoint(12, 12));
     EXPECT_EQ(klicks.count() + drucke.count() + bewegungen.count(), 0);
     EXPECT_EQ(eltern.ereignisse, 0);
+
+    // Created while its parent is already on screen, a solution stone shows without being
+    // told; a game stone does not.
+    SteinDaten d2, d3;
+    TStein spaet(d2, &eltern, false), spiel(d3, &eltern);
+    EXPECT_TRUE(spaet.isVisible());
+    EXPECT_FALSE(spiel.isVisible());
 }
 
 }  // namespace
