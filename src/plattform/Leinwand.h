@@ -1,4 +1,4 @@
-// A canvas with the drawing rules the game's pictures are specified in: integer coordinates
+// A canvas with the drawing rules the game's pictures are drawn by: integer coordinates
 // in logical pixels, origin top left, y downwards; boxes and lines are end-exclusive, nothing
 // is antialiased. A box (x1, y1, x2, y2) covers the pixels x1 .. x2-1 and y1 .. y2-1, a line
 // from p to q paints p but not q.
@@ -44,7 +44,8 @@ public:
     // Filled with the brush, outlined with the pen along its outermost pixels. Reversed
     // corners are put in order first; an empty box paints nothing.
     void Rechteck(int x1, int y1, int x2, int y2);
-    // Filled with the brush (alternate rule, pixel centres inside), then every edge including
+    // Filled with the brush (alternate rule; a pixel is inside when its integer point is, left
+    // and top edges included, right and bottom ones not), then every edge including
     // the closing one drawn with the pen, so every corner is painted.
     void Polygon(std::span<const QPoint> punkte);
     // Lines from point to point with the pen; the last point itself is not painted.
