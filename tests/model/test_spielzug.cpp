@@ -346,9 +346,37 @@ TEST(Auswahl, NurRechterKnopfDreht) {
     b.Zeigen({1, 1}, true);
     AMouseDown(b.s, b.a, false, 3, 3);
     EXPECT_TRUE(Gleich(b.a, {1, 1}, true, true));
+    // Presses that the window reports outside the frame's two cells are no turn.
+    for (int x : {-1, 2 * G, 3 * G}) {
+        AMouseDown(b.s, b.a, true, x, 3);
+        EXPECT_TRUE(Gleich(b.a, {1, 1}, true, true)) << x;
+    }
     SteinMouseMove(b.a);
     AMouseDown(b.s, b.a, true, 3, 3);
     EXPECT_TRUE(Gleich(b.a, {1, 1}, true, false)) << "a hidden frame is not turned";
+}
+
+TEST(Auswahl, LetzteZeileOhneAnker) {
+    struct Fall {
+        const char* name;
+        std::vector<Zelle> bedeckt;
+        Zelle anker;
+        bool waagrecht;
+    };
+    // Board 4 x 5; the pointer comes back onto (1, 4) from below, vertical, no anchor.
+    const Fall faelle[] = {
+        {"oben frei", {}, {1, 3}, false},
+        {"oben bedeckt: waagrecht, Zeiger links", {{1, 3}}, {1, 4}, true},
+        {"oben und rechts bedeckt", {{1, 3}, {2, 4}}, {0, 4}, true},
+    };
+    for (const Fall& f : faelle) {
+        Brett b(3);
+        for (Zelle z : f.bedeckt) b.Decken({z});
+        FeldRandMouseMove(b.a, 2 * G, 7 * G, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
+        ASSERT_FALSE(b.a.Waagrecht);
+        b.Ueber({1, 4});
+        EXPECT_TRUE(Gleich(b.a, f.anker, f.waagrecht, true)) << f.name;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -638,9 +666,24 @@ TEST(Spielzug, RahmenAufBedecktenZellenLegtNichts) {
     EXPECT_EQ(ADblClick(t.s, t.a).Art, ZugArt::Keiner);
     EXPECT_EQ(t.s.AnzRueck, 0);
 
-    t.a.FeldPos = {t.s.Spalten - 1, 1};  // second half beyond the last column
-    t.a.Waagrecht = true;
+    // Lower half below the last row, over a number a larger set left there, that with the
+    // number above would name a stone still in the tray.
+    const int unten = t.s.Zeilen - 1;
+    const int x = t.s.Belegung[0][unten] ? 2 : 0;  // a free cell in the last row
+    const int u = t.s.Zahlen[x][unten];
+    t.s.Zahlen[x][unten + 1] = u == 0 ? 1 : u;
+    ASSERT_FALSE(t.s.Belegung[x][unten]);
+    ASSERT_FALSE(t.s.Steine[u][t.s.Zahlen[x][unten + 1]]->AufDemFeld());
+    t.a.FeldPos = {x, unten};
+    t.a.Waagrecht = false;
     EXPECT_EQ(AClick(t.s, t.a).Art, ZugArt::Keiner);
+
+    // A hidden frame on free cells: not clickable.
+    SteinDaten& frei = t.s.Stein(1, 2);
+    ASSERT_TRUE(t.a.Setzen(t.s, frei.LoesungPos.x, frei.LoesungPos.y, frei.LoesungWaagrecht));
+    t.a.Sichtbar = false;
+    EXPECT_EQ(AClick(t.s, t.a).Art, ZugArt::Keiner);
+    EXPECT_FALSE(frei.AufDemFeld());
 
     const Auslegung l = SteineAuslegenModell(t.s, t.a);
     EXPECT_TRUE(Gleich(t.a, KeineZelle, true, false));
@@ -657,6 +700,7 @@ TEST(Hinweise, SteinZeigtFreiePaare) {
         const char* name;
         Paar stein;
         Liste erwartet;
+        bool elfLiegt = false;
     };
     const Fall faelle[] = {
         {"0-1 rechts und unten", {0, 1}, {{1, 0}, {1, 1}, {1, 2}, {2, 0}}},
@@ -665,9 +709,12 @@ TEST(Hinweise, SteinZeigtFreiePaare) {
         {"1-2 beide Reihenfolgen",
          {1, 2},
          {{0, 1}, {0, 2}, {0, 3}, {1, 1}, {1, 3}, {2, 1}, {2, 2}}},
+        {"0-1 neben einem Stein", {0, 1}, {{1, 0}, {1, 1}, {1, 2}}, true},
     };
     for (const Fall& f : faelle) {
         Handbrett b;
+        // 1-1 upright on (2, 0)-(2, 1): the free (1, 0) loses its right partner.
+        if (f.elfLiegt) AufsFeldSetzen(b.s.Stein(1, 1), 2, 0, false, b.s.Belegung);
         const Hinweis h = SteinClick(b.s, b.s.Stein(f.stein.a, f.stein.b));
         EXPECT_TRUE(h.Anwenden) << f.name;
         EXPECT_EQ(h.Haken, -1) << f.name;

@@ -181,6 +181,7 @@ struct Sitzung {
                 return "Holen";
             }
             default:
+                if (Wurf(5) != 0) return Schritt();  // rarer: it locks play until a re-lay
                 s.Fertig = true;  // "Loesung zeigen"
                 return "show solution";
         }
@@ -244,7 +245,7 @@ TEST(Zufallsspiel, InvariantenNachJedemEreignis) {
     for (int n : {1, 2, 3, 6, 9})
         for (std::uint64_t saat = 1; saat <= 4; ++saat) {
             Sitzung t(n, saat * 1000 + n);
-            for (int i = 0; i < 4000; ++i) {
+            for (int i = 0; i < 6000; ++i) {
                 const char* was = t.Schritt();
                 const std::string fehler = t.Pruefen();
                 ASSERT_TRUE(fehler.empty()) << "n=" << n << " seed=" << saat << " step " << i
