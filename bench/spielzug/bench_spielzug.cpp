@@ -65,9 +65,6 @@ void Bewegen(benchmark::State& state, int jeder) {
     }
     state.counters["versetzt"] =
         benchmark::Counter(versetzt, benchmark::Counter::kAvgIterations);
-    // Moves that fit into one 16.7 ms screen frame.
-    state.counters["je_Frame"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 0.0167, benchmark::Counter::kIsRate);
 }
 
 // Pointer on a single hole of an otherwise full board: every move runs all four tries.
