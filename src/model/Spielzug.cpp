@@ -108,9 +108,10 @@ Zug SteinMouseDown(Spiel& s, AuswahlDaten& a, SteinDaten& st, bool rechterKnopf)
     InDenVorratSetzen(st, s.Belegung);
     ++s.AnzRueck;
     z.Stapel = VorratNachVorn(s, st.VorratPos.x, st.VorratPos.y);
-    // Always accepted: the stone's two board cells have just been freed.
+    // Always accepted: the stone's two board cells have just been freed. Shown only through
+    // Setzen all the same, so a visible frame always stands on free cells.
     const bool gesetzt = a.Setzen(s, anker.x, anker.y, waagrecht);
-    a.Sichtbar = true;
+    if (gesetzt) a.Sichtbar = true;
     z.Auswahl = RahmenVon(a);
     z.Auswahl.Versetzt = gesetzt;
     return z;
