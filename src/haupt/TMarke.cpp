@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -31,22 +32,27 @@ int TMarke::PixelGroesseFuer(int zelle) {
     if (zelle < 1) return 1;
     if (static_cast<size_t>(zelle) < cache.size() && cache[zelle] > 0) return cache[zelle];
 
-    auto zellhoehe = [](int pixel) {
-        QFont f = DialogSchrift(pixel, true);
-        return QFontMetrics(f).height();
-    };
-    // The cell height grows monotonically with the pixel size (about 1.16 times it for DejaVu
-    // Sans), so start below the answer and walk up until the cell is reached.
-    int beste = 1;
-    int besterAbstand = std::abs(zellhoehe(1) - zelle);
-    for (int p = std::max(1, zelle * 3 / 4); p <= zelle + 1; ++p) {
-        const int h = zellhoehe(p);
+    auto zellhoehe = [](int pixel) { return QFontMetrics(DialogSchrift(pixel, true)).height(); };
+    // Every pixel size asked about loads a font engine (a few hundred microseconds each), so
+    // start from the estimate for DejaVu Sans Bold (cell = 1.164 x pixel size), which is
+    // usually right and is the engine the marker then paints with, and walk toward the
+    // requested height only when it is not. The cell grows monotonically with the pixel size.
+    int p = std::max(1, static_cast<int>(std::lround(zelle / 1.164)));
+    int h = zellhoehe(p);
+    int beste = p;
+    int besterAbstand = std::abs(h - zelle);
+    const int schritt = h < zelle ? 1 : -1;
+    while (h != zelle) {
+        p += schritt;
+        if (p < 1 || p > 2 * zelle + 2) break;
+        h = zellhoehe(p);
         const int abstand = std::abs(h - zelle);
-        if (abstand < besterAbstand) {
+        // Of two sizes equally near the smaller wins, so the digit never outgrows its cell.
+        if (abstand < besterAbstand || (abstand == besterAbstand && p < beste)) {
             beste = p;
             besterAbstand = abstand;
         }
-        if (h >= zelle) break;
+        if ((schritt > 0 && h >= zelle) || (schritt < 0 && h <= zelle)) break;
     }
     if (cache.size() <= static_cast<size_t>(zelle)) cache.resize(zelle + 1, 0);
     cache[zelle] = beste;

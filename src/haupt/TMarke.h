@@ -22,8 +22,8 @@ public:
     void SchriftHoeheSetzen(int zelle);
     int SchriftHoehe() const { return schriftHoehe_; }
 
-    // The pixel size whose full character cell in this bold face is nearest `zelle` (ties go to
-    // the smaller size, so the digit never grows beyond its cell); at least 1.
+    // The pixel size whose full character cell in this bold face comes nearest `zelle`; at
+    // least 1.
     static int PixelGroesseFuer(int zelle);
 
 protected:

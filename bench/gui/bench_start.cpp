@@ -1,0 +1,116 @@
+// Start-up of the game to its first painted frame, side by side with the smallest Qt program
+// that shows an empty main window: the programs are launched in turn, many times, on the
+// offscreen platform (unless QT_QPA_PLATFORM names another). Per launch: the wall time from
+// the spawn to the program's report of its first frame, and the peak resident memory of the
+// process (getrusage of the ended child). Reported as ratios of the medians.
+//
+// A third program, the empty window with a menu bar of two captions, shows how much of the
+// difference is the first text any window draws (Qt sets up its font database then).
+//
+//   bench-start [launches per program, default 25]
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Messung {
+    double sekunden = 0;   // spawn to "first frame painted"
+    long maxRssKiB = 0;
+    bool ok = false;
+};
+
+Messung Starten(const char* programm) {
+    Messung m;
+    int rohr[2];
+    if (pipe(rohr) != 0) return m;
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
+    posix_spawn_file_actions_addclose(&aktionen, rohr[1]);
+    char* argv[] = {const_cast<char*>(programm), nullptr};
+    pid_t pid;
+    const auto start = std::chrono::steady_clock::now();
+    const int fehler = posix_spawn(&pid, programm, &aktionen, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    close(rohr[1]);
+    if (fehler != 0) {
+        close(rohr[0]);
+        return m;
+    }
+    std::string zeile;
+    char c;
+    pollfd p{rohr[0], POLLIN, 0};
+    while (poll(&p, 1, 30000) > 0 && read(rohr[0], &c, 1) == 1 && c != '\n') zeile.push_back(c);
+    const auto gemalt = std::chrono::steady_clock::now();
+    close(rohr[0]);
+    int status = 0;
+    rusage verbrauch{};
+    wait4(pid, &status, 0, &verbrauch);
+    m.sekunden = std::chrono::duration<double>(gemalt - start).count();
+    m.maxRssKiB = verbrauch.ru_maxrss;
+    m.ok = zeile == "gemalt" && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return m;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Programm {
+    const char* name;
+    const char* pfad;
+    std::vector<double> zeit, rss;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int anzahl = argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+    std::array<Programm, 3> p{Programm{"game", STARTMESSUNG_SPIEL, {}, {}},
+                              Programm{"empty window", STARTMESSUNG_LEER, {}, {}},
+                              Programm{"empty window + menu bar", STARTMESSUNG_MENUE, {}, {}}};
+    // One warm-up launch each, so all find the libraries in the page cache.
+    for (const Programm& q : p) Starten(q.pfad);
+    for (int i = 0; i < anzahl; ++i) {
+        // A rotating order, so drifts of the machine's load hit all alike.
+        for (size_t k = 0; k < p.size(); ++k) {
+            Programm& q = p[(i + k) % p.size()];
+            const Messung m = Starten(q.pfad);
+            if (!m.ok) {
+                std::fprintf(stderr, "launch of the %s failed\n", q.name);
+                return 1;
+            }
+            q.zeit.push_back(m.sekunden);
+            q.rss.push_back(static_cast<double>(m.maxRssKiB));
+        }
+    }
+
+    std::printf("launches per program: %d, platform %s; medians\n", anzahl, std::getenv("QT_QPA_PLATFORM"));
+    for (const Programm& q : p)
+        std::printf("  %-24s time to first frame %6.1f ms   peak memory %6.0f KiB\n", q.name,
+                    Median(q.zeit) * 1e3, Median(q.rss));
+    const double tS = Median(p[0].zeit), rS = Median(p[0].rss);
+    std::printf("game / empty window:            time %.2f (limit 1.50)   memory %.2f (limit 1.30)\n",
+                tS / Median(p[1].zeit), rS / Median(p[1].rss));
+    std::printf("game / empty window + menu bar: time %.2f                memory %.2f\n",
+                tS / Median(p[2].zeit), rS / Median(p[2].rss));
+    return 0;
+}

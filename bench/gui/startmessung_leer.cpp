@@ -1,0 +1,21 @@
+// The smallest Qt program to compare the game's start-up with: an empty main window. Built a
+// second time with MIT_MENUE: the same window with a menu bar of two captions, the least a
+// window that shows any text needs (Qt's font database is set up on the first text).
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include "ErsterFrame.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow fenster;
+#ifdef MIT_MENUE
+    fenster.menuBar()->addMenu(QStringLiteral("&Spiel"));
+    fenster.menuBar()->addMenu(QStringLiteral("&Hilfe"));
+#endif
+    fenster.resize(749, 453);
+    ErsterFrame melder(fenster);
+    fenster.show();
+    return app.exec();
+}
