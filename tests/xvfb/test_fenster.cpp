@@ -38,8 +38,16 @@ class Kind {
 public:
     // The child inherits every descriptor not marked close-on-exec (Xvfb its -displayfd pipe).
     Kind(const std::vector<std::string>& argv, const std::vector<std::string>& zusatzUmgebung) {
+        // The extra variables replace inherited ones of the same name (the first entry of a
+        // name is the one a program sees).
         std::vector<std::string> umgebung;
-        for (char** e = environ; *e; ++e) umgebung.emplace_back(*e);
+        for (char** e = environ; *e; ++e) {
+            const std::string eintrag(*e);
+            const std::string name = eintrag.substr(0, eintrag.find('=') + 1);
+            bool ersetzt = false;
+            for (const auto& z : zusatzUmgebung) ersetzt = ersetzt || z.rfind(name, 0) == 0;
+            if (!ersetzt) umgebung.push_back(eintrag);
+        }
         for (const auto& z : zusatzUmgebung) umgebung.push_back(z);
         std::vector<char*> a, u;
         for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
