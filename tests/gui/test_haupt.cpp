@@ -1,6 +1,7 @@
 // The main window: creation and release of the game objects, the fixed components and the
 // menu, the layout for given client sizes, the board painting, the markers, the stone layout
 // with its stacking, and the task starts from the menu.
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeySequence>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -259,6 +261,8 @@ struct Layout {
     QPoint geloest, fertig;
 };
 
+void PrintTo(const Layout& l, std::ostream* os) { *os << l.name; }
+
 class Layouts : public Haupt, public ::testing::WithParamInterface<Layout> {};
 
 TEST_P(Layouts, FormResizePlacesEverything) {
@@ -348,6 +352,22 @@ TEST_F(Haupt, FirstLayoutWhenTheWindowIsShown) {
     w.resize(1000, w.height() + 100);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.Klient()->size() == QSize(1000, 534); }));
     EXPECT_EQ(w.Zustand().FeldGroesse, std::min(1000 / 20, 534 / 10));
+}
+
+// Resize events that come before FormCreate has finished (here: the window shown before it ran)
+// must not lay out anything: there are no markers or stones yet.
+TEST(HauptVorFormCreate, ResizeEventsBeforeCreationAreIgnored) {
+    THauptfenster w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.resize(800, 500);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.Erzeugt());
+    EXPECT_EQ(w.Zustand().FeldGroesse, 0);
+    Hauptfenster = &w;
+    w.FormCreate();
+    w.resize(749, w.height());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Zustand().FeldGroesse > 0; }));
 }
 
 // ---------------------------------------------------------------------------------------------
