@@ -36,7 +36,16 @@ inline constexpr std::string_view Programm = "tavelo-werkzeug";
     X("zeigen", BefehlZeigen, "zeigen DATEI",                                                    \
       "zeigt die Zahlen des Bretts, die Satzgröße, die Lösung und die Stellung der Datei")       \
     X("pruefen", BefehlPruefen, "pruefen DATEI",                                                 \
-      "prüft, ob DATEI eine gültige Aufgabendatei ist (Rückgabe 0 gültig, 1 ungültig)")
+      "prüft, ob DATEI eine gültige Aufgabendatei ist (Rückgabe 0 gültig, 1 ungültig)")          \
+    X("loesungen", BefehlLoesungen, "loesungen DATEI [--hoechstens K]",                          \
+      "zählt die Lösungen der Aufgabe (mit Zeile 2 die, die deren Stellung fortsetzen); mit "    \
+      "--hoechstens hört es bei K auf und meldet dann \"mindestens K\"")                         \
+    X("eindeutig", BefehlEindeutig, "eindeutig [--groesse N] [--saat S] [--stufe G]",            \
+      "erzeugt eine Aufgabe mit genau einer Lösung (Satz bis N, sonst 6; Stufe G: 1 leicht, "    \
+      "2 mittel, 3 schwer) und schreibt die Aufgabendatei auf die Standardausgabe")               \
+    X("stufe", BefehlStufe, "stufe DATEI",                                                       \
+      "nennt die Stufe einer Aufgabe mit genau einer Lösung (Rückgabe 1 bei keiner oder "        \
+      "mehreren Lösungen)")
 
 #define TAVELO_WERKZEUG_DEKLARATION(name, funktion, aufruf, zweck) \
     int funktion(Argumente, std::ostream&, std::ostream&);

@@ -1,0 +1,194 @@
+// The solver's commands:
+//   loesungen DATEI [--hoechstens K]   how many solutions the file's task has
+//   eindeutig [--groesse N] [--saat S] [--stufe G]   a task file with exactly one solution
+//   stufe DATEI                        how hard a task with one solution is
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Befehle.h"
+#include "Eindeutig.h"
+#include "Loeser.h"
+#include "Zufall.h"
+
+namespace tavelo::werkzeug {
+
+namespace {
+
+template <typename Zahl>
+std::optional<Zahl> ZahlLesen(std::string_view wort) {
+    Zahl wert{};
+    if (wort.empty() || wort.front() == '+' || wort.front() == '-') return std::nullopt;
+    const auto [ende, fehler] = std::from_chars(wort.data(), wort.data() + wort.size(), wert);
+    if (fehler != std::errc{} || ende != wort.data() + wort.size()) return std::nullopt;
+    return wert;
+}
+
+// Options "--name WERT" or "--name=WERT" among the given names, and the other words in order.
+struct Aufruf {
+    std::vector<std::pair<std::string_view, std::string_view>> optionen;
+    std::vector<std::string_view> woerter;
+    std::optional<std::string_view> Wert(std::string_view name) const {
+        for (const auto& [n, w] : optionen)
+            if (n == name) return w;
+        return std::nullopt;
+    }
+};
+
+// nullopt after writing the usage error for `befehl`.
+std::optional<Aufruf> Zerlegen(std::string_view befehl, Argumente argumente,
+                               std::initializer_list<std::string_view> namen, std::ostream& fehler) {
+    Aufruf a;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        std::string_view wort = argumente[i];
+        if (!wort.starts_with("--")) {
+            a.woerter.push_back(wort);
+            continue;
+        }
+        std::optional<std::string_view> wert;
+        if (const auto gleich = wort.find('='); gleich != std::string_view::npos) {
+            wert = wort.substr(gleich + 1);
+            wort = wort.substr(0, gleich);
+        }
+        if (std::find(namen.begin(), namen.end(), wort) == namen.end()) {
+            FalscherAufruf(befehl, "Unbekanntes Argument \"" + std::string(argumente[i]) + "\"", fehler);
+            return std::nullopt;
+        }
+        if (a.Wert(wort)) {
+            FalscherAufruf(befehl, "Die Option " + std::string(wort) + " ist doppelt angegeben", fehler);
+            return std::nullopt;
+        }
+        if (!wert) {
+            if (i + 1 >= argumente.size()) {
+                FalscherAufruf(befehl, "Nach " + std::string(wort) + " fehlt der Wert", fehler);
+                return std::nullopt;
+            }
+            wert = argumente[++i];
+        }
+        a.optionen.emplace_back(wort, *wert);
+    }
+    return a;
+}
+
+struct Dateiaufgabe {
+    Loeser loeser;
+    bool mitStellung;  // the file has a line 2, whose stones are fixed in `loeser`
+};
+
+// The task of the file named by the single word of `aufruf`, with its placement laid; nullopt
+// after writing the message, `code` then set.
+std::optional<Dateiaufgabe> LoeserAusDatei(std::string_view befehl, const Aufruf& aufruf,
+                                     std::ostream& fehler, int& code) {
+    if (aufruf.woerter.size() != 1) {
+        code = FalscherAufruf(befehl, aufruf.woerter.empty() ? "Es fehlt die Datei" : "Zu viele Argumente", fehler);
+        return std::nullopt;
+    }
+    const std::optional<Aufgabe> aufgabe = AufgabeAusDatei(befehl, aufruf.woerter[0], fehler, code);
+    if (!aufgabe) return std::nullopt;
+    Spiel spiel;
+    AufgabeAnwenden(spiel, *aufgabe, nullptr);
+    // A checked file's placement keeps the rules of play, so every stone of it can be fixed.
+    return Dateiaufgabe{Loeser::AusSpiel(spiel, true), aufgabe->stellung.has_value()};
+}
+
+}  // namespace
+
+int BefehlLoesungen(Argumente argumente, std::ostream& aus, std::ostream& fehler) {
+    const std::optional<Aufruf> aufruf = Zerlegen("loesungen", argumente, {"--hoechstens"}, fehler);
+    if (!aufruf) return ExitAufruf;
+    std::uint64_t grenze = Loeser::OhneGrenze;
+    if (const auto text = aufruf->Wert("--hoechstens")) {
+        const std::optional<std::uint64_t> k = ZahlLesen<std::uint64_t>(*text);
+        if (!k || *k == 0)
+            return FalscherAufruf("loesungen", "Die Grenze muss eine ganze Zahl ab 1 sein, nicht \"" +
+                                                   std::string(*text) + "\"",
+                                  fehler);
+        grenze = *k;
+    }
+    int code = ExitGut;
+    const std::optional<Dateiaufgabe> datei = LoeserAusDatei("loesungen", *aufruf, fehler, code);
+    if (!datei) return code;
+    const std::uint64_t anzahl = datei->loeser.Zaehlen(grenze);
+    if (grenze != Loeser::OhneGrenze && anzahl == grenze) aus << "mindestens ";
+    aus << anzahl << '\n';
+    return ExitGut;
+}
+
+int BefehlEindeutig(Argumente argumente, std::ostream& aus, std::ostream& fehler) {
+    const std::optional<Aufruf> aufruf =
+        Zerlegen("eindeutig", argumente, {"--groesse", "--saat", "--stufe"}, fehler);
+    if (!aufruf) return ExitAufruf;
+    if (!aufruf->woerter.empty())
+        return FalscherAufruf("eindeutig", "Unbekanntes Argument \"" + std::string(aufruf->woerter[0]) + "\"", fehler);
+    int n = 6;
+    if (const auto text = aufruf->Wert("--groesse")) {
+        const std::optional<int> g = ZahlLesen<int>(*text);
+        if (!g || *g < 1 || *g > HoechsteAugen)
+            return FalscherAufruf("eindeutig", "Die Größe muss eine Zahl von 1 bis 9 sein, nicht \"" +
+                                                   std::string(*text) + "\"",
+                                  fehler);
+        n = *g;
+    }
+    std::uint64_t saat = 0;
+    if (const auto text = aufruf->Wert("--saat")) {
+        const std::optional<std::uint64_t> s = ZahlLesen<std::uint64_t>(*text);
+        if (!s)
+            return FalscherAufruf("eindeutig", "Die Saat muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht \"" +
+                                                   std::string(*text) + "\"",
+                                  fehler);
+        saat = *s;
+    } else {
+        saat = Zufall::AusUhr().Naechste();
+    }
+    int stufe = 0;
+    if (const auto text = aufruf->Wert("--stufe")) {
+        const std::optional<int> g = ZahlLesen<int>(*text);
+        if (!g || *g < 1 || *g > HoechsteStufe)
+            return FalscherAufruf("eindeutig", "Die Stufe muss eine Zahl von 1 bis 3 sein, nicht \"" +
+                                                   std::string(*text) + "\"",
+                                  fehler);
+        stufe = *g;
+        if (!StufeMoeglich(n, stufe)) {
+            fehler << Programm << " eindeutig: Beim Satz bis " << n
+                   << " gibt es keine Aufgaben mit genau einer Lösung der Stufe " << stufe
+                   << "; möglich ist " << (n == 1 ? "nur Stufe 1" : "Stufe 1 bis " + std::to_string(n))
+                   << ".\n";
+            return ExitAufruf;
+        }
+    }
+    Spiel spiel;
+    spiel.MaxAugen = n;
+    SpielVorbereiten(spiel, nullptr);
+    if (EindeutigeAufgabeErzeugen(spiel, saat, stufe) == 0) {
+        // Not seen for any size and reachable grade; reported rather than hidden.
+        fehler << Programm << " eindeutig: Mit der Saat " << saat
+               << " wurde keine passende Aufgabe gefunden; bitte eine andere Saat versuchen.\n";
+        return ExitFehler;
+    }
+    aus << AufgabeAlsText(spiel);
+    return ExitGut;
+}
+
+int BefehlStufe(Argumente argumente, std::ostream& aus, std::ostream& fehler) {
+    const std::optional<Aufruf> aufruf = Zerlegen("stufe", argumente, {}, fehler);
+    if (!aufruf) return ExitAufruf;
+    int code = ExitGut;
+    const std::optional<Dateiaufgabe> datei = LoeserAusDatei("stufe", *aufruf, fehler, code);
+    if (!datei) return code;
+    const std::uint64_t anzahl = datei->loeser.Zaehlen(2);
+    if (anzahl != 1) {
+        fehler << Programm << " stufe: Die Aufgabe in " << std::string(aufruf->woerter[0])
+               << (anzahl == 0 ? " hat keine Lösung" : " hat mehr als eine Lösung")
+               << (datei->mitStellung ? ", die die Stellung in Zeile 2 fortsetzt" : "")
+               << "; eine Stufe gibt es nur für Aufgaben mit genau einer Lösung.\n";
+        return ExitFehler;
+    }
+    const int stufe = Einstufen(datei->loeser);
+    aus << stufe << " (" << StufenName(stufe) << ")\n";
+    return ExitGut;
+}
+
+}  // namespace tavelo::werkzeug
