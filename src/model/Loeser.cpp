@@ -18,15 +18,6 @@ int Niedrigstes(Maske m) {
     return 64 + std::countr_zero(static_cast<std::uint64_t>(m >> 64));
 }
 
-// Set bits of both masks together, counted up to 3. A stone rarely has more than a few places,
-// and clearing bits beats a population count where the processor has no instruction for it.
-int BisDrei(Maske a, Maske b) {
-    int c = 0;
-    for (; a && c < 3; a &= a - 1) ++c;
-    for (; b && c < 3; b &= b - 1) ++c;
-    return c;
-}
-
 // Bit k of a stone mask; 0 for KeinStein (64).
 constexpr std::array<std::uint64_t, 65> SteinBits = [] {
     std::array<std::uint64_t, 65> t{};
@@ -47,12 +38,16 @@ constexpr auto Indextabelle = [] {
 }  // namespace
 
 Loeser::Loeser(int maxAugen, const Zahlengitter& zahlen) : n_(maxAugen) {
-    const int spalten = n_ + 1, zeilen = n_ + 2;
-    breite_ = spalten;
-    steine_ = SteinAnzahl(n_);
-    offen_ = (std::uint64_t{1} << steine_) - 1;
     waagStein_.fill(KeinStein);
     senkStein_.fill(KeinStein);
+    if (n_ < 1 || n_ > HoechsteAugen) {
+        n_ = 0;
+        ok_ = false;
+        return;
+    }
+    const int spalten = n_ + 1, zeilen = n_ + 2;
+    breite_ = spalten;
+    offen_ = (std::uint64_t{1} << SteinAnzahl(n_)) - 1;
     const auto& index = Indextabelle[n_];
     auto passt = [&](int v) { return v >= 0 && v <= n_; };
     for (int x = 0; x < spalten; ++x)
@@ -72,17 +67,11 @@ Loeser::Loeser(int maxAugen, const Zahlengitter& zahlen) : n_(maxAugen) {
                 senkStein_[Rand + i] = k;
             }
         }
-    for (int a = 0; a <= n_; ++a)
-        for (int b = a; b <= n_; ++b) {
-            const int k = SatzIndex(n_, a, b);
-            augenA_[k] = static_cast<std::int8_t>(a);
-            augenB_[k] = static_cast<std::int8_t>(b);
-        }
 }
 
 Loeser Loeser::AusSpiel(const Spiel& s, bool mitBelegung) {
     Loeser l(s.MaxAugen, s.Zahlen);
-    if (mitBelegung)
+    if (mitBelegung && l.Ok())
         for (int a = 0; a <= s.MaxAugen; ++a)
             for (int b = a; b <= s.MaxAugen; ++b) {
                 const SteinDaten& st = s.Stein(a, b);
@@ -116,10 +105,9 @@ bool Loeser::Festlegen(int a, int b, Lage lage) {
 
 // One depth-first search over the open cells. The state of a node is a handful of masks passed
 // by value, so backtracking is free: the free cells, the anchors of horizontal and of vertical
-// places whose stone is still open, the open stones, the open stones known to have at most two
-// places left (a count that only falls along a path), and the stones whose places touch a cell
-// covered since they were last looked at. Only those two groups of stones are counted again:
-// the places of any other stone are all still there.
+// places whose stone is still open, the open stones, and the stones whose places touch a cell
+// covered since they were last looked at. Only those stones are counted again: a stone loses a
+// place only when one of its cells is covered.
 struct Suche {
     const Loeser& l;
     std::uint64_t grenze;
@@ -130,7 +118,7 @@ struct Suche {
 
     struct Stand {
         Maske frei, waag, senk;
-        std::uint64_t offen, knapp, beruehrt;
+        std::uint64_t offen, beruehrt;
     };
 
     // Lays the stone of the place at `anker` and notes the stones that lose places by it.
@@ -176,8 +164,7 @@ void Suche::Knoten(Stand s) {
         const Maske av = s.senk & s.frei & (s.frei >> w);  // places below an anchor
         const Maske links = ah << 1, oben = av << w;      // the same seen from the second cell
         if (s.frei & ~(ah | links | av | oben)) return;   // a cell no stone can cover
-        const Maske s1 = ah ^ links, c1 = ah & links, s2 = av ^ oben, c2 = av & oben;
-        const Maske zweiOderMehr = c1 | c2 | (s1 & s2);
+        const Maske zweiOderMehr = (ah & links) | (av & oben) | ((ah ^ links) & (av ^ oben));
         const Maske einzeln = s.frei & ~zweiOderMehr;
         if (einzeln) {
             const int z = Niedrigstes(einzeln);
@@ -189,45 +176,29 @@ void Suche::Knoten(Stand s) {
             continue;
         }
 
-        std::uint64_t pruefen = (s.beruehrt | s.knapp) & s.offen;
+        std::uint64_t pruefen = s.beruehrt & s.offen;
         s.beruehrt = 0;
-        int paar = -1;  // a stone with exactly two places
         bool erzwungen = false;
         for (; pruefen; pruefen &= pruefen - 1) {
             const int k = std::countr_zero(pruefen);
             const Maske mh = l.waag_[k] & ah, mv = l.senk_[k] & av;
-            const int c = BisDrei(mh, mv);
-            if (c == 0) return;  // a stone with no place left
-            if (c == 1) {
-                // The stones not yet looked at are looked at after this stone is laid.
+            if (!(mh | mv)) return;  // a stone with no place left
+            if (!((mh & (mh - 1)) | (mv & (mv - 1))) && !(mh && mv)) {
+                // The stones not yet looked at are looked at after this one is laid.
                 s.beruehrt |= pruefen & (pruefen - 1);
                 Legen(s, mh ? Niedrigstes(mh) : Niedrigstes(mv), mh != 0);
                 erzwungen = true;
                 break;
             }
-            if (c == 2) {
-                s.knapp |= std::uint64_t{1} << k;
-                if (paar < 0) paar = k;
-            }
         }
         if (erzwungen) continue;
 
-        // Every cell has two places or more. Branch on a cell with exactly two, else on a
-        // stone with two, else on a cell with three, else on any cell.
-        const Maske dreiOderMehr = (c1 & c2) | (c1 & s2) | (c2 & s1);
-        const Maske zwei = s.frei & ~dreiOderMehr;
-        if (!zwei && paar >= 0) {
-            for (Maske m = l.waag_[paar] & ah; m && !halt; m &= m - 1) Zweig(s, Niedrigstes(m), true);
-            for (Maske m = l.senk_[paar] & av; m && !halt; m &= m - 1) Zweig(s, Niedrigstes(m), false);
-            return;
-        }
-        const Maske drei = s.frei & dreiOderMehr & ~(c1 & c2);
-        const int z = Niedrigstes(zwei ? zwei : drei ? drei : s.frei);
-        const Maske b = Bit(z);
-        if ((ah & b) && !halt) Zweig(s, z, true);
-        if ((links & b) && !halt) Zweig(s, z - 1, true);
-        if ((av & b) && !halt) Zweig(s, z, false);
-        if ((oben & b) && !halt) Zweig(s, z - w, false);
+        // Now every free cell and every open stone has two places or more. The first free cell
+        // in reading order has none to its left or above, those cells being covered, so it has
+        // exactly two, to the right and below: branch on it.
+        const int z = Niedrigstes(s.frei);
+        Zweig(s, z, true);
+        if (!halt) Zweig(s, z, false);
         return;
     }
 }
@@ -241,7 +212,7 @@ std::uint64_t Loeser::Aufzaehlen(std::uint64_t hoechstens,
     if (!ok_ || hoechstens == 0) return 0;
     Suche s{*this, hoechstens, je ? &je : nullptr};
     s.lagen = fest_;
-    Suche::Stand st{frei_, 0, 0, offen_, 0, offen_};
+    Suche::Stand st{frei_, 0, 0, offen_, offen_};
     for (std::uint64_t o = offen_; o; o &= o - 1) {
         st.waag |= waag_[std::countr_zero(o)];
         st.senk |= senk_[std::countr_zero(o)];

@@ -6,9 +6,9 @@
 //
 // The board fits in 128 bits (at most 10 x 11 cells, bit y * Spalten + x), and every stone's
 // places are two such masks of anchor cells, one per orientation. The search keeps the free
-// cells and the stones still to lay as masks, closes every cell with a single place left and
-// every stone with a single place left, and otherwise branches on the cell or the stone with
-// the fewest places. No allocation during the search.
+// cells and the stones still to lay as masks, lays every cell with a single place left and
+// every stone with a single place left, and otherwise branches on the first free cell, which
+// then has two places, as few as any cell or stone has. No allocation during the search.
 #pragma once
 
 #include <array>
@@ -43,7 +43,8 @@ public:
     static constexpr std::uint64_t OhneGrenze = ~std::uint64_t{0};
 
     // The board of set size maxAugen (1..9) with the given numbers on its Spalten x Zeilen
-    // cells; numbers outside 0..maxAugen fit no stone, so such a board has no cover.
+    // cells; numbers outside 0..maxAugen fit no stone, so such a board has no cover. Another
+    // maxAugen gives a solver with Ok() false.
     Loeser(int maxAugen, const Zahlengitter& zahlen);
 
     // The numbers of the game, and with mitBelegung the stones lying on its board fixed.
@@ -79,7 +80,6 @@ private:
 
     int n_ = 0;
     int breite_ = 0;     // Spalten; a vertical neighbour is this many bits further
-    int steine_ = 0;
     bool ok_ = true;
     Maske frei_ = 0;                          // cells not covered by a fixed stone
     std::uint64_t offen_ = 0;                 // stones not yet fixed, bit SatzIndex
@@ -91,8 +91,6 @@ private:
     static constexpr std::uint8_t KeinStein = 64;
     std::array<std::uint8_t, Rand + 128> waagStein_;
     std::array<std::uint8_t, Rand + 128> senkStein_;
-    std::array<std::int8_t, AlleSteine> augenA_{};
-    std::array<std::int8_t, AlleSteine> augenB_{};
     Lagen fest_{};
 };
 

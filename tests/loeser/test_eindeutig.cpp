@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+#include <vector>
+
+#include "Eindeutig.h"
+#include "Referenz.h"
+
+using namespace tavelo;
+using tavelo::test::IstBedeckung;
+
+namespace {
+
+// The grading steps once more, the plain way: a list of places and flags, no masks. Only the
+// result is compared; the order in which steps are taken does not change it, since every step
+// stays true when more is known.
+class Referenzstufe {
+public:
+    Referenzstufe(int n, const Zahlengitter& z) : n_(n), w_(n + 1), h_(n + 2) {
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x)
+                for (const Zelle q : {Zelle{x + 1, y}, Zelle{x, y + 1}}) {
+                    if (q.x >= w_ || q.y >= h_) continue;
+                    const int u = z[x][y], v = z[q.x][q.y];
+                    plaetze_.push_back({y * w_ + x, q.y * w_ + q.x, SatzIndex(n, std::min(u, v), std::max(u, v))});
+                }
+        aus_.assign(plaetze_.size(), false);
+    }
+
+    int Stufe() {
+        int stufe = 1;
+        for (;;) {
+            if (std::all_of(belegt_, belegt_ + w_ * h_, [](bool b) { return b; })) return stufe;
+            const int e = Einzeln();
+            if (e < 0) return 0;
+            if (e > 0) continue;
+            if (!Mittel()) return 3;
+            stufe = 2;
+        }
+    }
+
+private:
+    struct Platz {
+        int z1, z2, stein;
+    };
+
+    bool Lebt(int p) const {
+        const Platz& q = plaetze_[p];
+        return !aus_[p] && !belegt_[q.z1] && !belegt_[q.z2] && !benutzt_[q.stein];
+    }
+    std::vector<int> AnZelle(int z) const {
+        std::vector<int> r;
+        for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)
+            if (Lebt(p) && (plaetze_[p].z1 == z || plaetze_[p].z2 == z)) r.push_back(p);
+        return r;
+    }
+    std::vector<int> VonStein(int k) const {
+        std::vector<int> r;
+        for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)
+            if (Lebt(p) && plaetze_[p].stein == k) r.push_back(p);
+        return r;
+    }
+    void Legen(int p) {
+        belegt_[plaetze_[p].z1] = belegt_[plaetze_[p].z2] = true;
+        benutzt_[plaetze_[p].stein] = true;
+    }
+    bool Deckt(int p, int z) const { return plaetze_[p].z1 == z || plaetze_[p].z2 == z; }
+
+    // 1: a single laid, 0: none, -1: a cell or stone without any place.
+    int Einzeln() {
+        for (int z = 0; z < w_ * h_; ++z) {
+            if (belegt_[z]) continue;
+            const auto p = AnZelle(z);
+            if (p.empty()) return -1;
+            if (p.size() == 1) return Legen(p[0]), 1;
+        }
+        for (int k = 0; k < SteinAnzahl(n_); ++k) {
+            if (benutzt_[k]) continue;
+            const auto p = VonStein(k);
+            if (p.empty()) return -1;
+            if (p.size() == 1) return Legen(p[0]), 1;
+        }
+        return 0;
+    }
+
+    bool Nachbar(int a, int b) const {
+        const int ax = a % w_, ay = a / w_, bx = b % w_, by = b / w_;
+        return std::abs(ax - bx) + std::abs(ay - by) == 1;
+    }
+
+    // Whether laying p leaves a neighbouring cell without a place, or two neighbouring cells
+    // with one place each that clash.
+    bool Stoert(int p) {
+        const Platz q = plaetze_[p];
+        Legen(p);
+        bool stoert = false;
+        std::vector<int> einzige;
+        for (int z = 0; z < w_ * h_; ++z) {
+            if (belegt_[z] || !(Nachbar(z, q.z1) || Nachbar(z, q.z2))) continue;
+            const auto an = AnZelle(z);
+            if (an.empty()) stoert = true;
+            if (an.size() == 1) einzige.push_back(an[0]);
+        }
+        for (int a : einzige)
+            for (int b : einzige)
+                if (a != b && (plaetze_[a].stein == plaetze_[b].stein || Deckt(a, plaetze_[b].z1) ||
+                               Deckt(a, plaetze_[b].z2)))
+                    stoert = true;
+        belegt_[q.z1] = belegt_[q.z2] = benutzt_[q.stein] = false;
+        return stoert;
+    }
+
+    bool Mittel() {
+        bool etwas = false;
+        for (int k = 0; k < SteinAnzahl(n_); ++k) {  // overlap
+            if (benutzt_[k]) continue;
+            const auto p = VonStein(k);
+            for (int z = 0; z < w_ * h_; ++z)
+                if (!p.empty() && std::all_of(p.begin(), p.end(), [&](int i) { return Deckt(i, z); }))
+                    for (int i : AnZelle(z))
+                        if (plaetze_[i].stein != k) aus_[i] = etwas = true;
+        }
+        for (int z = 0; z < w_ * h_; ++z) {  // a cell of one stone
+            if (belegt_[z]) continue;
+            const auto p = AnZelle(z);
+            if (p.empty() || !std::all_of(p.begin(), p.end(), [&](int i) { return plaetze_[i].stein == plaetze_[p[0]].stein; }))
+                continue;
+            for (int i : VonStein(plaetze_[p[0]].stein))
+                if (!Deckt(i, z)) aus_[i] = etwas = true;
+        }
+        for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)  // the neighbourhood
+            if (Lebt(p) && Stoert(p)) aus_[p] = etwas = true;
+        return etwas;
+    }
+
+    int n_, w_, h_;
+    std::vector<Platz> plaetze_;
+    std::vector<bool> aus_;
+    bool belegt_[110]{};
+    bool benutzt_[55]{};
+};
+
+// Every board that a cover of the whole set gives, for a small size: all tilings of the board
+// by dominoes, all orders of the stones on them, both turns of every stone.
+std::vector<Zahlengitter> AlleBretter(int n) {
+    const int w = n + 1, h = n + 2, steine = SteinAnzahl(n);
+    std::vector<std::vector<std::pair<int, int>>> parkette;
+    std::vector<std::pair<int, int>> teil;
+    std::vector<bool> belegt(w * h);
+    std::function<void()> legen = [&] {
+        const auto frei = std::find(belegt.begin(), belegt.end(), false);
+        if (frei == belegt.end()) return parkette.push_back(teil);
+        const int z = static_cast<int>(frei - belegt.begin());
+        for (const int z2 : {z % w + 1 < w ? z + 1 : -1, z + w < w * h ? z + w : -1}) {
+            if (z2 < 0 || belegt[z2]) continue;
+            belegt[z] = belegt[z2] = true;
+            teil.push_back({z, z2});
+            legen();
+            teil.pop_back();
+            belegt[z] = belegt[z2] = false;
+        }
+    };
+    legen();
+    std::vector<std::pair<int, int>> pips;
+    for (int a = 0; a <= n; ++a)
+        for (int b = a; b <= n; ++b) pips.push_back({a, b});
+    std::set<std::vector<int>> gesehen;
+    std::vector<Zahlengitter> bretter;
+    for (const auto& parkett : parkette) {
+        std::vector<int> folge(steine);
+        std::iota(folge.begin(), folge.end(), 0);
+        do
+            for (int dreh = 0; dreh < (1 << steine); ++dreh) {
+                std::vector<int> zahlen(w * h);
+                for (int i = 0; i < steine; ++i) {
+                    auto [a, b] = pips[folge[i]];
+                    if (dreh >> i & 1) std::swap(a, b);
+                    zahlen[parkett[i].first] = a;
+                    zahlen[parkett[i].second] = b;
+                }
+                if (!gesehen.insert(zahlen).second) continue;
+                Zahlengitter z{};
+                for (int i = 0; i < w * h; ++i) z[i % w][i / w] = zahlen[i];
+                bretter.push_back(z);
+            }
+        while (std::next_permutation(folge.begin(), folge.end()));
+    }
+    return bretter;
+}
+
+}  // namespace
+
+// Sizes 1 and 2 completely: which grades exist is what StufeMoeglich says, and every board with
+// one solution is graded as the plain reference grades it.
+TEST(Einstufen, KleineSaetzeVollstaendig) {
+    for (int n = 1; n <= 2; ++n) {
+        int stufen[4] = {};
+        for (const Zahlengitter& z : AlleBretter(n)) {
+            const Loeser l(n, z);
+            if (l.Zaehlen(2) != 1) continue;
+            const int g = Einstufen(l);
+            ASSERT_EQ(g, Referenzstufe(n, z).Stufe()) << "n=" << n;
+            ++stufen[g];
+        }
+        EXPECT_EQ(stufen[0], 0) << "n=" << n;
+        for (int g = 1; g <= HoechsteStufe; ++g)
+            EXPECT_EQ(stufen[g] > 0, StufeMoeglich(n, g)) << "n=" << n << " Stufe " << g;
+    }
+}
+
+TEST(Einstufen, WieDieReferenz) {
+    int stufen[4] = {};
+    for (int n = 3; n <= 9; ++n)
+        for (int stufe = 1; stufe <= 3; ++stufe)
+            for (std::uint64_t saat = 0; saat < 6; ++saat) {
+                Spiel s;
+                s.MaxAugen = n;
+                SpielVorbereiten(s, nullptr);
+                const int g = EindeutigeAufgabeErzeugen(s, saat, stufe);
+                ASSERT_EQ(g, stufe);
+                ASSERT_EQ(Referenzstufe(n, s.Zahlen).Stufe(), g) << "n=" << n << " saat=" << saat;
+                ++stufen[g];
+            }
+    // Boards straight from the game's generator, most of them with several solutions.
+    for (int n = 3; n <= 6; ++n)
+        for (std::uint64_t saat = 0; saat < 100; ++saat) {
+            const Zahlengitter z = test::Zufallsbrett(n, saat);
+            EXPECT_EQ(Einstufen(Loeser(n, z)), Referenzstufe(n, z).Stufe()) << "n=" << n << " saat=" << saat;
+        }
+}
+
+TEST(Einstufen, KeineOderMehrereLoesungen) {
+    // Several covers: no sound step decides between them.
+    Zahlengitter zwei{};
+    for (int y = 0; y < 3; ++y) zwei[0][y] = 1;
+    EXPECT_EQ(Loeser(1, zwei).Zaehlen(), 2u);
+    EXPECT_EQ(Einstufen(Loeser(1, zwei)), 3);
+    // Only zeros: stone 0-1 has no place at all.
+    EXPECT_EQ(Einstufen(Loeser(1, Zahlengitter{})), 0);
+}
+
+TEST(Einstufen, GelegteSteineMachenEsNichtSchwerer) {
+    Spiel s;
+    s.MaxAugen = 8;
+    SpielVorbereiten(s, nullptr);
+    ASSERT_EQ(EindeutigeAufgabeErzeugen(s, 5, 3), 3);
+    int vorher = 3;
+    Loeser l(8, s.Zahlen);
+    for (int a = 0; a <= 8; ++a) {
+        for (int b = a; b <= 8; ++b) ASSERT_TRUE(l.Festlegen(a, b, {s.Stein(a, b).LoesungPos, s.Stein(a, b).LoesungWaagrecht}));
+        const int g = Einstufen(l);
+        EXPECT_GE(g, 1);
+        EXPECT_LE(g, vorher);
+        vorher = g;
+    }
+    EXPECT_EQ(vorher, 1);
+}
+
+// Every size, every grade it can have and a spread of seeds: exactly one solution, the one
+// written into the solution places, of the grade asked and reported.
+TEST(EindeutigeAufgabe, JedeGroesseUndStufe) {
+    const std::uint64_t saaten[] = {0, 1, 2, 17, 4711, 123456789, ~std::uint64_t{0}};
+    for (int n = 1; n <= 9; ++n)
+        for (int stufe = 0; stufe <= HoechsteStufe; ++stufe)
+            for (const std::uint64_t saat : saaten) {
+                Spiel s;
+                s.MaxAugen = n;
+                SpielVorbereiten(s, nullptr);
+                for (auto& spalte : s.Zahlen) spalte.fill(7);  // cells beyond the board keep it
+                const int g = EindeutigeAufgabeErzeugen(s, saat, stufe);
+                if (stufe != 0 && !StufeMoeglich(n, stufe)) {
+                    EXPECT_EQ(g, 0) << "n=" << n << " Stufe " << stufe;
+                    continue;
+                }
+                ASSERT_GE(g, 1) << "n=" << n << " Stufe " << stufe << " saat=" << saat;
+                if (stufe != 0) {
+                    EXPECT_EQ(g, stufe);
+                }
+                const Loeser l(n, s.Zahlen);
+                EXPECT_EQ(l.Zaehlen(), 1u) << "n=" << n << " saat=" << saat;
+                EXPECT_EQ(Einstufen(l), g);
+                Lagen loesung{};
+                for (int a = 0; a <= n; ++a)
+                    for (int b = a; b <= n; ++b)
+                        loesung[SatzIndex(n, a, b)] = {s.Stein(a, b).LoesungPos, s.Stein(a, b).LoesungWaagrecht};
+                EXPECT_TRUE(IstBedeckung(n, s.Zahlen, loesung)) << "n=" << n << " saat=" << saat;
+                for (int x = 0; x < GitterSpalten; ++x)
+                    for (int y = 0; y < GitterZeilen; ++y)
+                        if (x > n || y > n + 1) {
+                            ASSERT_EQ(s.Zahlen[x][y], 7);
+                        }
+            }
+}
+
+TEST(EindeutigeAufgabe, GleicheSaatGleicheAufgabe) {
+    std::set<std::vector<int>> verschieden;
+    for (std::uint64_t saat = 0; saat < 5; ++saat) {
+        Spiel s1, s2;
+        s1.MaxAugen = s2.MaxAugen = 9;
+        SpielVorbereiten(s1, nullptr);
+        SpielVorbereiten(s2, nullptr);
+        EXPECT_EQ(EindeutigeAufgabeErzeugen(s1, saat, 2), EindeutigeAufgabeErzeugen(s2, saat, 2));
+        EXPECT_EQ(s1.Zahlen, s2.Zahlen);
+        std::vector<int> zahlen;
+        for (const auto& spalte : s1.Zahlen) zahlen.insert(zahlen.end(), spalte.begin(), spalte.end());
+        verschieden.insert(zahlen);
+        for (int a = 0; a <= 9; ++a)
+            for (int b = a; b <= 9; ++b) {
+                EXPECT_EQ(s1.Stein(a, b).LoesungPos, s2.Stein(a, b).LoesungPos);
+                EXPECT_EQ(s1.Stein(a, b).LoesungWaagrecht, s2.Stein(a, b).LoesungWaagrecht);
+            }
+    }
+    EXPECT_EQ(verschieden.size(), 5u);
+}
+
+TEST(EindeutigeAufgabe, StufenNamen) {
+    EXPECT_EQ(StufenName(1), "leicht");
+    EXPECT_EQ(StufenName(2), "mittel");
+    EXPECT_EQ(StufenName(3), "schwer");
+    EXPECT_EQ(StufenName(0), "");
+    EXPECT_FALSE(StufeMoeglich(0, 1));
+    EXPECT_FALSE(StufeMoeglich(10, 1));
+    EXPECT_FALSE(StufeMoeglich(5, 4));
+}
