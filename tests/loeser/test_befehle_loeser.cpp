@@ -130,6 +130,7 @@ TEST_F(LoeserBefehle, EindeutigSchreibtEineAufgabedatei) {
 TEST_F(LoeserBefehle, FalscherAufruf) {
     const std::string zwei = Datei("zwei.tvl", std::string(ZweiLoesungen) + "\r\n");
     const std::string kaputt = Datei("kaputt.tvl", std::string(57, 'a') + "\r\n");
+    const std::string fehlt = (ordner / "fehlt.tvl").string();
     const struct {
         std::vector<std::string_view> argumente;
         int code;
@@ -141,7 +142,7 @@ TEST_F(LoeserBefehle, FalscherAufruf) {
         {{"loesungen", zwei, "--hoechstens", "-3"}, ExitAufruf, "ganze Zahl ab 1"},
         {{"loesungen", zwei, "--hoechstens"}, ExitAufruf, "fehlt der Wert"},
         {{"loesungen", zwei, "--grenze", "3"}, ExitAufruf, "Unbekanntes Argument"},
-        {{"loesungen", (ordner / "fehlt.tvl").string()}, ExitAufruf, "kann nicht geöffnet werden"},
+        {{"loesungen", fehlt}, ExitAufruf, "kann nicht geöffnet werden"},
         {{"loesungen", kaputt}, ExitFehler, "keine gültige Aufgabendatei"},
         {{"stufe", kaputt}, ExitFehler, "keine gültige Aufgabendatei"},
         {{"stufe"}, ExitAufruf, "Es fehlt die Datei"},
