@@ -98,7 +98,9 @@ TEST(SteinDpr2, AufAnderemBildschirmNeuGemalt) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const QString datei = QDir::temp().filePath("tavelo_test_stein_bildschirme.json");
+    // One file per process: ctest runs the tests of this program in parallel processes.
+    const QString datei = QDir::temp().filePath(
+        QStringLiteral("tavelo_test_stein_bildschirme_%1.json").arg(QCoreApplication::applicationPid()));
     QFile f(datei);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 2;
     f.write(R"({"screens": [
@@ -110,5 +112,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + datei).toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int ergebnis = RUN_ALL_TESTS();
+    QFile::remove(datei);
+    return ergebnis;
 }
