@@ -51,9 +51,9 @@ public:
     // Ok() is false when a lying stone does not fit (see Festlegen).
     static Loeser AusSpiel(const Spiel& spiel, bool mitBelegung);
 
-    // Fixes stone (a, b), a <= b <= MaxAugen, at `lage`. Refused, with nothing changed, when
-    // the place leaves the board, its numbers are not the stone's pips, a cell is taken by
-    // another fixed stone, or the stone is fixed already. A refusal also clears Ok().
+    // Fixes stone (a, b) of the set, pips in either order, at `lage`. Refused when the place
+    // leaves the board, its numbers are not the stone's pips, a cell is taken by another fixed
+    // stone, or the stone is fixed already: then nothing is fixed, and Ok() becomes false.
     bool Festlegen(int a, int b, Lage lage);
 
     // False when some Festlegen was refused: the position breaks the rules of play.
@@ -62,7 +62,7 @@ public:
     int MaxAugen() const { return n_; }
 
     // The covers that keep the fixed stones, counted up to `hoechstens` (>= 1): 1 asks whether
-    // there is one, 2 whether it is unique. Returns min(count, hoechstens).
+    // there is one, 2 whether it is unique. Returns min(count, hoechstens); 0 when !Ok().
     std::uint64_t Zaehlen(std::uint64_t hoechstens = OhneGrenze) const;
 
     // Calls `je` with every cover (places of all stones of the set, fixed ones included), up
