@@ -1,13 +1,48 @@
 #include "Programm.h"
 
+TLoesungsFenster* LoesungsFenster = nullptr;
+THilfeFenster* HilfeFenster = nullptr;
+
+Hauptgeometrie GeometrieVon(const THauptfenster& w) {
+    Hauptgeometrie g;
+    g.Client = w.Klient()->size();
+    g.ClientAufSchirm = w.Klient()->mapToGlobal(QPoint(0, 0));
+    g.FeldRandLinks = w.FeldRand()->x();
+    g.FeldRandBreite = w.FeldRand()->width();
+    g.Feld = w.Feld()->size();
+    g.FeldLinksOben = w.Feld()->pos();
+    return g;
+}
+
 Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
     haupt_ = std::make_unique<THauptfenster>();
     Hauptfenster = haupt_.get();
     haupt_->FormCreate();
-    // The solution window and the help window are created here, after the main window.
+
+    // Windows of their own above the main window. They are freed before it (see the members).
+    loesung_ = std::make_unique<TLoesungsFenster>(haupt_.get());
+    LoesungsFenster = loesung_.get();
+    hilfe_ = std::make_unique<THilfeFenster>(haupt_.get());
+    HilfeFenster = hilfe_.get();
+
+    THauptfenster* haupt = haupt_.get();
+    TLoesungsFenster* loesung = loesung_.get();
+    THilfeFenster* hilfe = hilfe_.get();
+    haupt->LoesungZeigen = [haupt, loesung] {
+        loesung->Zeigen(haupt->Zustand(), GeometrieVon(*haupt));
+    };
+    haupt->HilfeZeigen = [hilfe](int seite) { hilfe->SeiteZeigen(seite); };
 
     // A side window left open must not keep the program running once the main window closed.
     QObject::connect(haupt_.get(), &THauptfenster::Geschlossen, &app, &QCoreApplication::quit);
 }
 
-Programm::~Programm() = default;
+Programm::~Programm() {
+    haupt_->LoesungZeigen = nullptr;
+    haupt_->HilfeZeigen = nullptr;
+    hilfe_.reset();
+    HilfeFenster = nullptr;
+    loesung_.reset();
+    LoesungsFenster = nullptr;
+    // Hauptfenster is cleared by the main window itself.
+}

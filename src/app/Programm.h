@@ -1,7 +1,7 @@
 // The program entry's steps once the application object exists: Qt's German texts, then the
-// windows in their order of creation. The main window is stored in Hauptfenster before its
-// FormCreate runs. The caller shows the main window and runs the event loop; the program ends
-// with the main window.
+// windows in their order of creation: the main window (stored in Hauptfenster before its
+// FormCreate runs), the solution window, the help window. The caller shows the main window and
+// runs the event loop; the program ends with the main window, whatever side window is open.
 #pragma once
 
 #include <QApplication>
@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "THauptfenster.h"
+#include "THilfeFenster.h"
+#include "TLoesungsFenster.h"
 
 class Programm {
 public:
@@ -19,9 +21,21 @@ public:
     Programm& operator=(const Programm&) = delete;
 
     THauptfenster& Haupt() { return *haupt_; }
+    TLoesungsFenster& Loesung() { return *loesung_; }
+    THilfeFenster& Hilfe() { return *hilfe_; }
 
 private:
-    // Declared in creation order; destroyed in reverse, the main window last, the texts after it.
+    // Declared in creation order; destroyed in reverse, the main window after its side windows,
+    // the texts last.
     std::unique_ptr<QTranslator> deutsch_;
     std::unique_ptr<THauptfenster> haupt_;
+    std::unique_ptr<TLoesungsFenster> loesung_;
+    std::unique_ptr<THilfeFenster> hilfe_;
 };
+
+// What the solution window needs to know of the main window `w` as it stands now.
+Hauptgeometrie GeometrieVon(const THauptfenster& w);
+
+// The side windows, set by Programm right after their creation and valid while it lives.
+extern TLoesungsFenster* LoesungsFenster;
+extern THilfeFenster* HilfeFenster;

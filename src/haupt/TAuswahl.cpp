@@ -7,6 +7,7 @@
 
 #include "Leinwand.h"
 #include "Plattform.h"
+#include "Spielzug.h"
 #include "THauptfenster.h"
 
 using tavelo::plattform::clGray;
@@ -14,19 +15,34 @@ using tavelo::plattform::clWhite;
 
 TAuswahl::TAuswahl(THauptfenster* besitzer) : QWidget(besitzer->FeldRand()), besitzer_(besitzer) {
     // The inside stays see-through: nothing but the outline is painted, and the widget has no
-    // background of its own. It still takes the pointer over its whole rectangle.
+    // background of its own. It still takes the pointer over its whole rectangle, moves without
+    // a button included.
     setAutoFillBackground(false);
+    setMouseTracking(true);
     hide();
 }
 
-QRect TAuswahl::Grenzen(int o, int g, tavelo::Zelle anker, bool waagrecht) {
-    const int links = o + anker.x * g;
-    const int oben = o + anker.y * g;
-    return waagrecht ? QRect(links, oben, 2 * g - 1, g - 1) : QRect(links, oben, g - 1, 2 * g - 1);
-}
+tavelo::Zelle TAuswahl::FeldPos() const { return besitzer_->AuswahlZustand().FeldPos; }
+
+bool TAuswahl::Waagrecht() const { return besitzer_->AuswahlZustand().Waagrecht; }
 
 QRect TAuswahl::Grenzen(tavelo::Zelle anker, bool waagrecht) const {
-    return Grenzen(besitzer_->Feld()->x() + 1, besitzer_->Zustand().FeldGroesse, anker, waagrecht);
+    const tavelo::Rechteck r = tavelo::AuswahlGrenzen(
+        besitzer_->Feld()->x(), besitzer_->Zustand().FeldGroesse, anker, waagrecht);
+    return QRect(r.links, r.oben, r.breite, r.hoehe);
+}
+
+void TAuswahl::Zeigen(const tavelo::Rahmen& r) {
+    const QRect alt = isHidden() ? QRect() : geometry();
+    if (r.Versetzt) setGeometry(Grenzen(r.FeldPos, r.Waagrecht));
+    setVisible(r.Sichtbar);
+    if (!r.SofortZeichnen) return;
+    // Instead of letting the event loop run inside a pointer handler (which could start other
+    // handlers in the middle of this one), the area the frame left and the area it now covers
+    // are painted at once.
+    const QRect neu = isHidden() ? QRect() : geometry();
+    if (alt == neu) return;
+    if (QWidget* eltern = parentWidget(); eltern && eltern->isVisible()) eltern->repaint(alt | neu);
 }
 
 void TAuswahl::paintEvent(QPaintEvent*) {
@@ -46,11 +62,18 @@ void TAuswahl::paintEvent(QPaintEvent*) {
     l.Polylinie(dunkel);
 }
 
-void TAuswahl::AMouseDown(Qt::MouseButton, int, int) {}
+void TAuswahl::AMouseDown(Qt::MouseButton knopf, int x, int y) {
+    Zeigen(tavelo::AMouseDown(besitzer_->Zustand(), besitzer_->AuswahlZustand(),
+                              knopf == Qt::RightButton, x, y));
+}
 
-void TAuswahl::AClick() {}
+void TAuswahl::AClick() {
+    besitzer_->ZugZeigen(tavelo::AClick(besitzer_->Zustand(), besitzer_->AuswahlZustand()));
+}
 
-void TAuswahl::ADblClick() {}
+void TAuswahl::ADblClick() {
+    besitzer_->ZugZeigen(tavelo::ADblClick(besitzer_->Zustand(), besitzer_->AuswahlZustand()));
+}
 
 void TAuswahl::mousePressEvent(QMouseEvent* e) {
     e->accept();
@@ -68,9 +91,13 @@ void TAuswahl::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TAuswahl::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The second press of a double click: the double-click handler first, then the press as
+    // any press (a right double click turns the frame like a right press); no click follows.
     e->accept();
     linksGedrueckt_ = false;
     if (e->button() == Qt::LeftButton) ADblClick();
+    const QPoint p = e->position().toPoint();
+    AMouseDown(e->button(), p.x(), p.y());
 }
 
 void TAuswahl::mouseMoveEvent(QMouseEvent* e) { e->accept(); }

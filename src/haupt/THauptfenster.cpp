@@ -11,10 +11,15 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
 
 #include "Generator.h"
+#include "Hinweise.h"
 #include "Leinwand.h"
 #include "Plattform.h"
+#include "Spielzug.h"
 #include "Stapel.h"
 #include "TAuswahl.h"
 #include "TMarke.h"
@@ -349,7 +354,7 @@ void THauptfenster::StueckeFreigeben() {
 
 void THauptfenster::FormClose() {
     spiel_.BeimSchliessen = true;
-    if (auswahl_) auswahl_->hide();
+    if (auswahl_) auswahl_->Zeigen(tavelo::AuswahlVergessen(auswahlDaten_));
     StueckeFreigeben();
 }
 
@@ -383,13 +388,16 @@ void THauptfenster::SteineAuslegen() {
                 stein->AufsFeld(s, d.FeldPos.x, d.FeldPos.y, d.Waagrecht, feldRand_, s.Belegung,
                                 feld_->pos());
         }
+    // Unlocks play and forgets the frame: a re-lay may cover its cells, shrink the board under
+    // it or change the cell size.
+    const tavelo::Auslegung auslegung = tavelo::SteineAuslegenModell(s, auswahlDaten_);
+    if (auswahl_) auswahl_->Zeigen(auslegung.Auswahl);
     geloestPanel_->hide();
     fertigPanel_->hide();
-    s.Fertig = false;
     MarkenNormal();
     auto steinWidget = [this](tavelo::Paar p) -> QWidget* { return steine_[p.a][p.b]; };
-    NachVornBringen(tavelo::VorratNachVorn(s, s.VorratSpalten - 1, 0), steinWidget);
-    NachVornBringen(tavelo::SteineStapeln(s, s.Steine, s.Spalten - 1, 0, s.Belegung), steinWidget);
+    NachVornBringen(auslegung.Vorrat, steinWidget);
+    NachVornBringen(auslegung.Brett, steinWidget);
     ErgebnisPanelsNachVorn();
 }
 
@@ -534,7 +542,10 @@ void THauptfenster::MenuZwischenAblegenClick() {}
 
 void THauptfenster::MenuZwischenHolenClick() {}
 
-void THauptfenster::MenuFeldClick(int) {}
+void THauptfenster::MenuFeldClick(int k) {
+    if (spiel_.BeimSchliessen) return;
+    HinweisZeigen(tavelo::MenuFeldClick(spiel_, k));
+}
 
 void THauptfenster::MenuSpielLoesungClick() {
     spiel_.Fertig = true;
@@ -563,14 +574,79 @@ void THauptfenster::FormClick() { MarkenNormal(); }
 
 void THauptfenster::FeldRandClick() { MarkenNormal(); }
 
-void THauptfenster::FormMouseMove(int, int) {}
+void THauptfenster::FormMouseMove(int x, int y) {
+    if (!auswahl_) return;
+    const QRect r = feldRand_->geometry();
+    auswahl_->Zeigen(tavelo::FormMouseMove(auswahlDaten_, x, y,
+                                           {r.x(), r.y(), r.width(), r.height()}));
+}
 
-void THauptfenster::FeldRandMouseMove(int, int) {}
+void THauptfenster::FeldRandMouseMove(int x, int y) {
+    if (!auswahl_) return;
+    const QRect r = feld_->geometry();
+    auswahl_->Zeigen(tavelo::FeldRandMouseMove(auswahlDaten_, x, y,
+                                               {r.x(), r.y(), r.width(), r.height()}));
+}
 
-void THauptfenster::FeldMouseMove(int, int) {}
+void THauptfenster::FeldMouseMove(int x, int y) {
+    if (!auswahl_) return;
+    // The model asks for the frame to be on the screen before the handler returns; Zeigen
+    // paints it synchronously rather than running the event loop here.
+    auswahl_->Zeigen(tavelo::FeldMouseMove(spiel_, auswahlDaten_, x, y));
+}
 
-void THauptfenster::SteinMouseMove(TStein*) {}
+void THauptfenster::SteinMouseMove(TStein*) {
+    if (auswahl_) auswahl_->Zeigen(tavelo::SteinMouseMove(auswahlDaten_));
+}
 
-void THauptfenster::SteinClick(TStein*) {}
+void THauptfenster::SteinClick(TStein* stein) {
+    HinweisZeigen(tavelo::SteinClick(spiel_, stein->Daten()));
+}
 
-void THauptfenster::SteinMouseDown(TStein*, Qt::MouseButton) {}
+void THauptfenster::SteinMouseDown(TStein* stein, Qt::MouseButton knopf) {
+    ZugZeigen(tavelo::SteinMouseDown(spiel_, auswahlDaten_, stein->Daten(),
+                                     knopf == Qt::RightButton));
+}
+
+void THauptfenster::ZugZeigen(const tavelo::Zug& zug) {
+    if (!auswahl_) return;
+    auswahl_->Zeigen(zug.Auswahl);
+    if (zug.Art == tavelo::ZugArt::Keiner) return;
+    tavelo::Spiel& s = spiel_;
+    // The model has already moved the stone; drawing it where its data says re-enters the same
+    // grid cells and only redraws.
+    TStein* stein = steine_[zug.Stein.a][zug.Stein.b];
+    const tavelo::SteinDaten& d = stein->Daten();
+    if (d.AufDemFeld())
+        stein->AufsFeld(s, d.FeldPos.x, d.FeldPos.y, d.Waagrecht, feldRand_, s.Belegung,
+                        feld_->pos());
+    else
+        stein->InDenVorrat(s, zug.Stein.a, zug.Stein.b, klient_);
+    NachVornBringen(zug.Stapel, [this](tavelo::Paar p) -> QWidget* { return steine_[p.a][p.b]; });
+    if (zug.Geloest) {
+        const tavelo::Ergebnistafel& t = zug.Tafel;
+        ausDateiLabel_->setVisible(t.AusDateiSichtbar);
+        const std::array<std::pair<QLabel*, const std::string*>, 4> zeilen{{
+            {anzSteineLabel_, &t.AnzSteine},
+            {anzAugenLabel_, &t.AnzAugen},
+            {anzZwischenLabel_, &t.AnzZwischen},
+            {anzRueckLabel_, &t.AnzRueck},
+        }};
+        for (const auto& [label, text] : zeilen) {
+            label->setText(QString::fromStdString(*text));
+            label->adjustSize();   // sized to its text
+        }
+        geloestPanel_->show();
+    }
+    // A returned stone was brought to the front among the tray stones, the panels' siblings.
+    ErgebnisPanelsNachVorn();
+}
+
+void THauptfenster::HinweisZeigen(const tavelo::Hinweis& hinweis) {
+    if (!hinweis.Anwenden) return;
+    for (int x = 0; x < tavelo::GitterSpalten; ++x)
+        for (int y = 0; y < tavelo::GitterZeilen; ++y)
+            if (TMarke* m = marken_[x][y]) MarkeHervorheben(m, hinweis.Marken[x][y]);
+    if (hinweis.Haken >= 0)
+        for (int k = 0; k < 10; ++k) menu_.MenuFeld[k]->setChecked(k == hinweis.Haken);
+}

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+#include "Auswahl.h"
 #include "Spiel.h"
 #include "Zufall.h"
 
@@ -29,6 +30,10 @@ class TAuswahl;
 class TMarke;
 class TStein;
 class QPainter;
+namespace tavelo {
+struct Hinweis;
+struct Zug;
+}  // namespace tavelo
 
 // The sans-serif face standing in for the classic dialog font, at a size in pixels (at least 1;
 // Qt accepts no pixel size of 0).
@@ -188,6 +193,17 @@ public:
     void SteinClick(TStein* stein);
     void SteinMouseDown(TStein* stein, Qt::MouseButton knopf);
 
+    // Where the selection frame stands: interface state, kept beside the game and outliving
+    // task starts; the frame control TAuswahl draws it.
+    tavelo::AuswahlDaten& AuswahlZustand() { return auswahlDaten_; }
+    const tavelo::AuswahlDaten& AuswahlZustand() const { return auswahlDaten_; }
+
+    // Draw what the model decided for a play action or an aid: the frame, the moved stone, the
+    // new stacking and the result panel of a Zug; the highlights and the check mark of
+    // "Felder zeigen mit" of a Hinweis. No rule of play is applied here.
+    void ZugZeigen(const tavelo::Zug& zug);
+    void HinweisZeigen(const tavelo::Hinweis& hinweis);
+
     // tavelo::Ansicht
     void MarkeZeigen(int spalte, int zeile, bool sichtbar) override;
     void SteinZeigen(int a, int b, bool sichtbar) override;
@@ -208,6 +224,7 @@ private:
 
     tavelo::Spiel spiel_;
     tavelo::Zufall zufall_{0};
+    tavelo::AuswahlDaten auswahlDaten_;
     QString dialogOrdner_;
     bool erzeugt_ = false;
 

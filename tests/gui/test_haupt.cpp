@@ -117,8 +117,9 @@ TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
     ASSERT_NE(w.Auswahl(), nullptr);
     EXPECT_EQ(w.Auswahl()->parentWidget(), w.FeldRand());
     EXPECT_TRUE(w.Auswahl()->isHidden());
-    EXPECT_TRUE(w.Auswahl()->Waagrecht);
-    EXPECT_EQ(w.Auswahl()->FeldPos, (Zelle{0, 0}));
+    EXPECT_TRUE(w.Auswahl()->Waagrecht());
+    // Created anchored at (0, 0); the first stone layout of FormCreate forgets the anchor.
+    EXPECT_EQ(w.Auswahl()->FeldPos(), KeineZelle);
 
     for (int x = 0; x < GitterSpalten; ++x)
         for (int y = 0; y < GitterZeilen; ++y) {

@@ -1,0 +1,708 @@
+// Task files and the intermediate store in the main window: saving and loading through the
+// dialog seam with file names (no dialog opens), files that are ignored or cannot be opened or
+// created, atomic replacement of a saved file, Ablegen and Holen in every state of play, and
+// how the program's file dialogs are set up.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Aufgabendatei.h"
+#include "Dialoge.h"
+#include "Stapel.h"
+#include "Stellung.h"
+#include "THauptfenster.h"
+#include "TMarke.h"
+#include "TStein.h"
+
+using namespace tavelo;
+
+namespace {
+
+// Answers the dialogs with prepared file names and records what was asked and shown.
+class Probedialoge : public Dialoge {
+public:
+    std::optional<QString> speichern;   // answer of the save dialog; nullopt: cancelled
+    std::optional<QString> laden;
+    QStringList ordner;                 // folders the dialogs were opened in
+    QStringList fehler;                 // error messages shown
+
+    std::optional<QString> SpeichernName(const QString& o) override {
+        ordner << o;
+        return speichern;
+    }
+    std::optional<QString> LadenName(const QString& o) override {
+        ordner << o;
+        return laden;
+    }
+    void Fehler(const QString& text) override { fehler << text; }
+};
+
+std::string Lesen(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return "<nicht lesbar>";
+    return f.readAll().toStdString();
+}
+
+void Schreiben(const QString& pfad, const std::string& bytes) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())),
+              static_cast<qint64>(bytes.size()));
+}
+
+bool Root() { return geteuid() == 0; }
+
+// Everything of the game that loading, saving or the store may change, and where the stone
+// controls are.
+struct Stand {
+    int MaxAugen = 0;
+    int FeldGroesse = 0;
+    std::vector<int> zahlen;   // the board's cells, column by column
+    std::vector<Zelle> feldPos, loesungPos;
+    std::vector<bool> waagrecht, loesungWaagrecht, aufDemRand;
+    std::array<int, 4> zaehler{};
+    bool AusDatei = false;
+    bool Fertig = false;
+    std::string Zwischenstand;
+    std::vector<bool> haken;   // check marks of "Neues Spiel mit"
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class Datei : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        Hauptfenster = &w;
+        w.FormCreate();
+        w.Zufallsquelle() = Zufall(20240612);
+        w.DialogeSetzen(&dialoge);
+        Klient(749, 434);
+    }
+
+    void Klient(int cw, int ch) {
+        w.Klient()->resize(cw, ch);
+        w.FormResize();
+    }
+
+    QString Pfad(const QString& name) const { return tmp.filePath(name); }
+
+    void Speichern(const QString& pfad) {
+        dialoge.speichern = pfad;
+        w.Menu().MenuSpielSpeichern->trigger();
+    }
+    void Laden(const QString& pfad) {
+        dialoge.laden = pfad;
+        w.Menu().MenuSpielLaden->trigger();
+    }
+    void Ablegen() { w.Menu().MenuZwischenAblegen->trigger(); }
+    void Holen() { w.Menu().MenuZwischenHolen->trigger(); }
+
+    // Lays stones on their solution places, as the player would.
+    void Lege(std::initializer_list<Paar> paare) {
+        Spiel& s = w.Zustand();
+        for (Paar p : paare) {
+            const SteinDaten& d = s.Stein(p.a, p.b);
+            w.Stein(p.a, p.b)->AufsFeld(s, d.LoesungPos.x, d.LoesungPos.y, d.LoesungWaagrecht,
+                                        w.FeldRand(), s.Belegung, w.Feld()->pos());
+        }
+    }
+    void LegeAlle() {
+        for (int a = 0; a <= w.Zustand().MaxAugen; ++a)
+            for (int b = a; b <= w.Zustand().MaxAugen; ++b) Lege({{a, b}});
+    }
+    void Zurueck(Paar p) { w.Stein(p.a, p.b)->InDenVorrat(w.Zustand(), p.a, p.b, w.Klient()); }
+
+    // The numbers of the current board; cells beyond it are no part of the task.
+    std::vector<int> Zahlen() const {
+        const Spiel& s = w.Zustand();
+        std::vector<int> z;
+        for (int x = 0; x < s.Spalten; ++x)
+            for (int y = 0; y < s.Zeilen; ++y) z.push_back(s.Zahlen[x][y]);
+        return z;
+    }
+
+    Stand Jetzt() const {
+        const Spiel& s = w.Zustand();
+        Stand t;
+        t.MaxAugen = s.MaxAugen;
+        t.FeldGroesse = s.FeldGroesse;
+        t.zahlen = Zahlen();
+        for (int a = 0; a <= s.MaxAugen; ++a)
+            for (int b = a; b <= s.MaxAugen; ++b) {
+                const SteinDaten& d = s.Stein(a, b);
+                t.feldPos.push_back(d.FeldPos);
+                t.waagrecht.push_back(d.Waagrecht);
+                t.loesungPos.push_back(d.LoesungPos);
+                t.loesungWaagrecht.push_back(d.LoesungWaagrecht);
+                t.aufDemRand.push_back(w.Stein(a, b)->parentWidget() == w.FeldRand());
+            }
+        t.zaehler = {s.AnzSteine, s.AnzAugen, s.AnzZwischen, s.AnzRueck};
+        t.AusDatei = s.AusDatei;
+        t.Fertig = s.Fertig;
+        t.Zwischenstand = s.Zwischenstand;
+        for (QAction* a : w.Menu().MenuMit) t.haken.push_back(a->isChecked());
+        return t;
+    }
+
+    static void GleicherStand(const Stand& ist, const Stand& soll) {
+        EXPECT_EQ(ist.MaxAugen, soll.MaxAugen);
+        EXPECT_EQ(ist.FeldGroesse, soll.FeldGroesse);
+        EXPECT_EQ(ist.zahlen, soll.zahlen);
+        EXPECT_EQ(ist.feldPos, soll.feldPos);
+        EXPECT_EQ(ist.waagrecht, soll.waagrecht);
+        EXPECT_EQ(ist.loesungPos, soll.loesungPos);
+        EXPECT_EQ(ist.loesungWaagrecht, soll.loesungWaagrecht);
+        EXPECT_EQ(ist.aufDemRand, soll.aufDemRand);
+        EXPECT_EQ(ist.zaehler, soll.zaehler);
+        EXPECT_EQ(ist.AusDatei, soll.AusDatei);
+        EXPECT_EQ(ist.Fertig, soll.Fertig);
+        EXPECT_EQ(ist.Zwischenstand, soll.Zwischenstand);
+        EXPECT_EQ(ist.haken, soll.haken);
+    }
+
+    // Exactly the stones `liegen` lie on the board, on their solution places, entered in
+    // Belegung and drawn on the board frame; every other stone of the set is in its tray slot.
+    void NurDieseAufDemBrett(std::initializer_list<Paar> liegen) {
+        const Spiel& s = w.Zustand();
+        int belegt = 0;
+        for (int x = 0; x < GitterSpalten; ++x)
+            for (int y = 0; y < GitterZeilen; ++y) belegt += s.Belegung[x][y] ? 1 : 0;
+        EXPECT_EQ(belegt, 2 * static_cast<int>(liegen.size()));
+        for (int a = 0; a <= s.MaxAugen; ++a)
+            for (int b = a; b <= s.MaxAugen; ++b) {
+                SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
+                const SteinDaten& d = s.Stein(a, b);
+                TStein* st = w.Stein(a, b);
+                EXPECT_FALSE(st->isHidden());
+                if (std::find(liegen.begin(), liegen.end(), Paar{a, b}) != liegen.end()) {
+                    EXPECT_EQ(d.FeldPos, d.LoesungPos);
+                    EXPECT_EQ(d.Waagrecht, d.LoesungWaagrecht);
+                    EXPECT_EQ(s.Belegung[d.FeldPos.x][d.FeldPos.y], &d);
+                    EXPECT_EQ(st->parentWidget(), w.FeldRand());
+                } else {
+                    EXPECT_EQ(d.FeldPos, KeineZelle);
+                    EXPECT_EQ(st->parentWidget(), w.Klient());
+                }
+            }
+    }
+
+    void ZaehlerSetzen() {
+        Spiel& s = w.Zustand();
+        s.AnzSteine = 2;
+        s.AnzAugen = 3;
+        s.AnzZwischen = 1;
+        s.AnzRueck = 4;
+    }
+
+    // A game of set size 4 in progress with counters and a stored position: what a file that
+    // is ignored must leave as it is.
+    void SpielInGang() {
+        w.Menu().MenuMit[3]->trigger();
+        Lege({{0, 0}, {1, 3}});
+        Ablegen();
+        Lege({{4, 4}});
+        ZaehlerSetzen();
+    }
+
+    Probedialoge dialoge;   // outlives the window, which refers to it
+    QTemporaryDir tmp;
+    THauptfenster w;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Saving and loading
+
+TEST_F(Datei, NoStoneOnTheBoardSavesOneLineWhichLoadsWithEveryStoneInTheTray) {
+    const Stand gespeichert = Jetzt();
+    const QString pfad = Pfad(QStringLiteral("leer.tvl"));
+    Speichern(pfad);
+    EXPECT_EQ(dialoge.ordner, QStringList{w.DialogOrdner()});
+    EXPECT_TRUE(dialoge.fehler.isEmpty());
+    const std::string bytes = Lesen(pfad);
+    ASSERT_EQ(bytes.size(), 56u + 2u);
+    EXPECT_EQ(bytes.substr(56), "\r\n");
+    EXPECT_EQ(bytes.find_first_of("\r\n"), 56u);
+    GleicherStand(Jetzt(), gespeichert);   // saving changes nothing
+
+    w.Menu().MenuSpielNeu->trigger();
+    ASSERT_NE(Zahlen(), gespeichert.zahlen);
+    Laden(pfad);
+    EXPECT_TRUE(dialoge.fehler.isEmpty());
+    GleicherStand(Jetzt(), gespeichert);
+    NurDieseAufDemBrett({});
+    EXPECT_FALSE(w.Zustand().AusDatei);
+    // The markers show the loaded numbers.
+    EXPECT_EQ(w.Marke(3, 4)->text(), QString::number(w.Zustand().Zahlen[3][4]));
+}
+
+TEST_F(Datei, MidGameSavesTwoLinesWhichLoadTheStonesAgainWithCountersAtZero) {
+    Lege({{0, 0}, {2, 5}, {6, 6}});
+    ZaehlerSetzen();
+    Ablegen();
+    const Stand vorher = Jetzt();
+    const QString pfad = Pfad(QStringLiteral("mitte.tvl"));
+    Speichern(pfad);
+    const std::string bytes = Lesen(pfad);
+    ASSERT_EQ(bytes.size(), 2u * (56u + 2u));
+    EXPECT_EQ(bytes.substr(56, 2), "\r\n");
+    EXPECT_EQ(bytes.substr(114), "\r\n");
+    GleicherStand(Jetzt(), vorher);
+
+    // Played at another size, the file brings back size 6 with its check mark and layout.
+    w.Menu().MenuMit[8]->trigger();
+    ASSERT_EQ(w.Zustand().MaxAugen, 9);
+    Laden(pfad);
+    const Spiel& s = w.Zustand();
+    EXPECT_TRUE(dialoge.fehler.isEmpty());
+    EXPECT_EQ(s.MaxAugen, 6);
+    EXPECT_EQ(s.Spalten, 7);
+    EXPECT_EQ(s.Zeilen, 8);
+    EXPECT_EQ(s.FeldGroesse, vorher.FeldGroesse);
+    EXPECT_EQ(Zahlen(), vorher.zahlen);
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(w.Menu().MenuMit[k]->isChecked(), k == 5) << k;
+    EXPECT_TRUE(w.Menu().MenuFeld[6]->isVisible());
+    EXPECT_FALSE(w.Menu().MenuFeld[7]->isVisible());
+    NurDieseAufDemBrett({{0, 0}, {2, 5}, {6, 6}});
+    EXPECT_TRUE(s.AusDatei);
+    EXPECT_EQ(s.AnzSteine + s.AnzAugen + s.AnzZwischen + s.AnzRueck, 0);
+    EXPECT_TRUE(s.Zwischenstand.empty());
+    EXPECT_FALSE(s.Fertig);
+}
+
+TEST_F(Datei, SavingWorksAfterTheSolutionWasShownAndChangesNothing) {
+    Lege({{1, 2}});
+    const QString vorLoesung = Pfad(QStringLiteral("vor.tvl"));
+    Speichern(vorLoesung);
+    w.Menu().MenuSpielLoesung->trigger();
+    ASSERT_TRUE(w.Zustand().Fertig);
+    const Stand vorher = Jetzt();
+    const QString nachLoesung = Pfad(QStringLiteral("nach.tvl"));
+    Speichern(nachLoesung);
+    EXPECT_TRUE(dialoge.fehler.isEmpty());
+    EXPECT_EQ(Lesen(nachLoesung), Lesen(vorLoesung));
+    GleicherStand(Jetzt(), vorher);
+    EXPECT_FALSE(w.FertigPanel()->isHidden());
+}
+
+TEST_F(Datei, CancelledDialogsChangeAndWriteNothing) {
+    SpielInGang();
+    const Stand vorher = Jetzt();
+    dialoge.speichern.reset();
+    dialoge.laden.reset();
+    w.Menu().MenuSpielSpeichern->trigger();
+    w.Menu().MenuSpielLaden->trigger();
+    EXPECT_EQ(dialoge.ordner.size(), 2);
+    EXPECT_TRUE(dialoge.fehler.isEmpty());
+    EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    GleicherStand(Jetzt(), vorher);
+}
+
+// Files that fail the two loading tests, and files that pass them but break the rules of
+// position texts: both are ignored as a whole, without a message.
+TEST_F(Datei, IgnoredAndInvalidFilesLeaveTheGameAsItIsAndShowNoMessage) {
+    Lege({{1, 4}, {3, 3}});
+    const QString quelle = Pfad(QStringLiteral("quelle.tvl"));
+    Speichern(quelle);
+    const std::string datei = Lesen(quelle);
+    const std::string z1 = datei.substr(0, 56);
+    const std::string z2 = datei.substr(58, 56);
+    // Stones 1-4 and 3-3 (pairs 10 and 18 in set order) swapped in line 2: both lie on the
+    // board, but not on their numbers.
+    std::string vertauscht = z2;
+    ASSERT_NE(vertauscht.substr(20, 2), "00");
+    ASSERT_NE(vertauscht.substr(36, 2), "00");
+    vertauscht.replace(20, 2, z2.substr(36, 2));
+    vertauscht.replace(36, 2, z2.substr(20, 2));
+
+    struct Fall {
+        const char* name;
+        std::string bytes;
+        Befundart art;
+    };
+    const std::vector<Fall> faelle = {
+        {"leer", "", Befundart::Ignoriert},
+        {"nur ein Zeilenende", "\r\n", Befundart::Ignoriert},   // one empty line of length 0
+        {"drei Zeilen", z1 + "\r\n" + z1 + "\r\n" + z1 + "\r\n", Befundart::Ignoriert},
+        {"57 Zeichen", z1 + "a\r\n", Befundart::Ignoriert},
+        {"länger als jede Aufgabendatei", std::string(400, 'a'), Befundart::Ignoriert},
+        {"falsche Buchstaben", std::string(56, 'z') + "\r\n", Befundart::Ungueltig},
+        {"Leerzeichen am Anfang von Zeile 1", " " + z1.substr(0, 55) + "\r\n", Befundart::Ungueltig},
+        {"leere zweite Zeile", z1 + "\r\n\r\n", Befundart::Ungueltig},
+        {"zweite Zeile kürzer", z1 + "\r\n" + z2.substr(0, 54) + "\r\n", Befundart::Ungueltig},
+        {"Steine nicht auf ihren Zahlen", z1 + "\r\n" + vertauscht + "\r\n", Befundart::Ungueltig},
+    };
+
+    SpielInGang();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_EQ(AufgabePruefen(f.bytes).art, f.art);   // the case is what it claims to be
+        const QString pfad = Pfad(QStringLiteral("fall.tvl"));
+        Schreiben(pfad, f.bytes);
+        const Stand vorher = Jetzt();
+        Laden(pfad);
+        GleicherStand(Jetzt(), vorher);
+        EXPECT_TRUE(dialoge.fehler.isEmpty());
+    }
+}
+
+TEST_F(Datei, LineBreaksOfAnyKindAndALastLineWithoutBreakLoad) {
+    Lege({{0, 3}, {5, 6}});
+    const QString quelle = Pfad(QStringLiteral("quelle.tvl"));
+    Speichern(quelle);
+    const Stand gespeichert = Jetzt();
+    const std::string datei = Lesen(quelle);
+    const std::string z1 = datei.substr(0, 56);
+    const std::string z2 = datei.substr(58, 56);
+
+    struct Fall {
+        const char* name;
+        std::string bytes;
+        bool zweiZeilen;
+    };
+    const std::vector<Fall> faelle = {
+        {"CR LF", z1 + "\r\n" + z2 + "\r\n", true},
+        {"LF", z1 + "\n" + z2 + "\n", true},
+        {"CR", z1 + "\r" + z2 + "\r", true},
+        {"gemischt, ohne letzten Umbruch", z1 + "\n" + z2, true},
+        {"eine Zeile ohne Umbruch", z1, false},
+        {"eine Zeile mit CR", z1 + "\r", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        w.Menu().MenuMit[1]->trigger();   // another size and other numbers before each load
+        const QString pfad = Pfad(QStringLiteral("umbruch.tvl"));
+        Schreiben(pfad, f.bytes);
+        Laden(pfad);
+        EXPECT_TRUE(dialoge.fehler.isEmpty());
+        EXPECT_EQ(w.Zustand().MaxAugen, 6);
+        EXPECT_EQ(Zahlen(), gespeichert.zahlen);
+        EXPECT_EQ(w.Zustand().AusDatei, f.zweiZeilen);
+        if (f.zweiZeilen)
+            NurDieseAufDemBrett({{0, 3}, {5, 6}});
+        else
+            NurDieseAufDemBrett({});
+    }
+}
+
+// The nine files that come with the game lie where the dialogs open and load as tasks of
+// their size.
+TEST_F(Datei, TheShippedTaskFilesLoadFromTheDialogFolder) {
+    const char* namen[] = {"EINS", "ZWEI", "DREI", "VIER", "FUENF", "SECHS", "SIEBEN", "ACHT", "NEUN"};
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(namen[n - 1]);
+        const QString pfad = QDir(w.DialogOrdner()).filePath(QString::fromLatin1(namen[n - 1]) + ".TVL");
+        ASSERT_TRUE(QFile::exists(pfad));
+        Laden(pfad);
+        EXPECT_TRUE(dialoge.fehler.isEmpty());
+        EXPECT_EQ(w.Zustand().MaxAugen, n);
+        EXPECT_TRUE(w.Menu().MenuMit[n - 1]->isChecked());
+        EXPECT_EQ(LoesungFehler(StellungAlsText(w.Zustand(), false), n), std::nullopt);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files that cannot be opened or created
+
+TEST_F(Datei, LoadingWhatCannotBeOpenedNamesTheFileAndChangesNothing) {
+    QDir(tmp.path()).mkdir(QStringLiteral("ordner.tvl"));
+    SpielInGang();
+    for (const QString& name : {QStringLiteral("fehlt.tvl"), QStringLiteral("ordner.tvl")}) {
+        SCOPED_TRACE(name.toStdString());
+        dialoge.fehler.clear();
+        const Stand vorher = Jetzt();
+        Laden(Pfad(name));
+        EXPECT_EQ(dialoge.fehler,
+                  QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
+                                  .arg(QDir::toNativeSeparators(Pfad(name)))});
+        GleicherStand(Jetzt(), vorher);
+    }
+}
+
+TEST_F(Datei, LoadingAFileWithoutReadRightsNamesTheFile) {
+    if (Root()) GTEST_SKIP() << "runs as root, who reads a file of mode 000 all the same";
+    const QString pfad = Pfad(QStringLiteral("gesperrt.tvl"));
+    Speichern(pfad);
+    ASSERT_TRUE(QFile::setPermissions(pfad, QFileDevice::Permissions()));
+    SpielInGang();
+    const Stand vorher = Jetzt();
+    Laden(pfad);
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
+                                              .arg(QDir::toNativeSeparators(pfad))});
+    GleicherStand(Jetzt(), vorher);
+}
+
+TEST_F(Datei, SavingIntoAFolderThatDoesNotExistNamesTheFile) {
+    Lege({{2, 2}});
+    const Stand vorher = Jetzt();
+    const QString pfad = Pfad(QStringLiteral("fehlt/aufgabe.tvl"));
+    Speichern(pfad);
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden")
+                                              .arg(QDir::toNativeSeparators(pfad))});
+    EXPECT_FALSE(QFile::exists(pfad));
+    GleicherStand(Jetzt(), vorher);
+}
+
+TEST_F(Datei, SavingIntoAReadOnlyFolderKeepsTheOldFileWhole) {
+    if (Root()) GTEST_SKIP() << "runs as root, who writes into a read-only folder all the same";
+    QDir(tmp.path()).mkdir(QStringLiteral("nurlesen"));
+    const QString ordner = Pfad(QStringLiteral("nurlesen"));
+    const QString pfad = ordner + QStringLiteral("/alt.tvl");
+    Schreiben(pfad, "alter Inhalt\r\n");
+    ASSERT_TRUE(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    Speichern(pfad);
+    QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner);
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden")
+                                              .arg(QDir::toNativeSeparators(pfad))});
+    EXPECT_EQ(Lesen(pfad), "alter Inhalt\r\n");
+}
+
+// A save that fails while writing (here: the file size limit of the process, which holds for
+// root as well) leaves the old file as it was and no temporary file beside it.
+TEST_F(Datei, AnInterruptedSaveKeepsTheOldFileWholeAndReportsTheError) {
+    const QString pfad = Pfad(QStringLiteral("alt.tvl"));
+    Schreiben(pfad, "alter Inhalt\r\n");
+    Lege({{0, 1}, {4, 6}});
+
+    rlimit alt{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    rlimit knapp = alt;
+    knapp.rlim_cur = 20;   // less than the 116 bytes to write
+    const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &knapp), 0);
+    Speichern(pfad);
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, altesSignal);
+
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden")
+                                              .arg(QDir::toNativeSeparators(pfad))});
+    EXPECT_EQ(Lesen(pfad), "alter Inhalt\r\n");
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.tvl"});
+
+    // Without the limit the same save replaces the file.
+    dialoge.fehler.clear();
+    Speichern(pfad);
+    EXPECT_TRUE(dialoge.fehler.isEmpty());
+    EXPECT_EQ(Lesen(pfad).size(), 116u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ablegen and Holen
+
+TEST_F(Datei, HolenWithNothingStoredDoesNothingAndCountsNothing) {
+    Lege({{1, 1}});
+    const Stand vorher = Jetzt();
+    Holen();
+    GleicherStand(Jetzt(), vorher);
+    EXPECT_EQ(w.Zustand().AnzZwischen, 0);
+}
+
+TEST_F(Datei, AblegenOnAnEmptyBoardThenHolenReturnsEveryStoneAndCountsOnce) {
+    Ablegen();
+    EXPECT_EQ(w.Zustand().Zwischenstand, std::string(56, '0'));
+    EXPECT_EQ(w.Zustand().AnzZwischen, 0);   // storing counts nothing
+    Lege({{0, 2}, {3, 5}, {6, 6}});
+    Holen();
+    NurDieseAufDemBrett({});
+    EXPECT_EQ(w.Zustand().AnzZwischen, 1);
+    // The text stays stored: it can be brought back again.
+    Lege({{4, 4}});
+    Holen();
+    NurDieseAufDemBrett({});
+    EXPECT_EQ(w.Zustand().AnzZwischen, 2);
+}
+
+TEST_F(Datei, AblegenTwiceKeepsOnlyTheLaterPosition) {
+    Lege({{0, 0}});
+    Ablegen();
+    Lege({{2, 3}});
+    Ablegen();
+    Zurueck({0, 0});
+    Zurueck({2, 3});
+    Lege({{5, 5}});
+    Holen();
+    NurDieseAufDemBrett({{0, 0}, {2, 3}});
+    EXPECT_EQ(w.Zustand().AnzZwischen, 1);
+}
+
+TEST_F(Datei, AfterEveryTaskStartHolenDoesNothingUntilAblegen) {
+    Lege({{1, 5}});
+    const QString pfad = Pfad(QStringLiteral("start.tvl"));
+    Speichern(pfad);
+
+    struct Fall {
+        const char* name;
+        std::function<void()> start;
+    };
+    const std::vector<Fall> faelle = {
+        {"Neue Aufgabe", [&] { w.Menu().MenuSpielNeu->trigger(); }},
+        {"Neues Spiel mit", [&] { w.Menu().MenuMit[5]->trigger(); }},
+        {"Aufgabe wiederholen", [&] { w.Menu().MenuSpielWieder->trigger(); }},
+        {"Laden aus Datei", [&] { Laden(pfad); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Lege({{0, 4}, {2, 2}});
+        Ablegen();
+        ASSERT_FALSE(w.Zustand().Zwischenstand.empty());
+        f.start();
+        const Stand vorher = Jetzt();
+        EXPECT_TRUE(vorher.Zwischenstand.empty());
+        Holen();
+        GleicherStand(Jetzt(), vorher);
+        EXPECT_EQ(w.Zustand().AnzZwischen, 0);
+        // Ablegen again makes Holen work again.
+        Ablegen();
+        Holen();
+        EXPECT_EQ(w.Zustand().AnzZwischen, 1);
+    }
+}
+
+TEST_F(Datei, HolenAfterCompletionOrTheSolutionRestoresAndUnlocks) {
+    Spiel& s = w.Zustand();
+    Lege({{0, 1}, {3, 4}});
+    Ablegen();
+    LegeAlle();
+    // What completion leaves: play locked, the result panel shown.
+    s.Fertig = true;
+    w.GeloestPanel()->show();
+    Holen();
+    NurDieseAufDemBrett({{0, 1}, {3, 4}});
+    EXPECT_FALSE(s.Fertig);
+    EXPECT_TRUE(w.GeloestPanel()->isHidden());
+    EXPECT_EQ(s.AnzZwischen, 1);
+
+    w.Menu().MenuSpielLoesung->trigger();
+    ASSERT_TRUE(s.Fertig);
+    ASSERT_FALSE(w.FertigPanel()->isHidden());
+    Holen();
+    NurDieseAufDemBrett({{0, 1}, {3, 4}});
+    EXPECT_FALSE(s.Fertig);
+    EXPECT_TRUE(w.FertigPanel()->isHidden());
+    EXPECT_EQ(s.AnzZwischen, 2);
+}
+
+TEST_F(Datei, CtrlAAndCtrlHStoreAndRestore) {
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    Lege({{2, 6}});
+    QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
+    Zurueck({2, 6});
+    QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
+    NurDieseAufDemBrett({{2, 6}});
+    EXPECT_EQ(w.Zustand().AnzZwischen, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The program's file dialogs, set up but not run
+
+// The captions a dialog shows in its file type box, and the patterns it lists by for each.
+struct Filteranzeige {
+    QStringList titel;
+    std::vector<QStringList> muster;
+};
+
+Filteranzeige FilterVon(QFileDialog& d) {
+    Filteranzeige f;
+    auto* box = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* modell = d.findChild<QFileSystemModel*>();
+    if (!box || !modell) return f;
+    for (int i = 0; i < box->count(); ++i) {
+        f.titel << box->itemText(i);
+        d.selectNameFilter(d.nameFilters().at(i));
+        f.muster.push_back(modell->nameFilters());
+    }
+    return f;
+}
+
+TEST(Dateidialoge, SaveDialogAsTheGameHasIt) {
+    QTemporaryDir tmp;
+    auto d = SpielSpeichernDialog(nullptr, tmp.path());
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(d->fileMode(), QFileDialog::AnyFile);
+    EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_FALSE(d->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_FALSE(d->testOption(QFileDialog::ReadOnly));
+    EXPECT_EQ(d->defaultSuffix(), QStringLiteral("TVL"));
+    EXPECT_EQ(QDir(d->directory()), QDir(tmp.path()));
+    // No title of ours: Qt's own for a save dialog.
+    QFileDialog qt;
+    qt.setAcceptMode(QFileDialog::AcceptSave);
+    EXPECT_EQ(d->windowTitle(), qt.windowTitle());
+    const Filteranzeige f = FilterVon(*d);
+    EXPECT_EQ(f.titel, (QStringList{"Tavelo-Dateien (*.tvl)", "Alle Dateien (*.*)"}));
+    ASSERT_EQ(f.muster.size(), 2u);
+    EXPECT_EQ(f.muster[0], QStringList{"*.tvl"});
+    EXPECT_EQ(f.muster[1], QStringList{"*"});
+}
+
+TEST(Dateidialoge, OpenDialogShowsTheBracketCaptionAndListsAllFilesUnderIt) {
+    QTemporaryDir tmp;
+    auto d = SpielLadenDialog(nullptr, tmp.path());
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(d->defaultSuffix(), QStringLiteral("tvl"));
+    EXPECT_EQ(QDir(d->directory()), QDir(tmp.path()));
+    const Filteranzeige f = FilterVon(*d);
+    EXPECT_EQ(f.titel, (QStringList{"Tavelo-Dateien (*.tvl)", "Alle Dateien [*.*)"}));
+    ASSERT_EQ(f.muster.size(), 2u);
+    EXPECT_EQ(f.muster[0], QStringList{"*.tvl"});
+    EXPECT_EQ(f.muster[1], QStringList{"*"});
+}
+
+// The save dialog refuses a file in a folder that does not exist and stays open; in an
+// existing folder it accepts the name with the default suffix added.
+TEST(Dateidialoge, SaveDialogRefusesAMissingFolderAndAddsTheSuffix) {
+    QTemporaryDir tmp;
+    auto d = SpielSpeichernDialog(nullptr, tmp.path());
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    QSignalSpy gewaehlt(d.get(), &QFileDialog::fileSelected);
+    auto* zeile = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(zeile, nullptr);
+
+    QString warnung;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            warnung = box->text();
+            box->accept();
+        }
+    });
+    zeile->setText(QStringLiteral("fehlt/aufgabe"));
+    QMetaObject::invokeMethod(d.get(), "accept");
+    EXPECT_TRUE(warnung.startsWith(QDir::toNativeSeparators(tmp.filePath(QStringLiteral("fehlt")))))
+        << warnung.toStdString();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(gewaehlt.count(), 0);
+
+    zeile->setText(QStringLiteral("aufgabe"));
+    QMetaObject::invokeMethod(d.get(), "accept");
+    EXPECT_FALSE(d->isVisible());
+    ASSERT_EQ(gewaehlt.count(), 1);
+    EXPECT_EQ(gewaehlt.at(0).at(0).toString(), tmp.filePath(QStringLiteral("aufgabe.TVL")));
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The program entry with its three windows: the side windows created after the main window,
+// "Lösung zeigen" and the help menu showing them, and the program ending with the main window
+// while side windows are open.
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "Programm.h"
+#include "TStein.h"
+
+namespace {
+
+QApplication& App() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
+
+class Fenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        p.Haupt().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.Haupt()));
+        ASSERT_GT(p.Haupt().Zustand().FeldGroesse, 0);
+    }
+    Programm p{App()};
+};
+
+TEST_F(Fenster, SideWindowsExistHiddenAfterTheMainWindow) {
+    EXPECT_EQ(Hauptfenster, &p.Haupt());
+    EXPECT_EQ(LoesungsFenster, &p.Loesung());
+    EXPECT_EQ(HilfeFenster, &p.Hilfe());
+    EXPECT_FALSE(p.Loesung().isVisible());
+    EXPECT_FALSE(p.Hilfe().isVisible());
+    EXPECT_TRUE(p.Loesung().isWindow());
+    EXPECT_TRUE(p.Hilfe().isWindow());
+}
+
+TEST_F(Fenster, ShowSolutionShowsTheSolutionWindowBesideTheBoardAndLocksPlay) {
+    THauptfenster& w = p.Haupt();
+    w.GeloestPanel()->show();
+    w.Menu().MenuSpielLoesung->trigger();
+    TLoesungsFenster& l = p.Loesung();
+    ASSERT_TRUE(l.isVisible());
+    EXPECT_TRUE(w.Zustand().Fertig);
+    EXPECT_TRUE(w.GeloestPanel()->isHidden());
+    EXPECT_FALSE(w.FertigPanel()->isHidden());
+
+    // The main window's geometry as it stands: the client area has the size of the main board
+    // frame, the board lies where it lies there, and the window is centred on the tray strip.
+    const int g = w.Zustand().FeldGroesse;
+    EXPECT_EQ(l.size(), w.FeldRand()->size());
+    EXPECT_EQ(l.Feld()->geometry(), QRect(QPoint(g, g), w.Feld()->size()));
+    const QPoint sx = w.Klient()->mapToGlobal(QPoint(0, 0));
+    const QRect aussen = l.frameGeometry();
+    EXPECT_EQ(aussen.left(), (w.Klient()->width() + w.FeldRand()->x() + w.FeldRand()->width() -
+                              aussen.width()) / 2 + sx.x());
+    EXPECT_EQ(aussen.top(), (w.Klient()->height() - aussen.height()) / 2 + sx.y());
+
+    int steine = 0;
+    for (int a = 0; a <= 6; ++a)
+        for (int b = a; b <= 6; ++b) steine += l.LoesungsStein(a, b) ? 1 : 0;
+    EXPECT_EQ(steine, 28);
+    // The main board's stones stay where they were.
+    EXPECT_EQ(w.Stein(0, 0)->parentWidget(), w.Klient());
+}
+
+TEST_F(Fenster, HelpItemsOpenTheirPages) {
+    const THauptfenster::Menue& m = p.Haupt().Menu();
+    const QAction* punkte[] = {m.MenuHilfeRegel, m.MenuHilfeBedienung, m.MenuHilfeTricks,
+                               m.MenuHilfeEinstellen, m.MenuHilfeMenu, m.MenuHilfeInfo};
+    // In reverse as well, so a page is not just the one left selected.
+    for (int k : {5, 0, 3, 1, 4, 2}) {
+        SCOPED_TRACE(punkte[k]->text().toStdString());
+        const_cast<QAction*>(punkte[k])->trigger();
+        EXPECT_TRUE(p.Hilfe().isVisible());
+        EXPECT_EQ(p.Hilfe().Reiter()->currentIndex(), k);
+    }
+    // The help window does not touch the game.
+    EXPECT_FALSE(p.Haupt().Zustand().Fertig);
+}
+
+// Closing the main window ends the event loop although both side windows are open.
+TEST_F(Fenster, ClosingTheMainWindowEndsTheProgramWithSideWindowsOpen) {
+    bool zuLange = false;
+    QTimer::singleShot(0, [&] {
+        p.Haupt().Menu().MenuHilfeRegel->trigger();
+        p.Haupt().Menu().MenuSpielLoesung->trigger();
+        ASSERT_TRUE(p.Hilfe().isVisible());
+        ASSERT_TRUE(p.Loesung().isVisible());
+        p.Haupt().close();
+    });
+    QTimer wache;
+    wache.setSingleShot(true);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        zuLange = true;
+        QCoreApplication::exit(1);
+    });
+    wache.start(10000);
+    EXPECT_EQ(App().exec(), 0);
+    EXPECT_FALSE(zuLange);
+    EXPECT_TRUE(p.Haupt().Zustand().BeimSchliessen);
+}
+
+}  // namespace

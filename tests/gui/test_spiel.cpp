@@ -1,0 +1,481 @@
+// Playing through the widgets: pointer events go in at the window, as the window system delivers
+// them, so that Qt's own routing (topmost control under the pointer, propagation of ignored
+// events, mouse tracking, double-click detection) decides which handler runs. The decisions
+// themselves are tested on the model; what only the widgets can show is tested here: which
+// control receives a move or a press, that a double click starts no second click, and that the
+// window draws what the model decided.
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Spielzug.h"
+#include "TAuswahl.h"
+#include "THauptfenster.h"
+#include "TMarke.h"
+#include "TStein.h"
+
+using namespace tavelo;
+
+namespace {
+
+// A main window as the program entry makes it, with a task from a fixed seed, shown at its
+// start size (client area 749 x 434, cell size 43 for the set of 6).
+class Spielen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Hauptfenster = &w;
+        w.FormCreate();
+        w.Zufallsquelle() = Zufall(777);
+        w.Menu().MenuSpielNeu->trigger();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        g = w.Zustand().FeldGroesse;
+        ASSERT_GE(g, 24);
+    }
+
+    Spiel& S() { return w.Zustand(); }
+    const AuswahlDaten& A() { return w.AuswahlZustand(); }
+
+    QPoint InFenster(QWidget* teil, QPoint p) { return teil->mapTo(&w, p); }
+    // The control the window system gives a pointer event at p (relative to `teil`).
+    QWidget* Oben(QWidget* teil, QPoint p) { return w.childAt(InFenster(teil, p)); }
+
+    void Bewege(QWidget* teil, QPoint p) { QTest::mouseMove(w.windowHandle(), InFenster(teil, p)); }
+    void Klick(QWidget* teil, QPoint p, Qt::MouseButton k = Qt::LeftButton) {
+        QTest::mouseClick(w.windowHandle(), k, {}, InFenster(teil, p));
+    }
+    void Doppelklick(QWidget* teil, QPoint p) {
+        QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, InFenster(teil, p));
+    }
+
+    // A point of cell z in paint-box pixels that lies off its number marker (centred in the
+    // cell) and off the overhang of the pictures of stones left of and below it.
+    QPoint Zelle_(Zelle z) const { return {z.x * g + g / 4, z.y * g + g / 4}; }
+
+    // Brings the frame onto (anker, waagrecht) of free cells the way a player does: over the
+    // board border on the side that gives the orientation (left: horizontal, above: vertical),
+    // then straight onto the anchor cell, which becomes the anchor as the pointer arrives.
+    void RahmenAuf(Zelle anker, bool waagrecht) {
+        const QPoint feld = w.Feld()->pos();
+        // Half a cell out: clear of the pictures of stones in the top row, which reach above it.
+        const QPoint rand = waagrecht ? QPoint(feld.x() - g / 2, feld.y() + g / 2)
+                                      : QPoint(feld.x() + g / 2, feld.y() - g / 2);
+        ASSERT_EQ(Oben(w.FeldRand(), rand), w.FeldRand());
+        Bewege(w.FeldRand(), rand);
+        ASSERT_EQ(Oben(w.Feld(), Zelle_(anker)), w.Feld());
+        Bewege(w.Feld(), Zelle_(anker));
+        ASSERT_TRUE(A().Sichtbar);
+        ASSERT_EQ(A().FeldPos, anker);
+        ASSERT_EQ(A().Waagrecht, waagrecht);
+    }
+
+    // Lays stone (a, b) on its solution place with a left click on the frame.
+    void LegeAufLoesung(int a, int b) {
+        const SteinDaten& d = S().Stein(a, b);
+        RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
+        ASSERT_EQ(Oben(w.Feld(), Zelle_(d.LoesungPos)), w.Auswahl());
+        Klick(w.Feld(), Zelle_(d.LoesungPos));
+        ASSERT_EQ(d.FeldPos, d.LoesungPos) << a << "-" << b;
+    }
+
+    // The frame control shows exactly what the model holds.
+    void RahmenWieModell() {
+        EXPECT_EQ(w.Auswahl()->isVisible(), A().Sichtbar);
+        if (A().Sichtbar) {
+            EXPECT_EQ(w.Auswahl()->geometry(), w.Auswahl()->Grenzen(A().FeldPos, A().Waagrecht));
+        }
+    }
+
+    int Hervorgehoben() {
+        int n = 0;
+        for (int x = 0; x < GitterSpalten; ++x)
+            for (int y = 0; y < GitterZeilen; ++y) n += w.Marke(x, y)->Hervorgehoben ? 1 : 0;
+        return n;
+    }
+
+    THauptfenster w;
+    int g = 0;
+};
+
+// A stone of the set, its solution place, and another free pair of neighbouring cells with the
+// same two numbers.
+struct ZweiterPlatz {
+    Paar stein;
+    Zelle anker;
+    bool waagrecht;
+};
+std::optional<ZweiterPlatz> ZweitenPlatzFinden(const Spiel& s) {
+    for (int a = 0; a <= s.MaxAugen; ++a)
+        for (int b = a; b <= s.MaxAugen; ++b) {
+            const SteinDaten& d = s.Stein(a, b);
+            const Zelle l1 = d.LoesungPos, l2 = ZweiteZelle(l1, d.LoesungWaagrecht);
+            for (int x = 0; x < s.Spalten; ++x)
+                for (int y = 0; y < s.Zeilen; ++y)
+                    for (const bool wg : {true, false}) {
+                        const Zelle p{x, y}, q = ZweiteZelle(p, wg);
+                        if (!s.AufBrett(q)) continue;
+                        // Both places must be disjoint, so the frame can stand on the other one
+                        // while the stone lies on its own.
+                        if (p == l1 || p == l2 || q == l1 || q == l2) continue;
+                        const int u = s.Zahlen[p.x][p.y], v = s.Zahlen[q.x][q.y];
+                        if ((u == a && v == b) || (u == b && v == a)) return ZweiterPlatz{{a, b}, p, wg};
+                    }
+        }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Following the pointer
+
+TEST_F(Spielen, EnteringFromTheLeftShowsTheFrameWithThePointerCellAsItsLeftHalf) {
+    EXPECT_TRUE(w.Auswahl()->isHidden());
+    // Over the green background left of the board, over the border, onto cell (0, 2).
+    Bewege(w.Klient(), {2, w.FeldRand()->y() + w.FeldRand()->height() / 2});
+    EXPECT_FALSE(A().HatAnker());
+    EXPECT_TRUE(A().Waagrecht);
+    Bewege(w.FeldRand(), {w.Feld()->x() - 2, w.Feld()->y() + 2 * g + g / 2});
+    EXPECT_FALSE(A().HatAnker());
+    Bewege(w.Feld(), Zelle_({0, 2}));
+    EXPECT_TRUE(w.Auswahl()->isVisible());
+    EXPECT_EQ(A().FeldPos, (Zelle{0, 2}));
+    EXPECT_TRUE(A().Waagrecht);
+    // Etched outline over the two cells, leaving their top row and left column to the grid.
+    const QPoint o = w.Feld()->pos() + QPoint(1, 1);
+    EXPECT_EQ(w.Auswahl()->geometry(), QRect(o.x(), o.y() + 2 * g, 2 * g - 1, g - 1));
+
+    // On along the row: the frame trails with the pointer on its right half.
+    Bewege(w.Feld(), Zelle_({2, 2}));
+    EXPECT_EQ(A().FeldPos, (Zelle{1, 2}));
+    RahmenWieModell();
+}
+
+// Moves that reach no handler: over a number marker, and over the visible frame. Were either
+// passed on to the board frame, its leave handler would hide the frame and forget the anchor.
+TEST_F(Spielen, MovesOverAMarkerOrTheVisibleFrameChangeNothing) {
+    RahmenAuf({0, 0}, true);
+    const QRect vorher = w.Auswahl()->geometry();
+    struct Fall {
+        const char* wo;
+        QWidget* teil;
+        QPoint punkt;
+        QWidget* oben;
+    };
+    TMarke* marke = w.Marke(3, 4);
+    const std::vector<Fall> faelle{
+        {"number marker", marke, marke->rect().center(), marke},
+        {"visible frame, right cell", w.Feld(), Zelle_({1, 0}), w.Auswahl()},
+        {"visible frame, its marker's place", w.Feld(), {g + g / 2, g / 2}, w.Auswahl()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wo);
+        ASSERT_EQ(Oben(f.teil, f.punkt), f.oben);
+        Bewege(f.teil, f.punkt);
+        EXPECT_TRUE(w.Auswahl()->isVisible());
+        EXPECT_TRUE(A().Sichtbar);
+        EXPECT_EQ(A().FeldPos, (Zelle{0, 0}));
+        EXPECT_TRUE(A().Waagrecht);
+        EXPECT_EQ(w.Auswahl()->geometry(), vorher);
+    }
+}
+
+TEST_F(Spielen, LeavingOverTheBorderForgetsTheAnchorAMoveOntoAStoneKeepsIt) {
+    RahmenAuf({2, 3}, false);
+    // Onto a tray stone: hidden, anchor and orientation kept.
+    TStein* st = w.Stein(0, 0);
+    ASSERT_EQ(Oben(st, st->rect().center()), st);
+    Bewege(st, st->rect().center());
+    EXPECT_TRUE(w.Auswahl()->isHidden());
+    EXPECT_EQ(A().FeldPos, (Zelle{2, 3}));
+    EXPECT_FALSE(A().Waagrecht);
+    // Over the border left of the board: hidden, no anchor, horizontal for the way back in.
+    Bewege(w.FeldRand(), {w.Feld()->x() - 2, w.Feld()->y() + 3 * g});
+    EXPECT_TRUE(w.Auswahl()->isHidden());
+    EXPECT_FALSE(A().HatAnker());
+    EXPECT_TRUE(A().Waagrecht);
+}
+
+// A right press on the left cell of a horizontal frame in the top left corner: up and left are
+// off the board, down is free.
+TEST_F(Spielen, RightPressOnTheFrameTurnsIt) {
+    RahmenAuf({0, 0}, true);
+    QTest::mousePress(w.windowHandle(), Qt::RightButton, {}, InFenster(w.Feld(), Zelle_({0, 0})));
+    QTest::mouseRelease(w.windowHandle(), Qt::RightButton, {}, InFenster(w.Feld(), Zelle_({0, 0})));
+    EXPECT_EQ(A().FeldPos, (Zelle{0, 0}));
+    EXPECT_FALSE(A().Waagrecht);
+    const QPoint o = w.Feld()->pos() + QPoint(1, 1);
+    EXPECT_EQ(w.Auswahl()->geometry(), QRect(o.x(), o.y(), g - 1, 2 * g - 1));
+    EXPECT_TRUE(w.Auswahl()->isVisible());
+    EXPECT_EQ(S().AnzRueck, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Laying, moving, returning
+
+TEST_F(Spielen, LeftClickOnTheFrameLaysTheFramedStone) {
+    const SteinDaten& d = S().Stein(2, 5);
+    RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
+    QSignalSpy hinweis(w.Stein(2, 5), &TStein::SteinClick);
+    Klick(w.Feld(), Zelle_(d.LoesungPos));
+
+    TStein* st = w.Stein(2, 5);
+    EXPECT_EQ(d.FeldPos, d.LoesungPos);
+    EXPECT_EQ(d.Waagrecht, d.LoesungWaagrecht);
+    EXPECT_EQ(st->parentWidget(), w.FeldRand());
+    const Zelle zweite = ZweiteZelle(d.FeldPos, d.Waagrecht);
+    EXPECT_EQ(S().Belegung[d.FeldPos.x][d.FeldPos.y], &d);
+    EXPECT_EQ(S().Belegung[zweite.x][zweite.y], &d);
+    EXPECT_EQ(st->pos(), w.Feld()->pos() + QPoint(d.FeldPos.x * g, d.FeldPos.y * g - g / 6 - 1));
+    // The frame is parked on the filled cells, hidden; the stone now takes the pointer there.
+    EXPECT_TRUE(w.Auswahl()->isHidden());
+    EXPECT_EQ(A().FeldPos, d.LoesungPos);
+    EXPECT_EQ(Oben(w.Feld(), Zelle_(d.LoesungPos)), st);
+    EXPECT_EQ(S().AnzRueck, 0);
+    EXPECT_EQ(hinweis.count(), 0);
+    EXPECT_TRUE(w.GeloestPanel()->isHidden());
+}
+
+// The first click lays the stone and hides the frame; the second press lands on the stone just
+// laid and must start no click there (a click would show its hints).
+TEST_F(Spielen, DoubleClickOnAFrameWhoseStoneIsInTheTrayLaysItOnceAndCountsNothing) {
+    const SteinDaten& d = S().Stein(1, 4);
+    RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
+    QSignalSpy klicks(w.Stein(1, 4), &TStein::SteinClick);
+    QSignalSpy druecke(w.Stein(1, 4), &TStein::SteinMouseDown);
+    Doppelklick(w.Feld(), Zelle_(d.LoesungPos));
+
+    EXPECT_EQ(d.FeldPos, d.LoesungPos);
+    EXPECT_EQ(S().AnzRueck, 0);
+    EXPECT_EQ(S().AnzSteine, 0);
+    EXPECT_EQ(klicks.count(), 0);
+    EXPECT_EQ(druecke.count(), 1);   // the second press, delivered once, to the new stone
+    EXPECT_EQ(Hervorgehoben(), 0);
+    EXPECT_TRUE(w.Auswahl()->isHidden());
+}
+
+TEST_F(Spielen, DoubleClickOnAFrameWhoseStoneLiesElsewhereMovesItAndCountsOne) {
+    const std::optional<ZweiterPlatz> z = ZweitenPlatzFinden(S());
+    ASSERT_TRUE(z) << "the task of this seed has no stone with a second place";
+    const SteinDaten& d = S().Stein(z->stein.a, z->stein.b);
+    LegeAufLoesung(z->stein.a, z->stein.b);
+    const Zelle alt1 = d.FeldPos, alt2 = ZweiteZelle(alt1, d.Waagrecht);
+
+    RahmenAuf(z->anker, z->waagrecht);
+    // A single click first: the stone lies elsewhere, so nothing happens.
+    Klick(w.Feld(), Zelle_(z->anker));
+    EXPECT_EQ(d.FeldPos, alt1);
+    EXPECT_TRUE(w.Auswahl()->isVisible());
+    EXPECT_EQ(S().AnzRueck, 0);
+
+    Doppelklick(w.Feld(), Zelle_(z->anker));
+    EXPECT_EQ(d.FeldPos, z->anker);
+    EXPECT_EQ(d.Waagrecht, z->waagrecht);
+    EXPECT_EQ(S().Belegung[alt1.x][alt1.y], nullptr);
+    EXPECT_EQ(S().Belegung[alt2.x][alt2.y], nullptr);
+    EXPECT_EQ(S().AnzRueck, 1);
+    EXPECT_EQ(w.Stein(z->stein.a, z->stein.b)->pos(),
+              w.Feld()->pos() + QPoint(z->anker.x * g, z->anker.y * g - g / 6 - 1));
+    EXPECT_TRUE(w.Auswahl()->isHidden());
+    EXPECT_TRUE(w.GeloestPanel()->isHidden());
+}
+
+TEST_F(Spielen, RightClickOnATrayStoneDoesNothing) {
+    TStein* st = w.Stein(3, 6);
+    const QPoint p = st->rect().center();
+    ASSERT_EQ(Oben(st, p), st);
+    const QPoint vorher = st->pos();
+    Klick(st, p, Qt::RightButton);
+    EXPECT_EQ(st->Daten().FeldPos, KeineZelle);
+    EXPECT_EQ(st->parentWidget(), w.Klient());
+    EXPECT_EQ(st->pos(), vorher);
+    EXPECT_EQ(S().AnzRueck, 0);
+    EXPECT_EQ(S().AnzSteine, 0);
+    EXPECT_TRUE(w.Auswahl()->isHidden());
+}
+
+TEST_F(Spielen, RightClickOnABoardStoneReturnsItAndShowsTheFrameOnTheCellsItLeft) {
+    LegeAufLoesung(0, 3);
+    TStein* st = w.Stein(0, 3);
+    const SteinDaten& d = st->Daten();
+    const Zelle anker = d.FeldPos;
+    const bool waagrecht = d.Waagrecht;
+    QSignalSpy klicks(st, &TStein::SteinClick);
+    ASSERT_EQ(Oben(w.Feld(), Zelle_(anker)), st);
+    Klick(w.Feld(), Zelle_(anker), Qt::RightButton);
+
+    EXPECT_EQ(d.FeldPos, KeineZelle);
+    EXPECT_EQ(st->parentWidget(), w.Klient());
+    EXPECT_EQ(st->pos(), QPoint(d.VorratPos.x * g + S().VorratLinks,
+                                d.VorratPos.y * 2 * g + S().VorratOben));
+    EXPECT_EQ(S().AnzRueck, 1);
+    EXPECT_EQ(klicks.count(), 0);
+    EXPECT_TRUE(w.Auswahl()->isVisible());
+    EXPECT_EQ(A().FeldPos, anker);
+    EXPECT_EQ(A().Waagrecht, waagrecht);
+    RahmenWieModell();
+    // The pointer now rests on the frame, which a left click there lays the stone again with.
+    EXPECT_EQ(Oben(w.Feld(), Zelle_(anker)), w.Auswahl());
+    Klick(w.Feld(), Zelle_(anker));
+    EXPECT_EQ(d.FeldPos, anker);
+    EXPECT_EQ(S().AnzRueck, 1);
+}
+
+// Both presses of a right double click are presses: the first returns the stone and shows the
+// frame where it lay, the second lands on that frame and turns it.
+TEST_F(Spielen, RightDoubleClickOnABoardStoneReturnsItOnceAndTurnsTheFrame) {
+    LegeAufLoesung(0, 0);
+    const SteinDaten& d = S().Stein(0, 0);
+    const Zelle anker = d.FeldPos;
+    const bool waagrecht = d.Waagrecht;
+    QTest::mouseDClick(w.windowHandle(), Qt::RightButton, {}, InFenster(w.Feld(), Zelle_(anker)));
+    EXPECT_FALSE(d.AufDemFeld());
+    EXPECT_EQ(S().AnzRueck, 1);
+    EXPECT_TRUE(w.Auswahl()->isVisible());
+    // Turned about the pointer cell (the stone's anchor cell) onto the empty board: the frame
+    // stands elsewhere but still holds that cell.
+    EXPECT_TRUE(A().FeldPos != anker || A().Waagrecht != waagrecht);
+    EXPECT_TRUE(A().FeldPos == anker || ZweiteZelle(A().FeldPos, A().Waagrecht) == anker);
+    RahmenWieModell();
+}
+
+// The whole task through the pointer, with one of each aid that counts here, ends with the
+// result panel over the tray showing the counters.
+TEST_F(Spielen, AFullGameShowsTheResultPanelWithItsTexts) {
+    // A stone hint from a tray stone (its solution place is free, so something lights up).
+    TStein* hinweisStein = w.Stein(2, 2);
+    Klick(hinweisStein, hinweisStein->rect().center());
+    EXPECT_EQ(S().AnzSteine, 1);
+    EXPECT_GT(Hervorgehoben(), 0);
+    // A number hint from the keyboard.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_5, Qt::ControlModifier);
+    EXPECT_EQ(S().AnzAugen, 1);
+
+    const Spiel& s = S();
+    bool zurueck = false;
+    for (int a = 0; a <= s.MaxAugen; ++a)
+        for (int b = a; b <= s.MaxAugen; ++b) {
+            SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
+            ASSERT_TRUE(w.GeloestPanel()->isHidden());
+            LegeAufLoesung(a, b);
+            if (!zurueck) {   // one correction: back into the tray and laid again
+                zurueck = true;
+                Klick(w.Feld(), Zelle_(s.Stein(a, b).FeldPos), Qt::RightButton);
+                ASSERT_FALSE(s.Stein(a, b).AufDemFeld());
+                LegeAufLoesung(a, b);
+            }
+        }
+
+    EXPECT_TRUE(s.Fertig);
+    EXPECT_TRUE(w.GeloestPanel()->isVisible());
+    EXPECT_TRUE(w.FertigPanel()->isHidden());
+    EXPECT_EQ(w.GeloestLabel()->text(), QStringLiteral("Aufgabe gelöst !"));
+    EXPECT_TRUE(w.AusDateiLabel()->isHidden());
+    EXPECT_EQ(w.AnzSteineLabel()->text(), QStringLiteral("1 mal Steine angezeigt"));
+    EXPECT_EQ(w.AnzAugenLabel()->text(), QStringLiteral("1 mal Augen angezeigt"));
+    EXPECT_EQ(w.AnzZwischenLabel()->text(), QStringLiteral("0 mal Zwischenstand geholt"));
+    EXPECT_EQ(w.AnzRueckLabel()->text(), QStringLiteral("1 mal Steine korrigiert"));
+    for (QLabel* l : {w.AnzSteineLabel(), w.AnzAugenLabel(), w.AnzZwischenLabel(), w.AnzRueckLabel()})
+        EXPECT_EQ(l->width(), l->sizeHint().width()) << l->text().toStdString();
+    // Above the tray stones, its siblings, after the last restack.
+    const QObjectList kinder = w.Klient()->children();
+    const auto panel = std::find(kinder.begin(), kinder.end(), w.GeloestPanel());
+    for (auto k = panel + 1; k != kinder.end(); ++k) EXPECT_EQ(qobject_cast<TStein*>(*k), nullptr);
+
+    // Play is locked: a right click on a board stone returns nothing.
+    Klick(w.Feld(), Zelle_({0, 0}), Qt::RightButton);
+    EXPECT_TRUE(s.Belegung[0][0]->AufDemFeld());
+    EXPECT_EQ(s.AnzRueck, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hints and highlights
+
+TEST_F(Spielen, DigitShortcutOfAHiddenItemRunsTheNumberHint) {
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_FALSE(w.Menu().MenuFeld[8]->isVisible());
+    QTest::keyClick(&w, Qt::Key_3, Qt::ControlModifier);
+    int dreien = 0;
+    for (int x = 0; x < S().Spalten; ++x)
+        for (int y = 0; y < S().Zeilen; ++y) {
+            EXPECT_EQ(w.Marke(x, y)->Hervorgehoben, S().Zahlen[x][y] == 3);
+            dreien += S().Zahlen[x][y] == 3 ? 1 : 0;
+        }
+    EXPECT_EQ(Hervorgehoben(), dreien);
+    EXPECT_EQ(S().AnzAugen, 1);
+
+    // Ctrl+8 with the set of 6: item 8 is hidden, yet its shortcut acts and counts; no 8 lies
+    // on the board, so every highlight goes.
+    QTest::keyClick(&w, Qt::Key_8, Qt::ControlModifier);
+    EXPECT_EQ(S().AnzAugen, 2);
+    EXPECT_EQ(Hervorgehoben(), 0);
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(w.Menu().MenuFeld[k]->isChecked(), k == 8) << k;
+}
+
+TEST_F(Spielen, ClicksOnBackgroundAndBorderClearHighlightsClicksOnMarkerAndCellsDoNot) {
+    struct Fall {
+        const char* wo;
+        QWidget* teil;
+        QPoint punkt;
+        QWidget* oben;
+        bool loescht;
+    };
+    TMarke* marke = w.Marke(2, 2);
+    const std::vector<Fall> faelle{
+        {"number marker", marke, marke->rect().center(), marke, false},
+        {"board cell", w.Feld(), Zelle_({4, 4}), w.Feld(), false},
+        {"board border", w.FeldRand(), {3, 3}, w.FeldRand(), true},
+        {"green background", w.Klient(), {3, 3}, w.Klient(), true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wo);
+        w.MenuFeldClick(1);
+        ASSERT_GT(Hervorgehoben(), 0);
+        ASSERT_EQ(Oben(f.teil, f.punkt), f.oben);
+        Klick(f.teil, f.punkt);
+        EXPECT_EQ(Hervorgehoben() == 0, f.loescht);
+        // Clearing the highlights keeps the check mark.
+        EXPECT_TRUE(w.Menu().MenuFeld[1]->isChecked());
+    }
+}
+
+// Every lay-out of the stones hides the frame and forgets its anchor, so a command from the
+// keyboard while the pointer rests on the frame leaves no frame over covered or vanished cells.
+TEST_F(Spielen, EveryStoneLayoutHidesTheFrameAndForgetsItsAnchor) {
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+    };
+    const std::vector<Fall> faelle{
+        {"Aufgabe wiederholen", [&] { w.Menu().MenuSpielWieder->trigger(); }},
+        {"Neue Aufgabe", [&] { w.Menu().MenuSpielNeu->trigger(); }},
+        {"resize",
+         [&] {
+             const int links = S().VorratLinks;
+             w.resize(w.width() + 20, w.height() + 10);
+             QApplication::processEvents();
+             EXPECT_NE(S().VorratLinks, links) << "no layout ran";
+         }},
+        {"Neues Spiel mit 3", [&] { w.Menu().MenuMit[2]->trigger(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        g = S().FeldGroesse;
+        RahmenAuf({1, 1}, true);
+        f.tun();
+        EXPECT_TRUE(w.Auswahl()->isHidden());
+        EXPECT_FALSE(A().Sichtbar);
+        EXPECT_FALSE(A().HatAnker());
+    }
+}
+
+}  // namespace
