@@ -534,13 +534,7 @@ void THauptfenster::MenuSpielWiederClick() {
     SteineAuslegen();
 }
 
-void THauptfenster::MenuSpielLadenClick() {}
-
-void THauptfenster::MenuSpielSpeichernClick() {}
-
-void THauptfenster::MenuZwischenAblegenClick() {}
-
-void THauptfenster::MenuZwischenHolenClick() {}
+// Loading, saving, Ablegen and Holen: Dateibefehle.cpp.
 
 void THauptfenster::MenuFeldClick(int k) {
     if (spiel_.BeimSchliessen) return;
@@ -549,7 +543,7 @@ void THauptfenster::MenuFeldClick(int k) {
 
 void THauptfenster::MenuSpielLoesungClick() {
     spiel_.Fertig = true;
-    // The solution window is shown here once it exists.
+    if (LoesungZeigen) LoesungZeigen();
     geloestPanel_->hide();
     fertigPanel_->show();
     ErgebnisPanelsNachVorn();
@@ -560,12 +554,12 @@ void THauptfenster::MenuSpielEndeClick() {
     close();
 }
 
-void THauptfenster::MenuHilfeRegelClick() {}
-void THauptfenster::MenuHilfeBedienungClick() {}
-void THauptfenster::MenuHilfeTricksClick() {}
-void THauptfenster::MenuHilfeEinstellenClick() {}
-void THauptfenster::MenuHilfeMenuClick() {}
-void THauptfenster::MenuHilfeInfoClick() {}
+void THauptfenster::MenuHilfeRegelClick() { if (HilfeZeigen) HilfeZeigen(0); }
+void THauptfenster::MenuHilfeBedienungClick() { if (HilfeZeigen) HilfeZeigen(1); }
+void THauptfenster::MenuHilfeTricksClick() { if (HilfeZeigen) HilfeZeigen(2); }
+void THauptfenster::MenuHilfeEinstellenClick() { if (HilfeZeigen) HilfeZeigen(3); }
+void THauptfenster::MenuHilfeMenuClick() { if (HilfeZeigen) HilfeZeigen(4); }
+void THauptfenster::MenuHilfeInfoClick() { if (HilfeZeigen) HilfeZeigen(5); }
 
 // ---------------------------------------------------------------------------------------------
 // Pointer handlers

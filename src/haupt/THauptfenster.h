@@ -26,6 +26,7 @@
 #include "Spiel.h"
 #include "Zufall.h"
 
+class Dialoge;
 class TAuswahl;
 class TMarke;
 class TStein;
@@ -145,6 +146,18 @@ public:
     // open first. Set by FormCreate.
     const QString& DialogOrdner() const { return dialogOrdner_; }
 
+    // The dialogs the file commands ask through: the program's own Qt dialogs unless others
+    // are handed in (a test's, which must outlive the window); nullptr returns to the own.
+    void DialogeSetzen(Dialoge* dialoge) { dialoge_ = dialoge; }
+    Dialoge& Dialogfenster();
+
+    // The side windows, reached through callbacks that the program entry sets once it has
+    // created them (the solution window's library builds on this one, so this one cannot name
+    // it). LoesungZeigen shows the solution of the current game beside this window, HilfeZeigen
+    // help page 0..5. While unset, the menu commands show no side window.
+    std::function<void()> LoesungZeigen;
+    std::function<void(int seite)> HilfeZeigen;
+
     // Life cycle.
     void FormCreate();
     void FormClose();
@@ -226,6 +239,7 @@ private:
     tavelo::Zufall zufall_{0};
     tavelo::AuswahlDaten auswahlDaten_;
     QString dialogOrdner_;
+    Dialoge* dialoge_ = nullptr;   // nullptr: the program's own, made on first use
     bool erzeugt_ = false;
 
     Menue menu_;
