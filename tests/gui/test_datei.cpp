@@ -29,9 +29,11 @@
 
 #include "Aufgabendatei.h"
 #include "Dialoge.h"
+#include "Auswahl.h"
 #include "Stapel.h"
 #include "Stellung.h"
 #include "THauptfenster.h"
+#include "TAuswahl.h"
 #include "TMarke.h"
 #include "TStein.h"
 
@@ -128,9 +130,15 @@ protected:
                                         w.FeldRand(), s.Belegung, w.Feld()->pos());
         }
     }
-    void LegeAlle() {
-        for (int a = 0; a <= w.Zustand().MaxAugen; ++a)
-            for (int b = a; b <= w.Zustand().MaxAugen; ++b) Lege({{a, b}});
+    // Puts the frame on the solution place of stone p and clicks it: the play path, which
+    // lays the stone only while play is not locked.
+    void Spielzug(Paar p) {
+        const SteinDaten& d = w.Zustand().Stein(p.a, p.b);
+        AuswahlDaten& rahmen = w.AuswahlZustand();
+        rahmen.FeldPos = d.LoesungPos;
+        rahmen.Waagrecht = d.LoesungWaagrecht;
+        rahmen.Sichtbar = true;
+        w.Auswahl()->AClick();
     }
     void Zurueck(Paar p) { w.Stein(p.a, p.b)->InDenVorrat(w.Zustand(), p.a, p.b, w.Klient()); }
 
@@ -584,15 +592,22 @@ TEST_F(Datei, HolenAfterCompletionOrTheSolutionRestoresAndUnlocks) {
     Spiel& s = w.Zustand();
     Lege({{0, 1}, {3, 4}});
     Ablegen();
-    LegeAlle();
-    // What completion leaves: play locked, the result panel shown.
-    s.Fertig = true;
-    w.GeloestPanel()->show();
+    for (int a = 0; a <= 6; ++a)
+        for (int b = a; b <= 6; ++b)
+            if (!(a == 6 && b == 6)) Lege({{a, b}});
+    // The last stone through the frame, as a player lays it: the task is solved.
+    Spielzug({6, 6});
+    ASSERT_TRUE(s.Fertig);
+    ASSERT_FALSE(w.GeloestPanel()->isHidden());
+
     Holen();
     NurDieseAufDemBrett({{0, 1}, {3, 4}});
     EXPECT_FALSE(s.Fertig);
     EXPECT_TRUE(w.GeloestPanel()->isHidden());
     EXPECT_EQ(s.AnzZwischen, 1);
+    // Play goes on from the restored position.
+    Spielzug({5, 5});
+    NurDieseAufDemBrett({{0, 1}, {3, 4}, {5, 5}});
 
     w.Menu().MenuSpielLoesung->trigger();
     ASSERT_TRUE(s.Fertig);
@@ -606,7 +621,8 @@ TEST_F(Datei, HolenAfterCompletionOrTheSolutionRestoresAndUnlocks) {
 
 TEST_F(Datei, CtrlAAndCtrlHStoreAndRestore) {
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     Lege({{2, 6}});
     QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
     Zurueck({2, 6});
