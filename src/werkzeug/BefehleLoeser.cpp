@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Befehle.h"
+#include "Optionen.h"
 #include "Eindeutig.h"
 #include "Loeser.h"
 #include "Zufall.h"
@@ -17,61 +18,6 @@
 namespace tavelo::werkzeug {
 
 namespace {
-
-template <typename Zahl>
-std::optional<Zahl> ZahlLesen(std::string_view wort) {
-    Zahl wert{};
-    if (wort.empty() || wort.front() == '+' || wort.front() == '-') return std::nullopt;
-    const auto [ende, fehler] = std::from_chars(wort.data(), wort.data() + wort.size(), wert);
-    if (fehler != std::errc{} || ende != wort.data() + wort.size()) return std::nullopt;
-    return wert;
-}
-
-// Options "--name WERT" or "--name=WERT" among the given names, and the other words in order.
-struct Aufruf {
-    std::vector<std::pair<std::string_view, std::string_view>> optionen;
-    std::vector<std::string_view> woerter;
-    std::optional<std::string_view> Wert(std::string_view name) const {
-        for (const auto& [n, w] : optionen)
-            if (n == name) return w;
-        return std::nullopt;
-    }
-};
-
-// nullopt after writing the usage error for `befehl`.
-std::optional<Aufruf> Zerlegen(std::string_view befehl, Argumente argumente,
-                               std::initializer_list<std::string_view> namen, std::ostream& fehler) {
-    Aufruf a;
-    for (std::size_t i = 0; i < argumente.size(); ++i) {
-        std::string_view wort = argumente[i];
-        if (!wort.starts_with("--")) {
-            a.woerter.push_back(wort);
-            continue;
-        }
-        std::optional<std::string_view> wert;
-        if (const auto gleich = wort.find('='); gleich != std::string_view::npos) {
-            wert = wort.substr(gleich + 1);
-            wort = wort.substr(0, gleich);
-        }
-        if (std::find(namen.begin(), namen.end(), wort) == namen.end()) {
-            FalscherAufruf(befehl, "Unbekanntes Argument \"" + std::string(argumente[i]) + "\"", fehler);
-            return std::nullopt;
-        }
-        if (a.Wert(wort)) {
-            FalscherAufruf(befehl, "Die Option " + std::string(wort) + " ist doppelt angegeben", fehler);
-            return std::nullopt;
-        }
-        if (!wert) {
-            if (i + 1 >= argumente.size()) {
-                FalscherAufruf(befehl, "Nach " + std::string(wort) + " fehlt der Wert", fehler);
-                return std::nullopt;
-            }
-            wert = argumente[++i];
-        }
-        a.optionen.emplace_back(wort, *wert);
-    }
-    return a;
-}
 
 struct Dateiaufgabe {
     Loeser loeser;
