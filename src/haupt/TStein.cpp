@@ -3,12 +3,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "Leinwand.h"
 #include "Plattform.h"
+#include "Spielzug.h"
 
 using tavelo::plattform::clBlack;
 using tavelo::plattform::clGray;
@@ -69,6 +72,142 @@ QImage LeeresBild(int w, int h, qreal dpr) {
     return bild;
 }
 
+// The stone's picture holds its W x H logical pixels. At a fractional ratio the device picture
+// (rounded up) can be a pixel wider or higher than their rounded extent; what was drawn there
+// stays see-through, as if only the W x H area had been copied from an off-screen bitmap.
+void NurEigeneFlaeche(QImage& bild, int w, int h, qreal dpr) {
+    const int dw = std::min(bild.width(), static_cast<int>(std::lround(w * dpr)));
+    const int dh = std::min(bild.height(), static_cast<int>(std::lround(h * dpr)));
+    if (dw == bild.width() && dh == bild.height()) return;
+    for (int y = 0; y < bild.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        std::fill(zeile + (y < dh ? dw : 0), zeile + bild.width(), QRgb(0));
+    }
+}
+
+// Size and outline points of a stone's picture for cell size g, in the picture's own pixels.
+struct Umriss {
+    int W = 1, H = 1;
+    QPoint FlaecheObenRechts, FlaecheObenLinks, FlaecheUntenLinks, FlaecheUntenRechts;
+    QPoint SockelObenLinks, SockelUntenLinks, SockelUntenRechts;
+    QPoint TrennAnfang, TrennEnde;
+};
+
+Umriss UmrissFuer(int g, bool waagrecht) {
+    const int d = g / 6;
+    Umriss u;
+    if (waagrecht) {
+        u.W = 2 * g + d + 1;
+        u.H = g + d + 1;
+        u.FlaecheObenRechts = {2 * g + d - 3, 2};
+        u.FlaecheObenLinks = {d, 2};
+        u.FlaecheUntenLinks = {d, g - 1};
+        u.FlaecheUntenRechts = {2 * g + d - 3, g - 1};
+        u.SockelObenLinks = {2, d + 1};
+        u.SockelUntenLinks = {2, g + d - 2};
+        u.SockelUntenRechts = {2 * g - 2, g + d - 2};
+        u.TrennAnfang = {(2 * g + 2 * d - 3) / 2, 5};
+        u.TrennEnde = {(2 * g + 2 * d - 3) / 2, g - 3};
+    } else {
+        u.W = g + d + 1;
+        u.H = 2 * g + d + 1;
+        u.FlaecheObenRechts = {g + d - 3, 2};
+        u.FlaecheObenLinks = {d, 2};
+        u.FlaecheUntenLinks = {d, 2 * g - 1};
+        u.FlaecheUntenRechts = {g + d - 3, 2 * g - 1};
+        u.SockelObenLinks = {2, d + 1};
+        u.SockelUntenLinks = {2, 2 * g + d - 2};
+        u.SockelUntenRechts = {g - 2, 2 * g + d - 2};
+        u.TrennAnfang = {d + 4, (2 * g + 1) / 2};
+        u.TrennEnde = {g + d - 6, (2 * g + 1) / 2};
+    }
+    return u;
+}
+
+// The blank stone: red background, black block with its white edges and inner frame, gray
+// separator.
+void BlockZeichnen(Leinwand& c, const Umriss& u) {
+    c.StiftFarbe(clRed);
+    c.PinselFarbe(clRed);
+    c.Rechteck(0, 0, u.W, u.H);
+
+    c.PinselFarbe(clBlack);
+    c.StiftFarbe(clWhite);
+    c.StiftBreite(1);
+    const std::array umriss{u.FlaecheObenRechts, u.FlaecheObenLinks,  u.SockelObenLinks,
+                            u.SockelUntenLinks,  u.SockelUntenRechts, u.FlaecheUntenRechts,
+                            u.FlaecheObenRechts};
+    c.Polygon(umriss);
+
+    c.BewegeZu(u.FlaecheObenLinks);
+    c.LinieZu(u.FlaecheUntenLinks);
+    c.LinieZu(u.FlaecheUntenRechts);
+    c.BewegeZu({u.FlaecheUntenLinks.x() + 1, u.FlaecheUntenLinks.y()});
+    c.LinieZu(u.SockelUntenLinks);
+
+    const std::array innen{
+        QPoint(u.FlaecheObenRechts.x() - 1, u.FlaecheObenRechts.y() + 1),
+        QPoint(u.FlaecheObenLinks.x() + 1, u.FlaecheObenLinks.y() + 1),
+        QPoint(u.FlaecheUntenLinks.x() + 1, u.FlaecheUntenLinks.y() - 1),
+        QPoint(u.FlaecheUntenRechts.x() - 1, u.FlaecheUntenRechts.y() - 1),
+        QPoint(u.FlaecheObenRechts.x() - 1, u.FlaecheObenRechts.y() + 1)};
+    c.Polylinie(innen);
+
+    c.StiftFarbe(clGray);
+    c.BewegeZu(u.TrennAnfang);
+    c.LinieZu(u.TrennEnde);
+}
+
+// The pips of both halves, p1 on the first (left or upper), p2 on the second.
+void AugenBeiderHaelften(Leinwand& c, const Umriss& u, int g, bool waagrecht, int p1, int p2) {
+    if (waagrecht) {
+        AugenZeichnen(c, g, u.FlaecheObenLinks.x() + 2, u.FlaecheObenLinks.y() + 3,
+                      u.TrennEnde.x() - 1, u.TrennEnde.y() + 2, p1);
+        AugenZeichnen(c, g, u.TrennAnfang.x() + 2, u.TrennAnfang.y() + 1,
+                      u.FlaecheUntenRechts.x(), u.FlaecheUntenRechts.y() + 1, p2);
+    } else {
+        AugenZeichnen(c, g, u.FlaecheObenLinks.x() + 4, u.FlaecheObenLinks.y() + 1,
+                      u.TrennEnde.x() + 1, u.TrennEnde.y(), p1);
+        AugenZeichnen(c, g, u.TrennAnfang.x() - 1, u.TrennAnfang.y() + 1,
+                      u.FlaecheUntenRechts.x(), u.FlaecheUntenRechts.y() + 1, p2);
+    }
+}
+
+// Whether a half with n pips paints anything at cell size g.
+bool MaltAugen(int g, int n) { return g / 10 > 0 && n >= 1 && n <= 9; }
+
+// Blank stones already keyed, shared by every picture of their cell size, orientation and
+// ratio: a layout needs both orientations at one size, a second screen another ratio. The
+// pips only ever paint black and white, never the key colour, so keying before them gives
+// the same picture as keying after. Most recently used first; each entry holds one picture.
+QImage Rohling(const Umriss& u, int g, bool waagrecht, qreal dpr) {
+    struct Eintrag {
+        int g;
+        bool waagrecht;
+        qreal dpr;
+        QImage bild;
+    };
+    constexpr std::size_t Plaetze = 4;
+    static std::vector<Eintrag> zuletzt;
+    for (std::size_t i = 0; i < zuletzt.size(); ++i) {
+        if (zuletzt[i].g == g && zuletzt[i].waagrecht == waagrecht && zuletzt[i].dpr == dpr) {
+            std::rotate(zuletzt.begin(), zuletzt.begin() + static_cast<std::ptrdiff_t>(i),
+                        zuletzt.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            return zuletzt.front().bild;
+        }
+    }
+    QImage bild = LeeresBild(u.W, u.H, dpr);
+    {
+        Leinwand c(bild);
+        BlockZeichnen(c, u);
+    }
+    NurEigeneFlaeche(bild, u.W, u.H, dpr);
+    tavelo::plattform::FarbschluesselTransparent(bild, clRed);
+    if (zuletzt.size() == Plaetze) zuletzt.pop_back();
+    zuletzt.insert(zuletzt.begin(), Eintrag{g, waagrecht, dpr, bild});
+    return bild;
+}
+
 }  // namespace
 
 TStein::TStein(tavelo::SteinDaten& daten, QWidget* besitzer, bool mitHandlern)
@@ -89,101 +228,53 @@ TStein::TStein(tavelo::SteinDaten& daten, QWidget* besitzer, bool mitHandlern)
 
 void TStein::Zeichnen(int g, int left, int top, int p1, int p2, bool waagrecht) {
     daten_->Waagrecht = waagrecht;
-    const int d = g / 6;
-    int W, H;
-    if (waagrecht) {
-        W = 2 * g + d + 1;
-        H = g + d + 1;
-        FlaecheObenRechts = {2 * g + d - 3, 2};
-        FlaecheObenLinks = {d, 2};
-        FlaecheUntenLinks = {d, g - 1};
-        FlaecheUntenRechts = {2 * g + d - 3, g - 1};
-        SockelObenLinks = {2, d + 1};
-        SockelUntenLinks = {2, g + d - 2};
-        SockelUntenRechts = {2 * g - 2, g + d - 2};
-        TrennAnfang = {(2 * g + 2 * d - 3) / 2, 5};
-        TrennEnde = {(2 * g + 2 * d - 3) / 2, g - 3};
-    } else {
-        W = g + d + 1;
-        H = 2 * g + d + 1;
-        FlaecheObenRechts = {g + d - 3, 2};
-        FlaecheObenLinks = {d, 2};
-        FlaecheUntenLinks = {d, 2 * g - 1};
-        FlaecheUntenRechts = {g + d - 3, 2 * g - 1};
-        SockelObenLinks = {2, d + 1};
-        SockelUntenLinks = {2, 2 * g + d - 2};
-        SockelUntenRechts = {g - 2, 2 * g + d - 2};
-        TrennAnfang = {d + 4, (2 * g + 1) / 2};
-        TrennEnde = {g + d - 6, (2 * g + 1) / 2};
-    }
+    const Umriss u = UmrissFuer(g, waagrecht);
+    FlaecheObenRechts = u.FlaecheObenRechts;
+    FlaecheObenLinks = u.FlaecheObenLinks;
+    FlaecheUntenLinks = u.FlaecheUntenLinks;
+    FlaecheUntenRechts = u.FlaecheUntenRechts;
+    SockelObenLinks = u.SockelObenLinks;
+    SockelUntenLinks = u.SockelUntenLinks;
+    SockelUntenRechts = u.SockelUntenRechts;
+    TrennAnfang = u.TrennAnfang;
+    TrennEnde = u.TrennEnde;
 
-    setGeometry(left, top, W, H);
+    setGeometry(left, top, u.W, u.H);
     g_ = g;
     p1_ = p1;
     p2_ = p2;
     waagrecht_ = waagrecht;
-    groesse_ = QSize(W, H);
+    groesse_ = QSize(u.W, u.H);
     BildMalen(BildDpr(*this));
     update();
 }
 
 void TStein::BildMalen(qreal dpr) {
-    const int g = g_, W = groesse_.width(), H = groesse_.height();
-    QImage bild = LeeresBild(W, H, dpr);
-
-    // Everything is drawn off screen and the stone's picture replaced in one copy, so it is
-    // never seen half drawn.
-    QImage puffer = LeeresBild(W, H, dpr);
-    {
-        Leinwand c(puffer);
-        c.StiftFarbe(clRed);
-        c.PinselFarbe(clRed);
-        c.Rechteck(0, 0, W, H);
-
-        c.PinselFarbe(clBlack);
-        c.StiftFarbe(clWhite);
-        c.StiftBreite(1);
-        const std::array umriss{FlaecheObenRechts, FlaecheObenLinks,  SockelObenLinks,
-                                SockelUntenLinks,  SockelUntenRechts, FlaecheUntenRechts,
-                                FlaecheObenRechts};
-        c.Polygon(umriss);
-
-        c.BewegeZu(FlaecheObenLinks);
-        c.LinieZu(FlaecheUntenLinks);
-        c.LinieZu(FlaecheUntenRechts);
-        c.BewegeZu({FlaecheUntenLinks.x() + 1, FlaecheUntenLinks.y()});
-        c.LinieZu(SockelUntenLinks);
-
-        const std::array innen{
-            QPoint(FlaecheObenRechts.x() - 1, FlaecheObenRechts.y() + 1),
-            QPoint(FlaecheObenLinks.x() + 1, FlaecheObenLinks.y() + 1),
-            QPoint(FlaecheUntenLinks.x() + 1, FlaecheUntenLinks.y() - 1),
-            QPoint(FlaecheUntenRechts.x() - 1, FlaecheUntenRechts.y() - 1),
-            QPoint(FlaecheObenRechts.x() - 1, FlaecheObenRechts.y() + 1)};
-        c.Polylinie(innen);
-
-        c.StiftFarbe(clGray);
-        c.BewegeZu(TrennAnfang);
-        c.LinieZu(TrennEnde);
-
-        if (waagrecht_) {
-            AugenZeichnen(c, g, FlaecheObenLinks.x() + 2, FlaecheObenLinks.y() + 3,
-                          TrennEnde.x() - 1, TrennEnde.y() + 2, p1_);
-            AugenZeichnen(c, g, TrennAnfang.x() + 2, TrennAnfang.y() + 1,
-                          FlaecheUntenRechts.x(), FlaecheUntenRechts.y() + 1, p2_);
-        } else {
-            AugenZeichnen(c, g, FlaecheObenLinks.x() + 4, FlaecheObenLinks.y() + 1,
-                          TrennEnde.x() + 1, TrennEnde.y(), p1_);
-            AugenZeichnen(c, g, TrennAnfang.x() - 1, TrennAnfang.y() + 1,
-                          FlaecheUntenRechts.x(), FlaecheUntenRechts.y() + 1, p2_);
+    // A copy of the blank stone with the pips added, made off screen; the stone's picture is
+    // replaced in one step, so it is never seen half drawn. Without pips it shares the blank.
+    const Umriss u = UmrissFuer(g_, waagrecht_);
+    QImage bild = Rohling(u, g_, waagrecht_, dpr);
+    if (MaltAugen(g_, p1_) || MaltAugen(g_, p2_)) {
+        {
+            Leinwand c(bild);
+            AugenBeiderHaelften(c, u, g_, waagrecht_, p1_, p2_);
         }
+        NurEigeneFlaeche(bild, u.W, u.H, dpr);
     }
-    {
-        Leinwand ziel(bild);
-        ziel.Kopieren(0, 0, W, H, puffer, 0, 0);
-    }
-    tavelo::plattform::FarbschluesselTransparent(bild, clRed);
     bild_ = std::move(bild);
+}
+
+QImage TStein::BildSchrittweise(int g, int p1, int p2, bool waagrecht, qreal dpr) {
+    const Umriss u = UmrissFuer(g, waagrecht);
+    QImage bild = LeeresBild(u.W, u.H, dpr);
+    {
+        Leinwand c(bild);
+        BlockZeichnen(c, u);
+        AugenBeiderHaelften(c, u, g, waagrecht, p1, p2);
+    }
+    NurEigeneFlaeche(bild, u.W, u.H, dpr);
+    tavelo::plattform::FarbschluesselTransparent(bild, clRed);
+    return bild;
 }
 
 namespace {
@@ -201,37 +292,22 @@ void Umhaengen(QWidget& w, QWidget* eltern) {
 void TStein::AufsFeld(const tavelo::Spiel& spiel, int x, int y, bool waagrecht, QWidget* eltern,
                       tavelo::Belegungsgitter& gitter, QPoint feldLinksOben) {
     Umhaengen(*this, eltern);
-    tavelo::SteinDaten& s = *daten_;
-    if (s.AufDemFeld()) {
-        const tavelo::Zelle zweite = tavelo::ZweiteZelle(s.FeldPos, s.Waagrecht);
-        gitter[s.FeldPos.x][s.FeldPos.y] = nullptr;
-        gitter[zweite.x][zweite.y] = nullptr;
-    }
-    s.FeldPos = {x, y};
-    s.Waagrecht = waagrecht;
-    const tavelo::Zelle zweite = tavelo::ZweiteZelle(s.FeldPos, waagrecht);
-    const int erste = spiel.Zahlen[x][y];
-    const int zweiteZahl = spiel.Zahlen[zweite.x][zweite.y];
+    tavelo::AufsFeldSetzen(*daten_, x, y, waagrecht, gitter);
+    // The pips are the numbers under the two cells, anchor cell first.
+    const tavelo::Zelle zweite = tavelo::ZweiteZelle({x, y}, waagrecht);
     const int g = spiel.FeldGroesse;
-    Zeichnen(g, x * g + feldLinksOben.x(), y * g + feldLinksOben.y() - g / 6 - 1, erste,
-             zweiteZahl, waagrecht);
-    gitter[x][y] = &s;
-    gitter[zweite.x][zweite.y] = &s;
+    Zeichnen(g, x * g + feldLinksOben.x(), y * g + feldLinksOben.y() - g / 6 - 1,
+             spiel.Zahlen[x][y], spiel.Zahlen[zweite.x][zweite.y], waagrecht);
 }
 
 void TStein::InDenVorrat(tavelo::Spiel& spiel, int a, int b, QWidget* hauptfenster) {
     Umhaengen(*this, hauptfenster);
     if (b < a) std::swap(a, b);
-    tavelo::SteinDaten& s = *daten_;
-    if (s.AufDemFeld()) {
-        const tavelo::Zelle zweite = tavelo::ZweiteZelle(s.FeldPos, s.Waagrecht);
-        spiel.Belegung[s.FeldPos.x][s.FeldPos.y] = nullptr;
-        spiel.Belegung[zweite.x][zweite.y] = nullptr;
-    }
+    tavelo::InDenVorratSetzen(*daten_, spiel.Belegung);
+    const tavelo::SteinDaten& s = *daten_;
     const int g = spiel.FeldGroesse;
     Zeichnen(g, s.VorratPos.x * g + spiel.VorratLinks, s.VorratPos.y * 2 * g + spiel.VorratOben,
              a, b, false);
-    s.FeldPos = tavelo::KeineZelle;
 }
 
 void TStein::paintEvent(QPaintEvent*) {

@@ -34,6 +34,12 @@ public:
     // the screen's, its geometry in logical pixels.
     QImage Bild() const { return bild_; }
 
+    // The picture Zeichnen gives for these arguments, drawn from scratch in the documented
+    // order on one canvas: red background, block, edges, separator, pips, then red made
+    // transparent. Zeichnen itself adds the pips to a shared blank stone; this is the
+    // reference it must agree with pixel for pixel.
+    static QImage BildSchrittweise(int g, int p1, int p2, bool waagrecht, qreal dpr);
+
     // Puts the stone on the board with anchor (x, y) as a child of `eltern`, entering it in
     // `gitter` (freeing its old cells first when it already lay on the board). Pips come from
     // spiel.Zahlen; `feldLinksOben` is the top-left of the main window's paint box inside its

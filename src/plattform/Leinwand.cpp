@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QRect>
+#include <QRgba64>
 #include <QTransform>
 
 #include <algorithm>
@@ -13,8 +14,28 @@ namespace tavelo::plattform {
 
 Leinwand::Leinwand(QPainter& maler) : maler_(&maler) { Einrichten(); }
 
-Leinwand::Leinwand(QImage& bild) : eigenerMaler_(std::in_place, &bild), maler_(&*eigenerMaler_) {
-    Einrichten();
+Leinwand::Leinwand(QImage& bild) : bild_(&bild) {
+    dpr_ = bild.devicePixelRatio() > 0 ? bild.devicePixelRatio() : 1.0;
+    if (bild.format() == QImage::Format_ARGB32_Premultiplied) {
+        // bits() detaches now, so the pointer stays valid while only this canvas writes.
+        direkt_ = Direkt{bild.bits(), bild.bytesPerLine(), bild.width(), bild.height()};
+        return;
+    }
+    Maler();
+}
+
+Leinwand::Farbwert Leinwand::Farbe(const QColor& farbe) {
+    // The value Qt's raster engine writes for this colour into premultiplied ARGB.
+    return {farbe, farbe.rgba64().premultiplied().toArgb32()};
+}
+
+QPainter& Leinwand::Maler() {
+    if (!maler_) {
+        eigenerMaler_.emplace(bild_);
+        maler_ = &*eigenerMaler_;
+        Einrichten();
+    }
+    return *maler_;
 }
 
 void Leinwand::Einrichten() {
@@ -30,15 +51,30 @@ void Leinwand::Einrichten() {
     maler_->setPen(Qt::NoPen);
 }
 
-Leinwand::~Leinwand() { maler_->restore(); }
+Leinwand::~Leinwand() {
+    if (maler_) maler_->restore();
+}
 
 int Leinwand::Geraet(int logisch) const {
     return static_cast<int>(std::lround(logisch * dpr_));
 }
 
-void Leinwand::Geraetefeld(int dx1, int dy1, int dx2, int dy2, const QColor& farbe) {
+void Leinwand::Geraetefeld(int dx1, int dy1, int dx2, int dy2, const Farbwert& farbe) {
+    if (direkt_) {
+        const Direkt& d = *direkt_;
+        dx1 = std::max(dx1, 0);
+        dy1 = std::max(dy1, 0);
+        dx2 = std::min(dx2, d.breite);
+        dy2 = std::min(dy2, d.hoehe);
+        if (dx2 <= dx1 || dy2 <= dy1) return;
+        for (int y = dy1; y < dy2; ++y) {
+            auto* zeile = reinterpret_cast<quint32*>(d.bits + y * d.zeilenLaenge);
+            std::fill(zeile + dx1, zeile + dx2, farbe.wert);
+        }
+        return;
+    }
     if (dx2 <= dx1 || dy2 <= dy1) return;
-    maler_->fillRect(QRect(dx1, dy1, dx2 - dx1, dy2 - dy1), farbe);
+    maler_->fillRect(QRect(dx1, dy1, dx2 - dx1, dy2 - dy1), farbe.farbe);
 }
 
 void Leinwand::Punkt(int x, int y) {
@@ -150,30 +186,67 @@ void Leinwand::Ellipse(int x1, int y1, int x2, int y2) {
     // pixel within the pen width straight left, right, above or below: one pen wide, closed,
     // and never outside the box.
     const int dx1 = Geraet(x1), dy1 = Geraet(y1), dx2 = Geraet(x2), dy2 = Geraet(y2);
+    if (dx2 <= dx1 || dy2 <= dy1) return;
     const double a = (dx2 - dx1) / 2.0, b = (dy2 - dy1) / 2.0;
     const double cx = (dx1 + dx2) / 2.0, cy = (dy1 + dy2) / 2.0;
     const int stift = std::max(1, static_cast<int>(std::lround(stiftBreite_ * dpr_)));
-    auto innen = [&](int i, int j) {
-        if (i < dx1 || i >= dx2 || j < dy1 || j >= dy2) return false;
-        const double u = (i + 0.5 - cx) / a, v = (j + 0.5 - cy) / b;
-        return u * u + v * v <= 1.0;
-    };
-    auto rand = [&](int i, int j) {
-        for (int k = 1; k <= stift; ++k)
-            if (!innen(i - k, j) || !innen(i + k, j) || !innen(i, j - k) || !innen(i, j + k))
-                return true;
-        return false;
-    };
-    for (int j = dy1; j < dy2; ++j) {
-        // Runs of equal kind on this row: 0 outside, 1 brush, 2 pen.
-        int lauf = dx1, art = 0;
-        for (int i = dx1; i <= dx2; ++i) {
-            const int neu = i == dx2 ? 0 : (!innen(i, j) ? 0 : rand(i, j) ? 2 : 1);
-            if (neu == art) continue;
-            if (art != 0) Geraetefeld(lauf, j, i, j + 1, art == 1 ? pinsel_ : stift_);
-            lauf = i;
-            art = neu;
+
+    // The inside of row j is one run [lo, hi): whether a pixel is inside only grows as its
+    // centre nears cx, and pixel i and pixel dx1 + dx2 - 1 - i lie at exactly opposite
+    // distances. So the left end is found by bisection between the box's left edge and the
+    // pixel nearest the middle, with the same test a pixel-by-pixel scan would use, and the
+    // right end mirrors it.
+    const int zeilen = dy2 - dy1;
+    reihen_.assign(static_cast<std::size_t>(zeilen), 0);   // lo per row; lo = mitte + 1: empty
+    const int mitte = dx1 + (dx2 - dx1 - 1) / 2;
+    for (int j = 0; j < zeilen; ++j) {
+        const double v = (dy1 + j + 0.5 - cy) / b;
+        const double vv = v * v;
+        auto innen = [&](int i) {
+            const double u = (i + 0.5 - cx) / a;
+            return u * u + vv <= 1.0;
+        };
+        int lo = mitte + 1;
+        if (innen(mitte)) {
+            int links = dx1, rechts = mitte;   // the first inside pixel lies in [links, rechts]
+            while (links < rechts) {
+                const int m = links + (rechts - links) / 2;
+                if (innen(m))
+                    rechts = m;
+                else
+                    links = m + 1;
+            }
+            lo = links;
         }
+        reihen_[static_cast<std::size_t>(j)] = lo;
+    }
+    auto leer = [&](int j) { return j < 0 || j >= zeilen || reihen_[static_cast<std::size_t>(j)] > mitte; };
+    auto von = [&](int j) { return reihen_[static_cast<std::size_t>(j)]; };
+    auto bis = [&](int j) { return dx1 + dx2 - von(j); };
+
+    for (int j = 0; j < zeilen; ++j) {
+        if (leer(j)) continue;
+        const int lo = von(j), hi = bis(j);
+        // The brush keeps the pixels whose pen-wide neighbourhood lies inside: its row's run
+        // shrunk by the pen width on both sides, within the runs of the rows up to the pen
+        // width above and below.
+        int innenLo = lo + stift, innenHi = hi - stift;
+        for (int k = 1; k <= stift && innenLo < innenHi; ++k) {
+            if (leer(j - k) || leer(j + k)) {
+                innenHi = innenLo;
+                break;
+            }
+            innenLo = std::max({innenLo, von(j - k), von(j + k)});
+            innenHi = std::min({innenHi, bis(j - k), bis(j + k)});
+        }
+        const int y = dy1 + j;
+        if (innenLo >= innenHi) {
+            Geraetefeld(lo, y, hi, y + 1, stift_);
+            continue;
+        }
+        Geraetefeld(lo, y, innenLo, y + 1, stift_);
+        Geraetefeld(innenLo, y, innenHi, y + 1, pinsel_);
+        Geraetefeld(innenHi, y, hi, y + 1, stift_);
     }
 }
 
@@ -183,7 +256,22 @@ void Leinwand::Kopieren(int x, int y, int w, int h, const QImage& quelle, int qx
     auto q = [qdpr](int v) { return static_cast<int>(std::lround(v * qdpr)); };
     const QRect ziel(Geraet(x), Geraet(y), Geraet(x + w) - Geraet(x), Geraet(y + h) - Geraet(y));
     const QRect herkunft(q(qx), q(qy), q(qx + w) - q(qx), q(qy + h) - q(qy));
-    maler_->drawImage(ziel, quelle, herkunft);
+    if (direkt_ && &quelle != bild_ && ziel.size() == herkunft.size() &&
+        quelle.rect().contains(herkunft) &&
+        quelle.format() == QImage::Format_ARGB32_Premultiplied) {
+        // Pixel for pixel, clipped to this picture as a painter would clip it.
+        const QRect z = QRect(0, 0, direkt_->breite, direkt_->hoehe).intersected(ziel);
+        if (z.isEmpty()) return;
+        const QPoint versatz = herkunft.topLeft() - ziel.topLeft();
+        for (int zy = z.top(); zy <= z.bottom(); ++zy) {
+            const auto* von =
+                reinterpret_cast<const quint32*>(quelle.constScanLine(zy + versatz.y())) + versatz.x();
+            auto* nach = reinterpret_cast<quint32*>(direkt_->bits + zy * direkt_->zeilenLaenge);
+            std::copy(von + z.left(), von + z.right() + 1, nach + z.left());
+        }
+        return;
+    }
+    Maler().drawImage(ziel, quelle, herkunft);
 }
 
 }  // namespace tavelo::plattform

@@ -323,6 +323,22 @@ TEST_F(SteinBild, ZweimalGezeichnetGleich) {
     EXPECT_EQ(stein.geometry(), QRect(4, 5, 66, 36));
 }
 
+TEST_F(SteinBild, WieSchrittweiseGemaltFuerAlleAugenpaare) {
+    // The picture comes from a shared blank stone with the pips added; it must equal the
+    // picture drawn step by step for every pair, both orientations and cell sizes below and
+    // above the pip-radius and d thresholds. The sizes alternate, so blank stones are drawn
+    // anew and found again between them.
+    const int groessen[] = {5, 10, 24, 30, 37, 61, 0, 30, 9, 76, 1, 24};
+    for (int g : groessen)
+        for (bool waagrecht : {true, false})
+            for (int p1 = -1; p1 <= 10; ++p1)
+                for (int p2 = -1; p2 <= 10; ++p2) {
+                    const QImage bild = Bild(g, waagrecht, p1, p2);
+                    ASSERT_EQ(bild, TStein::BildSchrittweise(g, p1, p2, waagrecht, 1.0))
+                        << "g " << g << (waagrecht ? " horizontal " : " vertical ") << p1 << "-" << p2;
+                }
+}
+
 TEST_F(SteinBild, KleineZellenOhneAugenradius) {
     // g = 9: d = 1, r = 0; a pip then paints nothing, the face stays black where it would be.
     const QImage mit = Bild(9, true, 9, 9);

@@ -1,6 +1,6 @@
 // The stone picture on a screen with device pixel ratio 2: geometry stays in logical pixels,
 // the picture has twice the pixels, straight edges become exact 2 x 2 blocks. The offscreen
-// platform is given two screens, ratio 2 (primary) and ratio 1 to its right.
+// platform is given three screens side by side: ratio 2 (primary), ratio 1 and ratio 1.25.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "Plattform.h"
@@ -22,6 +23,13 @@ using tavelo::plattform::clGray;
 using tavelo::plattform::clWhite;
 
 namespace {
+
+// A screen of the configuration below, by name.
+QScreen* Bildschirm(const char* name) {
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == QLatin1String(name)) return s;
+    return nullptr;
+}
 
 struct Block {
     const char* was;
@@ -70,8 +78,8 @@ TEST(SteinDpr2, BildHatDoppeltSovielePixel) {
 }
 
 TEST(SteinDpr2, AufAnderemBildschirmNeuGemalt) {
-    ASSERT_EQ(QGuiApplication::screens().size(), 2);
-    QScreen* einfach = QGuiApplication::screens()[1];
+    QScreen* einfach = Bildschirm("einfach");
+    ASSERT_NE(einfach, nullptr);
     ASSERT_EQ(einfach->devicePixelRatio(), 1.0);
     tavelo::SteinDaten daten;
     QWidget fenster;
@@ -95,6 +103,63 @@ TEST(SteinDpr2, AufAnderemBildschirmNeuGemalt) {
     EXPECT_EQ(bild.pixelColor(29, 30), clBlack);
 }
 
+// Every pair of counts at cell sizes around the thresholds: the picture made from the shared
+// blank stone equals the one drawn step by step at the stone's ratio.
+void PruefeAlleAugenpaare(TStein& stein, qreal dpr) {
+    for (int g : {5, 10, 24, 30, 37})
+        for (bool waagrecht : {true, false})
+            for (int p1 = 0; p1 <= 9; ++p1)
+                for (int p2 = 0; p2 <= 9; ++p2) {
+                    stein.Zeichnen(g, 0, 0, p1, p2, waagrecht);
+                    ASSERT_EQ(stein.Bild().devicePixelRatio(), dpr);
+                    ASSERT_EQ(stein.Bild(), TStein::BildSchrittweise(g, p1, p2, waagrecht, dpr))
+                        << "ratio " << dpr << ", g " << g << (waagrecht ? " horizontal " : " vertical ")
+                        << p1 << "-" << p2;
+                }
+}
+
+TEST(SteinDpr2, WieSchrittweiseGemaltFuerAlleAugenpaare) {
+    tavelo::SteinDaten daten;
+    QWidget eltern;
+    TStein stein(daten, &eltern);
+    PruefeAlleAugenpaare(stein, 2.0);
+}
+
+TEST(SteinDpr2, BeiGebrochenemVerhaeltnisNurDieEigeneFlaeche) {
+    QScreen* bruch = Bildschirm("viertel");
+    ASSERT_NE(bruch, nullptr);
+    ASSERT_EQ(bruch->devicePixelRatio(), 1.25);
+    tavelo::SteinDaten daten;
+    QWidget fenster;
+    fenster.resize(120, 80);
+    TStein stein(daten, &fenster);
+    stein.show();
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    fenster.windowHandle()->setScreen(bruch);
+    fenster.move(bruch->geometry().topLeft() + QPoint(50, 50));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stein.devicePixelRatioF() == 1.25; }));
+    PruefeAlleAugenpaare(stein, 1.25);
+
+    // The device picture is rounded up; past the rounded extent of the picture's own logical
+    // pixels it stays see-through. At the smallest cell sizes the outline points lie outside
+    // the picture, and what the canvas paints of them there must not show.
+    for (int g = 0; g <= 4; ++g)
+        for (bool waagrecht : {true, false}) {
+            stein.Zeichnen(g, 0, 0, 1, 1, waagrecht);
+            const QImage bild = stein.Bild();
+            const int dw = static_cast<int>(std::lround(stein.width() * 1.25));
+            const int dh = static_cast<int>(std::lround(stein.height() * 1.25));
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x) {
+                    if (x < dw && y < dh) continue;
+                    EXPECT_EQ(qAlpha(bild.pixel(x, y)), 0)
+                        << "g " << g << (waagrecht ? " horizontal" : " vertical") << " at (" << x
+                        << ", " << y << ")";
+                }
+        }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,7 +172,9 @@ int main(int argc, char** argv) {
         {"name": "doppelt", "x": 0, "y": 0, "width": 800, "height": 600,
          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2},
         {"name": "einfach", "x": 800, "y": 0, "width": 800, "height": 600,
-         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "viertel", "x": 1600, "y": 0, "width": 800, "height": 600,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.25}]})");
     f.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + datei).toLocal8Bit());
     QApplication app(argc, argv);

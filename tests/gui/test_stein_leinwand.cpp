@@ -2,10 +2,13 @@
 // (and the block structure at ratio 2): end-exclusive boxes and lines, filled and outlined
 // polygons and ellipses, plain copies, colour-key transparency, bring-to-front order.
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -261,6 +264,126 @@ TEST(Leinwand, BeiPixelverhaeltnisZweiWirdJederPunktEinBlock) {
     EXPECT_EQ(karte[4][0], '#');
     EXPECT_EQ(karte[4][1], '#');  // the pen stays one logical pixel wide
     EXPECT_EQ(karte[4][2], 'o');
+}
+
+// The ellipse rule pixel by pixel, as the canvas documents it: a device pixel is inside when
+// its centre lies in the ellipse inscribed in the device box, outline when a pixel outside the
+// ellipse or the box lies within the pen width straight left, right, above or below.
+std::vector<std::string> EllipseNachRegel(int breite, int hoehe, qreal dpr, int x1, int y1, int x2,
+                                          int y2, int stiftBreite) {
+    std::vector<std::string> karte(static_cast<std::size_t>(hoehe), std::string(static_cast<std::size_t>(breite), '.'));
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    auto geraet = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
+    const int dx1 = geraet(x1), dy1 = geraet(y1), dx2 = geraet(x2), dy2 = geraet(y2);
+    if (x1 == x2 || y1 == y2 || dx2 <= dx1 || dy2 <= dy1) return karte;
+    const double a = (dx2 - dx1) / 2.0, b = (dy2 - dy1) / 2.0;
+    const double cx = (dx1 + dx2) / 2.0, cy = (dy1 + dy2) / 2.0;
+    const int stift = std::max(1, static_cast<int>(std::lround(stiftBreite * dpr)));
+    auto innen = [&](int i, int j) {
+        if (i < dx1 || i >= dx2 || j < dy1 || j >= dy2) return false;
+        const double u = (i + 0.5 - cx) / a, v = (j + 0.5 - cy) / b;
+        return u * u + v * v <= 1.0;
+    };
+    for (int j = 0; j < hoehe; ++j)
+        for (int i = 0; i < breite; ++i) {
+            if (!innen(i, j)) continue;
+            bool rand = false;
+            for (int k = 1; k <= stift; ++k)
+                rand = rand || !innen(i - k, j) || !innen(i + k, j) || !innen(i, j - k) ||
+                       !innen(i, j + k);
+            karte[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = rand ? '#' : 'o';
+        }
+    return karte;
+}
+
+TEST(Leinwand, EllipseFolgtDerPixelregelFuerAlleKaesten) {
+    // Every box up to 14 x 14 at two offsets (a fractional ratio rounds them differently),
+    // three pen widths, five ratios, and boxes that reach over the picture's edges.
+    struct Kasten {
+        int x1, y1, x2, y2;
+    };
+    for (qreal dpr : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        std::vector<Kasten> kaesten;
+        for (int versatz = 1; versatz <= 2; ++versatz)
+            for (int w = 0; w <= 14; ++w)
+                for (int h = 0; h <= 14; ++h) kaesten.push_back({versatz, 1, versatz + w, 1 + h});
+        kaesten.push_back({12, 15, 3, 2});     // reversed corners
+        kaesten.push_back({-6, -3, 8, 9});     // over the top left edge
+        kaesten.push_back({10, 8, 25, 22});    // over the bottom right edge
+        kaesten.push_back({-20, -20, 40, 40}); // around the whole picture
+        for (const Kasten& k : kaesten)
+            for (int stift = 1; stift <= 3; ++stift) {
+                QImage bild = NeuesBild(18, 18, dpr);
+                {
+                    Leinwand c(bild);
+                    Stift s(c);
+                    c.StiftBreite(stift);
+                    c.Ellipse(k.x1, k.y1, k.x2, k.y2);
+                }
+                ASSERT_EQ(Karte(bild), EllipseNachRegel(bild.width(), bild.height(), dpr, k.x1, k.y1,
+                                                        k.x2, k.y2, stift))
+                    << "ratio " << dpr << ", box (" << k.x1 << ", " << k.y1 << ")-(" << k.x2 << ", "
+                    << k.y2 << "), pen " << stift;
+            }
+    }
+}
+
+// One scene of every operation, with shapes over the picture's edges and a half-transparent
+// brush, drawn once straight into a picture and once through a painter on an equal one.
+void Szene(Leinwand& c, const QImage& quelle) {
+    c.StiftFarbe(clBlack);
+    c.PinselFarbe(QColor(10, 200, 30, 128));
+    c.StiftBreite(1);
+    c.Rechteck(-3, 2, 9, 30);
+    c.PinselFarbe(clWhite);
+    const QPoint vieleck[] = {{18, -4}, {2, 3}, {-5, 14}, {9, 25}, {26, 11}};
+    c.Polygon(vieleck);
+    c.StiftBreite(2);
+    c.StiftFarbe(clGray);
+    c.BewegeZu({-2, 19});
+    c.LinieZu({23, 4});
+    c.LinieZu({23, 23});
+    c.StiftBreite(3);
+    c.StiftFarbe(clRed);
+    c.Ellipse(12, 12, 28, 21);
+    c.StiftBreite(1);
+    const QPoint linie[] = {{0, 0}, {19, 1}, {3, 19}};
+    c.Polylinie(linie);
+    c.Kopieren(14, -2, 6, 5, quelle, 0, 0);
+    c.Kopieren(2, 16, 4, 4, quelle, 1, 1);
+}
+
+TEST(Leinwand, DirektInDasBildWieDurchDenMaler) {
+    for (qreal dpr : {1.0, 1.5, 2.0}) {
+        QImage quelle = NeuesBild(6, 5, dpr);
+        quelle.setPixelColor(0, 0, clWhite);
+        quelle.setPixelColor(3, 2, Qt::transparent);
+        QImage direkt = NeuesBild(20, 20, dpr), gemalt = NeuesBild(20, 20, dpr);
+        {
+            Leinwand c(direkt);
+            Szene(c, quelle);
+        }
+        {
+            QPainter maler(&gemalt);
+            Leinwand c(maler);
+            Szene(c, quelle);
+        }
+        EXPECT_EQ(direkt, gemalt) << "ratio " << dpr;
+        // A picture in another format goes through a painter of its own.
+        QImage rgb = NeuesBild(20, 20, dpr).convertToFormat(QImage::Format_RGB32);
+        QImage rgbGemalt = rgb;
+        {
+            Leinwand c(rgb);
+            Szene(c, quelle);
+        }
+        {
+            QPainter maler(&rgbGemalt);
+            Leinwand c(maler);
+            Szene(c, quelle);
+        }
+        EXPECT_EQ(rgb, rgbGemalt) << "ratio " << dpr;
+    }
 }
 
 TEST(Plattform, FarbschluesselMachtNurGenauRotDurchsichtig) {
