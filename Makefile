@@ -8,11 +8,13 @@ CMAKE_ARGS ?=
 # Every package the build, the tests and the benchmarks need:
 #   qt6-base-dev            Qt Widgets and Qt Test
 #   qt6-translations-l10n   Qt's own German texts ("Strg+", dialog buttons)
-#   fonts-dejavu-core       the sans-serif face used in place of the original dialog font
+#   fonts-liberation2       the sans-serif face in place of the classic dialog font: the same
+#                           widths, so the fixed-size result panels hold their texts
+#   fonts-dejavu-core       the face of the help pages, and the fallback
 #   libgtest-dev libgmock-dev libbenchmark-dev   GoogleTest and Google Benchmark
 #   xvfb xdotool x11-utils  real-window tests: an X server, real pointer input, window lookup
 #   clang libclang-rt-14-dev  libFuzzer and the sanitizer run-times for the fuzz target
-PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-translations-l10n fonts-dejavu-core \
+PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core \
            libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils \
            clang libclang-rt-14-dev
 

@@ -42,7 +42,11 @@ constexpr int StartHoehe = 434;
 }  // namespace
 
 QFont DialogSchrift(int pixelGroesse, bool fett) {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    // Liberation Sans has the widths of the classic dialog faces, so the fixed-size boxes of the
+    // result panels hold their texts ("Aufgabe gelöst !" needs 173 of its 177 pixels at 24 px;
+    // DejaVu Sans would need 198). DejaVu Sans stands by where it is missing.
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(std::max(1, pixelGroesse));
     f.setBold(fett);

@@ -34,10 +34,10 @@ int TMarke::PixelGroesseFuer(int zelle) {
 
     auto zellhoehe = [](int pixel) { return QFontMetrics(DialogSchrift(pixel, true)).height(); };
     // Every pixel size asked about loads a font engine (a few hundred microseconds each), so
-    // start from the estimate for DejaVu Sans Bold (cell = 1.164 x pixel size), which is
+    // start from the estimate for Liberation Sans Bold (cell = 1.15 x pixel size), which is
     // usually right and is the engine the marker then paints with, and walk toward the
     // requested height only when it is not. The cell grows monotonically with the pixel size.
-    int p = std::max(1, static_cast<int>(std::lround(zelle / 1.164)));
+    int p = std::max(1, static_cast<int>(std::lround(zelle / 1.15)));
     int h = zellhoehe(p);
     int beste = p;
     int besterAbstand = std::abs(h - zelle);

@@ -203,6 +203,25 @@ TEST_F(Haupt, FixedComponents) {
     }
 }
 
+// The result panels have fixed sizes, so their texts must fit the face that stands in for the
+// classic dialog font: the fixed boxes hold their texts, and the counter labels with
+// three-digit counts still end inside the panel.
+TEST_F(Haupt, ResultTextsFitTheirBoxesAndPanels) {
+    for (QLabel* l : {w.GeloestLabel(), w.FertigLabel(), w.FertigLabel1(), w.FertigLabel2()}) {
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width());
+    }
+    const QString laengste[] = {"999 mal Steine angezeigt", "999 mal Augen angezeigt",
+                                "999 mal Zwischenstand geholt", "999 mal Steine korrigiert",
+                                "Stellung aus Datei geholt"};
+    for (const QString& text : laengste) {
+        SCOPED_TRACE(text.toStdString());
+        w.AnzZwischenLabel()->setText(text);
+        w.AnzZwischenLabel()->adjustSize();
+        EXPECT_LE(w.AnzZwischenLabel()->geometry().right(), w.GeloestPanel()->width() - 3);
+    }
+}
+
 // The menu as a table of captions; "-" is a separator, ">" opens a submenu.
 std::vector<QString> Eintraege(QMenu* menu) {
     std::vector<QString> r;
