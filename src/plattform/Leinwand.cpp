@@ -220,9 +220,9 @@ void Leinwand::Ellipse(int x1, int y1, int x2, int y2) {
         }
         reihen_[static_cast<std::size_t>(j)] = lo;
     }
-    auto leer = [&](int j) { return j < 0 || j >= zeilen || reihen_[static_cast<std::size_t>(j)] > mitte; };
     auto von = [&](int j) { return reihen_[static_cast<std::size_t>(j)]; };
     auto bis = [&](int j) { return dx1 + dx2 - von(j); };
+    auto leer = [&](int j) { return j < 0 || j >= zeilen || von(j) > mitte; };
 
     for (int j = 0; j < zeilen; ++j) {
         if (leer(j)) continue;
@@ -264,8 +264,8 @@ void Leinwand::Kopieren(int x, int y, int w, int h, const QImage& quelle, int qx
         if (z.isEmpty()) return;
         const QPoint versatz = herkunft.topLeft() - ziel.topLeft();
         for (int zy = z.top(); zy <= z.bottom(); ++zy) {
-            const auto* von =
-                reinterpret_cast<const quint32*>(quelle.constScanLine(zy + versatz.y())) + versatz.x();
+            const uchar* zeile = quelle.constScanLine(zy + versatz.y());
+            const auto* von = reinterpret_cast<const quint32*>(zeile) + versatz.x();
             auto* nach = reinterpret_cast<quint32*>(direkt_->bits + zy * direkt_->zeilenLaenge);
             std::copy(von + z.left(), von + z.right() + 1, nach + z.left());
         }

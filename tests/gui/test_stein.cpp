@@ -335,7 +335,8 @@ TEST_F(SteinBild, WieSchrittweiseGemaltFuerAlleAugenpaare) {
                 for (int p2 = -1; p2 <= 10; ++p2) {
                     const QImage bild = Bild(g, waagrecht, p1, p2);
                     ASSERT_EQ(bild, TStein::BildSchrittweise(g, p1, p2, waagrecht, 1.0))
-                        << "g " << g << (waagrecht ? " horizontal " : " vertical ") << p1 << "-" << p2;
+                        << "g " << g << (waagrecht ? " horizontal " : " vertical ") << p1 << "-"
+                        << p2;
                 }
 }
 

@@ -113,8 +113,8 @@ void PruefeAlleAugenpaare(TStein& stein, qreal dpr) {
                     stein.Zeichnen(g, 0, 0, p1, p2, waagrecht);
                     ASSERT_EQ(stein.Bild().devicePixelRatio(), dpr);
                     ASSERT_EQ(stein.Bild(), TStein::BildSchrittweise(g, p1, p2, waagrecht, dpr))
-                        << "ratio " << dpr << ", g " << g << (waagrecht ? " horizontal " : " vertical ")
-                        << p1 << "-" << p2;
+                        << "ratio " << dpr << ", g " << g
+                        << (waagrecht ? " horizontal " : " vertical ") << p1 << "-" << p2;
                 }
 }
 

@@ -271,7 +271,8 @@ TEST(Leinwand, BeiPixelverhaeltnisZweiWirdJederPunktEinBlock) {
 // ellipse or the box lies within the pen width straight left, right, above or below.
 std::vector<std::string> EllipseNachRegel(int breite, int hoehe, qreal dpr, int x1, int y1, int x2,
                                           int y2, int stiftBreite) {
-    std::vector<std::string> karte(static_cast<std::size_t>(hoehe), std::string(static_cast<std::size_t>(breite), '.'));
+    std::vector<std::string> karte(static_cast<std::size_t>(hoehe),
+                                   std::string(static_cast<std::size_t>(breite), '.'));
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     auto geraet = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
