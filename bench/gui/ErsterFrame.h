@@ -1,6 +1,7 @@
 // For the start-up measurement: reports on standard output once the first frame of `fenster`
 // has been painted (after its first paint event, when the whole frame is done), then ends the
-// event loop.
+// event loop. The report is "gemalt <peak resident memory so far in KiB>" (0 where the
+// system does not tell).
 #pragma once
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ protected:
         if (e->type() == QEvent::Paint && !gemeldet_) {
             gemeldet_ = true;
             QTimer::singleShot(0, [] {
-                std::fputs("gemalt\n", stdout);
+                std::printf("gemalt %ld\n", SpitzeKiB());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
@@ -29,5 +30,17 @@ protected:
     }
 
 private:
+    // VmHWM of /proc/self/status: the peak resident set size up to now.
+    static long SpitzeKiB() {
+        std::FILE* f = std::fopen("/proc/self/status", "r");
+        if (!f) return 0;
+        char zeile[256];
+        long kib = 0;
+        while (std::fgets(zeile, sizeof zeile, f))
+            if (std::sscanf(zeile, "VmHWM: %ld kB", &kib) == 1) break;
+        std::fclose(f);
+        return kib;
+    }
+
     bool gemeldet_ = false;
 };

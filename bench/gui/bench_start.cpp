@@ -4,6 +4,11 @@
 // the spawn to the program's report of its first frame, and the peak resident memory of the
 // process (getrusage of the ended child). Reported as ratios of the medians.
 //
+// The peak of the whole run includes what a program does after its first frame: on its way
+// out Qt's font database sets up fontconfig if nothing needed it before, so the empty window
+// reaches nearly the memory of one with text only while it exits. The peak up to the first
+// frame, which each program reports itself, is printed beside it.
+//
 // A third program, the empty window with a menu bar of two captions, shows how much of the
 // difference is the first text any window draws (Qt sets up its font database then).
 //
@@ -29,6 +34,7 @@ namespace {
 struct Messung {
     double sekunden = 0;   // spawn to "first frame painted"
     long maxRssKiB = 0;
+    long ersterFrameKiB = 0;   // peak up to the first frame, as the program reported it
     bool ok = false;
 };
 
@@ -62,7 +68,8 @@ Messung Starten(const char* programm) {
     wait4(pid, &status, 0, &verbrauch);
     m.sekunden = std::chrono::duration<double>(gemalt - start).count();
     m.maxRssKiB = verbrauch.ru_maxrss;
-    m.ok = zeile == "gemalt" && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool gemeldet = std::sscanf(zeile.c_str(), "gemalt %ld", &m.ersterFrameKiB) == 1;
+    m.ok = gemeldet && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return m;
 }
 
@@ -75,7 +82,7 @@ double Median(std::vector<double> v) {
 struct Programm {
     const char* name;
     const char* pfad;
-    std::vector<double> zeit, rss;
+    std::vector<double> zeit, rss, rssErsterFrame;
 };
 
 }  // namespace
@@ -84,9 +91,9 @@ int main(int argc, char** argv) {
     const int anzahl = argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
-    std::array<Programm, 3> p{Programm{"game", STARTMESSUNG_SPIEL, {}, {}},
-                              Programm{"empty window", STARTMESSUNG_LEER, {}, {}},
-                              Programm{"empty window + menu bar", STARTMESSUNG_MENUE, {}, {}}};
+    std::array<Programm, 3> p{Programm{"game", STARTMESSUNG_SPIEL, {}, {}, {}},
+                              Programm{"empty window", STARTMESSUNG_LEER, {}, {}, {}},
+                              Programm{"empty window + menu bar", STARTMESSUNG_MENUE, {}, {}, {}}};
     // One warm-up launch each, so all find the libraries in the page cache.
     for (const Programm& q : p) Starten(q.pfad);
     for (int i = 0; i < anzahl; ++i) {
@@ -100,17 +107,23 @@ int main(int argc, char** argv) {
             }
             q.zeit.push_back(m.sekunden);
             q.rss.push_back(static_cast<double>(m.maxRssKiB));
+            q.rssErsterFrame.push_back(static_cast<double>(m.ersterFrameKiB));
         }
     }
 
     std::printf("launches per program: %d, platform %s; medians\n", anzahl, std::getenv("QT_QPA_PLATFORM"));
     for (const Programm& q : p)
-        std::printf("  %-24s time to first frame %6.1f ms   peak memory %6.0f KiB\n", q.name,
-                    Median(q.zeit) * 1e3, Median(q.rss));
+        std::printf("  %-24s time to first frame %6.1f ms   peak memory %6.0f KiB"
+                    "   (up to the first frame %6.0f KiB)\n",
+                    q.name, Median(q.zeit) * 1e3, Median(q.rss), Median(q.rssErsterFrame));
     const double tS = Median(p[0].zeit), rS = Median(p[0].rss);
     std::printf("game / empty window:            time %.2f (limit 1.50)   memory %.2f (limit 1.30)\n",
                 tS / Median(p[1].zeit), rS / Median(p[1].rss));
     std::printf("game / empty window + menu bar: time %.2f                memory %.2f\n",
                 tS / Median(p[2].zeit), rS / Median(p[2].rss));
+    const double fS = Median(p[0].rssErsterFrame);
+    std::printf("peak memory up to the first frame: game / empty window %.2f, game / empty window + "
+                "menu bar %.2f\n",
+                fS / Median(p[1].rssErsterFrame), fS / Median(p[2].rssErsterFrame));
     return 0;
 }
