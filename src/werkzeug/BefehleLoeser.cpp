@@ -28,11 +28,12 @@ struct Dateiaufgabe {
 // after writing the message, `code` then set.
 std::optional<Dateiaufgabe> LoeserAusDatei(std::string_view befehl, const Aufruf& aufruf,
                                      std::ostream& fehler, int& code) {
-    if (aufruf.woerter.size() != 1) {
-        code = FalscherAufruf(befehl, aufruf.woerter.empty() ? "Es fehlt die Datei" : "Zu viele Argumente", fehler);
+    const std::optional<std::string_view> pfad = EineDatei(befehl, aufruf, fehler);
+    if (!pfad) {
+        code = ExitAufruf;
         return std::nullopt;
     }
-    const std::optional<Aufgabe> aufgabe = AufgabeAusDatei(befehl, aufruf.woerter[0], fehler, code);
+    const std::optional<Aufgabe> aufgabe = AufgabeAusDatei(befehl, *pfad, fehler, code);
     if (!aufgabe) return std::nullopt;
     Spiel spiel;
     AufgabeAnwenden(spiel, *aufgabe, nullptr);

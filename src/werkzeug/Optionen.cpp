@@ -39,4 +39,10 @@ std::optional<Aufruf> Zerlegen(std::string_view befehl, Argumente argumente,
     return a;
 }
 
+std::optional<std::string_view> EineDatei(std::string_view befehl, const Aufruf& aufruf, std::ostream& fehler) {
+    if (aufruf.woerter.size() == 1) return aufruf.woerter.front();
+    FalscherAufruf(befehl, aufruf.woerter.empty() ? "Es fehlt die Datei" : "Zu viele Argumente", fehler);
+    return std::nullopt;
+}
+
 }  // namespace tavelo::werkzeug

@@ -39,4 +39,8 @@ struct Aufruf {
 std::optional<Aufruf> Zerlegen(std::string_view befehl, Argumente argumente,
                                std::initializer_list<std::string_view> namen, std::ostream& fehler);
 
+// The one word of a command that takes a single task file; nullopt after writing the usage
+// error when there is none or more than one.
+std::optional<std::string_view> EineDatei(std::string_view befehl, const Aufruf& aufruf, std::ostream& fehler);
+
 }  // namespace tavelo::werkzeug

@@ -2,16 +2,19 @@
 #include <string>
 
 #include "Befehle.h"
+#include "Optionen.h"
 
 namespace tavelo::werkzeug {
 
 int BefehlPruefen(Argumente argumente, std::ostream& aus, std::ostream& fehler) {
-    if (argumente.size() != 1)
-        return FalscherAufruf("pruefen", argumente.empty() ? "Es fehlt die Datei" : "Zu viele Argumente", fehler);
+    const std::optional<Aufruf> aufruf = Zerlegen("pruefen", argumente, {}, fehler);
+    if (!aufruf) return ExitAufruf;
+    const std::optional<std::string_view> pfad = EineDatei("pruefen", *aufruf, fehler);
+    if (!pfad) return ExitAufruf;
     int code = ExitGut;
-    const std::optional<Aufgabe> aufgabe = AufgabeAusDatei("pruefen", argumente[0], fehler, code);
+    const std::optional<Aufgabe> aufgabe = AufgabeAusDatei("pruefen", *pfad, fehler, code);
     if (!aufgabe) return code;
-    aus << std::string(argumente[0]) << ": gültige Aufgabe, Satz bis " << aufgabe->n << " ("
+    aus << std::string(*pfad) << ": gültige Aufgabe, Satz bis " << aufgabe->n << " ("
         << SteinAnzahl(aufgabe->n) << " Steine), ";
     if (aufgabe->stellung) {
         Spiel spiel;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Befehle.h"
+#include "Optionen.h"
 
 namespace tavelo::werkzeug {
 
@@ -72,10 +73,12 @@ void ZahlenZeigen(std::ostream& aus, const Spiel& s) {
 }  // namespace
 
 int BefehlZeigen(Argumente argumente, std::ostream& aus, std::ostream& fehler) {
-    if (argumente.size() != 1)
-        return FalscherAufruf("zeigen", argumente.empty() ? "Es fehlt die Datei" : "Zu viele Argumente", fehler);
+    const std::optional<Aufruf> aufruf = Zerlegen("zeigen", argumente, {}, fehler);
+    if (!aufruf) return ExitAufruf;
+    const std::optional<std::string_view> pfad = EineDatei("zeigen", *aufruf, fehler);
+    if (!pfad) return ExitAufruf;
     int code = ExitGut;
-    const std::optional<Aufgabe> aufgabe = AufgabeAusDatei("zeigen", argumente[0], fehler, code);
+    const std::optional<Aufgabe> aufgabe = AufgabeAusDatei("zeigen", *pfad, fehler, code);
     if (!aufgabe) return code;
 
     Spiel s;

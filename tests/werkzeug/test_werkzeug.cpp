@@ -163,6 +163,20 @@ TEST_F(Werkzeug, Pruefen) {
     EXPECT_EQ(Starten({"pruefen", "a", "b"}).code, 2);
 }
 
+TEST_F(Werkzeug, UnbekannteOptionIstKeinDateiname) {
+    const std::string pfad = Datei("eins.tvl", "BbaAAb\r\n");
+    for (const std::string_view befehl : {"zeigen", "pruefen", "loesungen", "stufe"})
+        for (const std::vector<std::string_view>& rest :
+             {std::vector<std::string_view>{"--farbe"}, {"--farbe", pfad}, {pfad, "--farbe=rot"}}) {
+            std::vector<std::string_view> argumente{befehl};
+            argumente.insert(argumente.end(), rest.begin(), rest.end());
+            const Lauf l = Starten(argumente);
+            EXPECT_EQ(l.code, 2) << befehl << " " << rest.front();
+            EXPECT_TRUE(Enthaelt(l.fehler, "Unbekanntes Argument \"--farbe")) << befehl << ": " << l.fehler;
+            EXPECT_TRUE(l.aus.empty()) << befehl;
+        }
+}
+
 TEST_F(Werkzeug, ZeigenZeichnetLoesungUndStellung) {
     const Lauf l = Starten({"zeigen", Datei("eins.tvl", "BbaAAb\r\n00aA00\r\n")});
     ASSERT_EQ(l.code, 0) << l.fehler;
