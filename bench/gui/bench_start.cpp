@@ -12,7 +12,11 @@
 // A third program, the empty window with a menu bar of two captions, shows how much of the
 // difference is the first text any window draws (Qt sets up its font database then).
 //
-//   bench-start [launches per program, default 25]
+// Further programs named on the command line (other builds of startmessung-spiel, e.g. one
+// saved before a change) join the same rotation, so a before/after comparison is measured side
+// by side in one run rather than across runs on a noisy machine.
+//
+//   bench-start [launches per program, default 25] [other game build ...]
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -20,10 +24,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -80,7 +84,7 @@ double Median(std::vector<double> v) {
 }
 
 struct Programm {
-    const char* name;
+    std::string name;
     const char* pfad;
     std::vector<double> zeit, rss, rssErsterFrame;
 };
@@ -91,9 +95,14 @@ int main(int argc, char** argv) {
     const int anzahl = argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
-    std::array<Programm, 3> p{Programm{"game", STARTMESSUNG_SPIEL, {}, {}, {}},
-                              Programm{"empty window", STARTMESSUNG_LEER, {}, {}, {}},
-                              Programm{"empty window + menu bar", STARTMESSUNG_MENUE, {}, {}, {}}};
+    // A deque: the rows are referred to while further ones are added.
+    std::deque<Programm> p{Programm{"game", STARTMESSUNG_SPIEL, {}, {}, {}},
+                           Programm{"empty window", STARTMESSUNG_LEER, {}, {}, {}},
+                           Programm{"empty window + menu bar", STARTMESSUNG_MENUE, {}, {}, {}}};
+    for (int i = 2; i < argc; ++i) {
+        p.push_back(Programm{"game " + std::to_string(i - 1), argv[i], {}, {}, {}});
+        std::printf("game %d: %s\n", i - 1, argv[i]);
+    }
     // One warm-up launch each, so all find the libraries in the page cache.
     for (const Programm& q : p) Starten(q.pfad);
     for (int i = 0; i < anzahl; ++i) {
@@ -102,7 +111,7 @@ int main(int argc, char** argv) {
             Programm& q = p[(i + k) % p.size()];
             const Messung m = Starten(q.pfad);
             if (!m.ok) {
-                std::fprintf(stderr, "launch of the %s failed\n", q.name);
+                std::fprintf(stderr, "launch of the %s failed\n", q.name.c_str());
                 return 1;
             }
             q.zeit.push_back(m.sekunden);
@@ -115,7 +124,7 @@ int main(int argc, char** argv) {
     for (const Programm& q : p)
         std::printf("  %-24s time to first frame %6.1f ms   peak memory %6.0f KiB"
                     "   (up to the first frame %6.0f KiB)\n",
-                    q.name, Median(q.zeit) * 1e3, Median(q.rss), Median(q.rssErsterFrame));
+                    q.name.c_str(), Median(q.zeit) * 1e3, Median(q.rss), Median(q.rssErsterFrame));
     const double tS = Median(p[0].zeit), rS = Median(p[0].rss);
     std::printf("game / empty window:            time %.2f (limit 1.50)   memory %.2f (limit 1.30)\n",
                 tS / Median(p[1].zeit), rS / Median(p[1].rss));
@@ -125,5 +134,9 @@ int main(int argc, char** argv) {
     std::printf("peak memory up to the first frame: game / empty window %.2f, game / empty window + "
                 "menu bar %.2f\n",
                 fS / Median(p[1].rssErsterFrame), fS / Median(p[2].rssErsterFrame));
+    for (size_t k = 3; k < p.size(); ++k)
+        std::printf("game %zu / empty window: time %.2f, memory %.2f; game / game %zu: time %.2f\n",
+                    k - 2, Median(p[k].zeit) / Median(p[1].zeit), Median(p[k].rss) / Median(p[1].rss),
+                    k - 2, tS / Median(p[k].zeit));
     return 0;
 }
