@@ -3,10 +3,28 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
 
 namespace {
+
+// The open dialog completes a name typed without extension with "tvl", the save dialog with
+// "TVL", as the classic dialogs do. Where file names tell the case apart, that alone would not
+// find a file saved under the same typed name, nor the shipped ones, and saving would put a
+// second file beside one of the other spelling. So when the completed name does not exist and
+// the other spelling of the extension does, that file is taken.
+void EndungAngleichen(QFileDialog& d) {
+    const QStringList namen = d.selectedFiles();
+    auto* zeile = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (namen.size() != 1 || !zeile) return;
+    const QFileInfo info(namen.first());
+    const QString endung = info.suffix();
+    if (info.exists() || endung.compare(d.defaultSuffix(), Qt::CaseInsensitive) != 0) return;
+    const QString andere = endung.isUpper() ? endung.toLower() : endung.toUpper();
+    const QFileInfo anders(info.dir().filePath(info.completeBaseName() + u'.' + andere));
+    if (anders.isFile()) zeile->setText(anders.absoluteFilePath());
+}
 
 // The save dialog refuses a file whose folder does not exist, as Qt's open dialog refuses a
 // missing file; Qt's save dialog alone would hand such a name on.
@@ -29,6 +47,18 @@ protected:
                 return;
             }
         }
+        EndungAngleichen(*this);
+        QFileDialog::accept();
+    }
+};
+
+class Ladedialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        EndungAngleichen(*this);
         QFileDialog::accept();
     }
 };
@@ -56,7 +86,7 @@ std::unique_ptr<QFileDialog> SpielSpeichernDialog(QWidget* eltern, const QString
 }
 
 std::unique_ptr<QFileDialog> SpielLadenDialog(QWidget* eltern, const QString& ordner) {
-    auto d = std::make_unique<QFileDialog>(eltern);
+    auto d = std::make_unique<Ladedialog>(eltern);
     d->setAcceptMode(QFileDialog::AcceptOpen);
     d->setFileMode(QFileDialog::ExistingFile);
     Einrichten(*d, ordner,

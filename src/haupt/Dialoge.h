@@ -32,6 +32,9 @@ public:
 // "folder not found" warning, the dialog stays open).
 // Open: filters "Tavelo-Dateien (*.tvl)" and "Alle Dateien [*.*)", default suffix "tvl", the
 // file must exist.
+// In both, a name typed without extension whose completion does not exist means the file of
+// the other spelling ("TVL" / "tvl") where that one exists, as on a file system that ignores
+// case; so a game saved as "meins" loads as "meins", and "EINS" finds "EINS.TVL".
 //
 // Qt takes a filter's patterns from the parentheses at its end, which "Alle Dateien [*.*)"
 // lacks. So every filter carries its pattern in a second pair of parentheses behind the caption

@@ -2,6 +2,7 @@
 // dialog seam with file names (no dialog opens), files that are ignored or cannot be opened or
 // created, atomic replacement of a saved file, Ablegen and Holen in every state of play, and
 // how the program's file dialogs are set up.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -719,6 +720,67 @@ TEST(Dateidialoge, SaveDialogRefusesAMissingFolderAndAddsTheSuffix) {
     EXPECT_FALSE(d->isVisible());
     ASSERT_EQ(gewaehlt.count(), 1);
     EXPECT_EQ(gewaehlt.at(0).at(0).toString(), tmp.filePath(QStringLiteral("aufgabe.TVL")));
+}
+
+// A name typed without its extension means the task file whether its extension is written
+// "tvl" or "TVL": the save dialog adds "TVL" and the shipped files are named so, the open dialog
+// adds "tvl", and on a file system that tells the two apart the open dialog would refuse the
+// very name the player saved under, and saving would put a second file beside the first.
+TEST(Dateidialoge, ATypedNameWithoutExtensionMeansTheFileOfEitherSpelling) {
+    QTemporaryDir tmp;
+    for (const char* name : {"GROSS.TVL", "klein.tvl"}) {
+        QFile f(tmp.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Fall {
+        bool speichern;
+        const char* getippt;
+        const char* gewaehlt;   // nullptr: refused with a warning, the dialog stays open
+        bool ersetzenFrage;     // the save dialog asks before replacing the file
+    };
+    const Fall faelle[] = {
+        {false, "GROSS", "GROSS.TVL", false},
+        {false, "klein", "klein.tvl", false},
+        {false, "GROSS.TVL", "GROSS.TVL", false},
+        {false, "fehlt", nullptr, false},
+        {true, "klein", "klein.tvl", true},
+        {true, "GROSS", "GROSS.TVL", true},
+        {true, "neu", "neu.TVL", false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.speichern ? "speichern " : "laden ") + fall.getippt);
+        auto d = fall.speichern ? SpielSpeichernDialog(nullptr, tmp.path())
+                                : SpielLadenDialog(nullptr, tmp.path());
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        QSignalSpy gewaehlt(d.get(), &QFileDialog::fileSelected);
+        auto* zeile = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(zeile, nullptr);
+        QString meldung;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                meldung = box->text();
+                if (QAbstractButton* ja = box->button(QMessageBox::Yes))
+                    ja->click();
+                else
+                    box->accept();
+            }
+        });
+        zeile->setFocus();
+        zeile->setText(QString::fromLatin1(fall.getippt));
+        QMetaObject::invokeMethod(d.get(), "accept");
+        if (fall.gewaehlt) {
+            EXPECT_EQ(meldung.isEmpty(), !fall.ersetzenFrage) << meldung.toStdString();
+            EXPECT_EQ(gewaehlt.count(), 1);
+            if (!gewaehlt.isEmpty())
+                EXPECT_EQ(gewaehlt.at(0).at(0).toString(),
+                          tmp.filePath(QString::fromLatin1(fall.gewaehlt)));
+        } else {
+            EXPECT_FALSE(meldung.isEmpty());
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(gewaehlt.count(), 0);
+        }
+    }
 }
 
 }  // namespace
