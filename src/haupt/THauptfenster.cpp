@@ -170,6 +170,13 @@ void THauptfenster::PanelsBauen() {
     feldRand_ = new TFlaeche(klient_);
     feldRand_->Farbe(clMaroon);
     feldRand_->Bevel(4, 1);
+    // The number markers are the frame's only text; they take their bold face and their black
+    // from it. Pinned here, the black holds whatever the desktop's palette, so a marker needs a
+    // palette of its own only once it is highlighted (see MarkeHervorheben).
+    feldRand_->setFont(DialogSchrift(11, true));
+    QPalette schwarz = feldRand_->palette();
+    schwarz.setColor(QPalette::WindowText, clBlack);
+    feldRand_->setPalette(schwarz);
     feldRand_->setMouseTracking(true);
     feldRand_->OnClick = [this] { FeldRandClick(); };
     feldRand_->OnMouseMove = [this](int x, int y) { FeldRandMouseMove(x, y); };
@@ -479,9 +486,13 @@ void THauptfenster::ZahlenZeigen() {
 }
 
 void THauptfenster::MarkeHervorheben(TMarke* marke, bool an) {
+    const QColor& farbe = an ? clYellow : clBlack;
+    // Most calls change nothing (every stone layout clears all 132 markers) and a palette change
+    // costs each marker an event, so a marker that already shows this state is left alone.
+    if (marke->Hervorgehoben == an && marke->palette().color(QPalette::WindowText) == farbe) return;
     marke->Hervorgehoben = an;
     QPalette pal = marke->palette();
-    pal.setColor(QPalette::WindowText, an ? clYellow : clBlack);
+    pal.setColor(QPalette::WindowText, farbe);
     marke->setPalette(pal);
 }
 

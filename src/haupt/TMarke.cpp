@@ -20,9 +20,7 @@ TMarke::TMarke(THauptfenster* besitzer) : QLabel(besitzer->FeldRand()) {
     setContentsMargins(0, 0, 0, 0);
     setMargin(0);
     setIndent(0);
-    QFont f = font();
-    f.setBold(true);
-    setFont(f);
+    // Bold and black come from the board frame (THauptfenster::PanelsBauen).
 }
 
 int TMarke::PixelGroesseFuer(int zelle) {

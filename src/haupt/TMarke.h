@@ -8,8 +8,9 @@ class THauptfenster;
 
 class TMarke : public QLabel {
 public:
-    // Places itself on the board frame of `besitzer`, hidden, bold, centred, transparent. The
-    // colour is set by the first MarkenNormal, the size by the layout.
+    // Places itself on the board frame of `besitzer`, hidden, centred, transparent. Its bold face
+    // and its black come from the board frame, the yellow of a highlight from MarkeHervorheben,
+    // the size from the layout.
     explicit TMarke(THauptfenster* besitzer);
 
     bool Hervorgehoben = false;

@@ -453,6 +453,26 @@ TEST_F(Haupt, MarkersShowTheNumbersAndHighlightInYellow) {
         }
 }
 
+// The digits stay black whatever the desktop's palette (a dark theme has light text), also when
+// it changes after the last MarkenNormal, and on markers that were never highlighted.
+TEST_F(Haupt, MarkersStayBlackUnderADesktopPaletteWithLightText) {
+    w.MarkeHervorheben(w.Marke(1, 1), true);
+    w.MarkenNormal();
+    struct Zurueck {
+        QPalette vorher = QApplication::palette();
+        ~Zurueck() { QApplication::setPalette(vorher); }
+    } zurueck;
+    QPalette hell = zurueck.vorher;
+    hell.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(hell);
+    w.show();   // a widget takes up a changed palette once it is shown
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(w.Klient()->palette().color(QPalette::WindowText), Qt::white);
+    for (int x = 0; x < GitterSpalten; ++x)
+        for (int y = 0; y < GitterZeilen; ++y)
+            EXPECT_EQ(w.Marke(x, y)->palette().color(QPalette::WindowText), clBlack) << x << "," << y;
+}
+
 TEST_F(Haupt, ClicksOnBackgroundAndBorderClearHighlightsClicksOnBoardAndMarkerDoNot) {
     Klient(749, 434);
     struct Fall {
