@@ -199,7 +199,8 @@ void THauptfenster::PanelsBauen() {
         return p;
     };
     // A label at a fixed place; with a width it keeps its box and centres its text, without
-    // one it takes the size of its text.
+    // one it takes the size of its text. A label without text yet is sized when it gets one
+    // (on completion): measuring nothing would load a face no first frame shows.
     auto label = [](QWidget* eltern, const QString& text, int x, int y, int w, int h,
                     int pixel, bool fett) {
         auto* l = new QLabel(text, eltern);
@@ -213,7 +214,7 @@ void THauptfenster::PanelsBauen() {
         } else {
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             l->move(x, y);
-            l->adjustSize();
+            if (!text.isEmpty()) l->adjustSize();
         }
         return l;
     };
@@ -222,7 +223,7 @@ void THauptfenster::PanelsBauen() {
     geloestLabel_ = label(geloestPanel_, QStringLiteral("Aufgabe gelöst !"), 8, 8, 177, 33, 24, false);
     ausDateiLabel_ =
         label(geloestPanel_, QStringLiteral("Stellung aus Datei geholt"), 8, 48, 0, 0, 13, true);
-    // Their texts are set on completion; they then size themselves to the text.
+    // Their texts are set on completion, which sizes them to the text.
     anzSteineLabel_ = label(geloestPanel_, QString(), 8, 72, 0, 0, 13, false);
     anzAugenLabel_ = label(geloestPanel_, QString(), 8, 96, 0, 0, 13, false);
     anzZwischenLabel_ = label(geloestPanel_, QString(), 8, 120, 0, 0, 13, false);

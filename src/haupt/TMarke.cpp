@@ -32,10 +32,11 @@ int TMarke::PixelGroesseFuer(int zelle) {
 
     auto zellhoehe = [](int pixel) { return QFontMetrics(DialogSchrift(pixel, true)).height(); };
     // Every pixel size asked about loads a font engine (a few hundred microseconds each), so
-    // start from the estimate for Liberation Sans Bold (cell = 1.15 x pixel size), which is
-    // usually right and is the engine the marker then paints with, and walk toward the
-    // requested height only when it is not. The cell grows monotonically with the pixel size.
-    int p = std::max(1, static_cast<int>(std::lround(zelle / 1.15)));
+    // start from an estimate for Liberation Sans Bold, which is usually right and is the engine
+    // the marker then paints with, and walk toward the requested height only when it is not.
+    // The cell grows monotonically with the pixel size, about 1.12 to 1.15 times it; 1.135 hits
+    // the start-up cell of 12 at once and gives the sizes 1.15 gave for every cell up to 74.
+    int p = std::max(1, static_cast<int>(std::lround(zelle / 1.135)));
     int h = zellhoehe(p);
     int beste = p;
     int besterAbstand = std::abs(h - zelle);
@@ -45,7 +46,8 @@ int TMarke::PixelGroesseFuer(int zelle) {
         if (p < 1 || p > 2 * zelle + 2) break;
         h = zellhoehe(p);
         const int abstand = std::abs(h - zelle);
-        // Of two sizes equally near the smaller wins, so the digit never outgrows its cell.
+        // Of two sizes equally near, one above and one below, the smaller wins, so the digit
+        // never outgrows its cell.
         if (abstand < besterAbstand || (abstand == besterAbstand && p < beste)) {
             beste = p;
             besterAbstand = abstand;
