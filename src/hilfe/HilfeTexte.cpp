@@ -33,8 +33,8 @@ const std::array<const char*, HilfeSeiten> HilfeTexte = {
     "siehe „Starten, Laden, Speichern“.",
 
     // 1: Bedienung
-    "Bewegst du den Mauszeiger ohne gedrückte Taste über das Zahlenfeld, wandert ein weißer "
-    "Rahmen in der Größe eines Steins mit.\r"
+    "Bewegst du den Mauszeiger ohne gedrückte Maustaste über das Zahlenfeld, wandert ein "
+    "weißer Rahmen in der Größe eines Steins mit.\r"
     "\r"
     "Mit der rechten Maustaste drehst du den Rahmen von waagrecht nach senkrecht und "
     "zurück.\r"
