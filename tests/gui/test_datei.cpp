@@ -772,9 +772,10 @@ TEST(Dateidialoge, ATypedNameWithoutExtensionMeansTheFileOfEitherSpelling) {
         if (fall.gewaehlt) {
             EXPECT_EQ(meldung.isEmpty(), !fall.ersetzenFrage) << meldung.toStdString();
             EXPECT_EQ(gewaehlt.count(), 1);
-            if (!gewaehlt.isEmpty())
+            if (!gewaehlt.isEmpty()) {
                 EXPECT_EQ(gewaehlt.at(0).at(0).toString(),
                           tmp.filePath(QString::fromLatin1(fall.gewaehlt)));
+            }
         } else {
             EXPECT_FALSE(meldung.isEmpty());
             EXPECT_TRUE(d->isVisible());
