@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QLibraryInfo>
@@ -374,6 +375,17 @@ void THauptfenster::closeEvent(QCloseEvent* e) {
     FormClose();
     e->accept();
     emit Geschlossen();
+}
+
+void THauptfenster::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // The classic window system reports a client size of zero while the window is minimised and
+    // the old one when it is restored, so the layout runs again then, also taking a result panel
+    // away; Qt keeps the size and reports no resize. The restore is the layout that shows.
+    if (e->type() != QEvent::WindowStateChange || !erzeugt_) return;
+    const auto* wechsel = static_cast<QWindowStateChangeEvent*>(e);
+    if ((wechsel->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+        FormResize();
 }
 
 // ---------------------------------------------------------------------------------------------

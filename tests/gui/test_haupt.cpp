@@ -655,6 +655,22 @@ TEST_F(Haupt, ShowSolutionLocksPlayUntilTheNextLayout) {
     EXPECT_TRUE(w.FertigPanel()->isHidden());
 }
 
+// Minimising and restoring lays the window out again, as any change of its client size does
+// (the classic window system reports a zero size while minimised): the result panel goes and
+// play is unlocked, though Qt keeps the client size.
+TEST_F(Haupt, RestoringTheMinimisedWindowLaysItOutAgain) {
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    Spiel& s = w.Zustand();
+    w.Menu().MenuSpielLoesung->trigger();
+    ASSERT_TRUE(s.Fertig);
+    w.setWindowState(Qt::WindowMinimized);
+    w.setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(s.Fertig);
+    EXPECT_TRUE(w.FertigPanel()->isHidden());
+    EXPECT_EQ(s.FeldGroesse, 37);
+}
+
 // Ctrl+8 acts while item 8 is hidden (set size 6).
 TEST_F(Haupt, DigitShortcutsActWhileTheirItemsAreHidden) {
     w.show();
