@@ -21,6 +21,9 @@ TMarke::TMarke(THauptfenster* besitzer) : QLabel(besitzer->FeldRand()) {
     setMargin(0);
     setIndent(0);
     // Bold and black come from the board frame (THauptfenster::PanelsBauen).
+    // No box until the layout gives one. A widget shown without a size of its own is first sized
+    // to its text, which would measure the font for each marker the first task start shows.
+    resize(0, 0);
 }
 
 int TMarke::PixelGroesseFuer(int zelle) {
