@@ -1,0 +1,77 @@
+// One pointer move over the board at set size 9, as the window handles it: the mouse-move
+// event delivered to the paint box, the model's decision, the frame moved to its new bounds
+// and repainted at once. The pointer walks along the top row to and fro, so every move puts
+// the frame on a new pair of cells. The counter "anteil_frame" is the wall time per move
+// divided by one 60 Hz frame (16.7 ms); quote the median aggregate.
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "TAuswahl.h"
+#include "THauptfenster.h"
+
+namespace {
+
+constexpr double Frame = 1.0 / 60.0;  // seconds
+
+THauptfenster& Fenster() {
+    static THauptfenster* w = [] {
+        auto* f = new THauptfenster;
+        Hauptfenster = f;
+        f->FormCreate();
+        f->Menu().MenuMit[8]->trigger();
+        f->show();
+        (void)QTest::qWaitForWindowExposed(f);
+        f->resize(1600, 1000 + f->menuBar()->height());
+        QTest::qWait(50);
+        return f;
+    }();
+    return *w;
+}
+
+void Bewegen(QWidget* feld, QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, p, feld->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(feld, &e);
+}
+
+void BM_Zeigerbewegung_N9(benchmark::State& state) {
+    THauptfenster& w = Fenster();
+    const int g = w.Zustand().FeldGroesse;
+    QWidget* feld = w.Feld();
+    if (w.Zustand().MaxAugen != 9 || g <= 0) {
+        state.SkipWithError("no board of set size 9 laid out");
+        return;
+    }
+    int spalte = 0, schritt = 1, verschoben = 0;
+    Bewegen(feld, {g / 2, g / 2});
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        if (spalte + schritt < 0 || spalte + schritt >= w.Zustand().Spalten) schritt = -schritt;
+        spalte += schritt;
+        const QRect vorher = w.Auswahl()->geometry();
+        Bewegen(feld, {spalte * g + g / 2, g / 2});
+        verschoben += w.Auswahl()->geometry() != vorher;
+    }
+    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["anteil_frame"] = sekunden / static_cast<double>(state.iterations()) / Frame;
+    // Every move should have moved the frame; a lower share means the walk tested nothing.
+    state.counters["verschoben"] = static_cast<double>(verschoben) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Zeigerbewegung_N9)->UseRealTime()->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
