@@ -1,0 +1,128 @@
+// Helpers of the real-window tests: child processes, shell commands, an Xvfb of the test's own
+// on a free display, and polling without fixed waits.
+#pragma once
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace xtest {
+
+using namespace std::chrono_literals;
+using Uhr = std::chrono::steady_clock;
+
+// A child process, ended (SIGTERM, then SIGKILL) when it goes out of scope.
+class Kind {
+public:
+    // The child inherits every descriptor not marked close-on-exec (Xvfb its -displayfd pipe).
+    // The extra variables replace inherited ones of the same name (the first entry of a name is
+    // the one a program sees).
+    Kind(const std::vector<std::string>& argv, const std::vector<std::string>& zusatzUmgebung) {
+        std::vector<std::string> umgebung;
+        for (char** e = environ; *e; ++e) {
+            const std::string eintrag(*e);
+            const std::string name = eintrag.substr(0, eintrag.find('=') + 1);
+            bool ersetzt = false;
+            for (const auto& z : zusatzUmgebung) ersetzt = ersetzt || z.rfind(name, 0) == 0;
+            if (!ersetzt) umgebung.push_back(eintrag);
+        }
+        for (const auto& z : zusatzUmgebung) umgebung.push_back(z);
+        std::vector<char*> a, u;
+        for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+        a.push_back(nullptr);
+        for (const auto& s : umgebung) u.push_back(const_cast<char*>(s.c_str()));
+        u.push_back(nullptr);
+        if (posix_spawnp(&pid_, a[0], nullptr, nullptr, a.data(), u.data()) != 0) pid_ = -1;
+    }
+    ~Kind() {
+        if (pid_ <= 0 || beendet_) return;
+        kill(pid_, SIGTERM);
+        if (!Warten(5s)) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    Kind(const Kind&) = delete;
+    Kind& operator=(const Kind&) = delete;
+
+    bool Laeuft() const { return pid_ > 0 && !beendet_; }
+    pid_t Pid() const { return pid_; }
+
+    // Waits up to `frist` for the process to end; true when it did, its status in Status().
+    bool Warten(std::chrono::milliseconds frist) {
+        if (beendet_) return true;
+        const auto ende = Uhr::now() + frist;
+        do {
+            if (waitpid(pid_, &status_, WNOHANG) == pid_) {
+                beendet_ = true;
+                return true;
+            }
+            std::this_thread::sleep_for(20ms);
+        } while (Uhr::now() < ende);
+        return false;
+    }
+    int Status() const { return status_; }
+
+private:
+    pid_t pid_ = -1;
+    bool beendet_ = false;
+    int status_ = 0;
+};
+
+// Output of a command line run through the shell; nullopt when it fails.
+inline std::optional<std::string> Ausgabe(const std::string& befehl) {
+    FILE* f = popen((befehl + " 2>/dev/null").c_str(), "r");
+    if (!f) return std::nullopt;
+    std::string text;
+    char puffer[4096];
+    size_t n;
+    while ((n = fread(puffer, 1, sizeof puffer, f)) > 0) text.append(puffer, n);
+    if (pclose(f) != 0) return std::nullopt;
+    return text;
+}
+
+// Starts Xvfb on a free display number of its own choosing (-displayfd) and returns it.
+inline std::optional<int> XvfbStarten(std::optional<Kind>& xvfb, const std::string& programm) {
+    int rohr[2];
+    if (pipe(rohr) != 0) return std::nullopt;
+    xvfb.emplace(std::vector<std::string>{programm, "-displayfd", std::to_string(rohr[1]),
+                                          "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                 std::vector<std::string>{});
+    close(rohr[1]);
+    std::string zahl;
+    const auto ende = Uhr::now() + 20s;
+    while (Uhr::now() < ende) {
+        pollfd p{rohr[0], POLLIN, 0};
+        if (poll(&p, 1, 200) <= 0) continue;
+        char c;
+        if (read(rohr[0], &c, 1) <= 0 || c == '\n') break;
+        zahl.push_back(c);
+    }
+    close(rohr[0]);
+    if (zahl.empty()) return std::nullopt;
+    return std::stoi(zahl);
+}
+
+// Polls `bedingung` until it holds or `frist` has passed; no fixed wait.
+inline bool Bis(const std::function<bool()>& bedingung, std::chrono::milliseconds frist = 10s) {
+    const auto ende = Uhr::now() + frist;
+    do {
+        if (bedingung()) return true;
+        std::this_thread::sleep_for(30ms);
+    } while (Uhr::now() < ende);
+    return bedingung();
+}
+
+}  // namespace xtest
