@@ -9,47 +9,22 @@
 
 #include "Aufgabendatei.h"
 #include "Befehle.h"
+#include "BefehlTest.h"
 #include "Eindeutig.h"
 
 using namespace tavelo;
 using namespace tavelo::werkzeug;
+using befehltest::Enthaelt;
+using befehltest::Lauf;
+using befehltest::Starten;
 
 namespace {
-
-struct Lauf {
-    int code;
-    std::string aus, fehler;
-};
-
-Lauf Starten(std::vector<std::string_view> argumente) {
-    std::ostringstream aus, fehler;
-    const int code = Ausfuehren(argumente, aus, fehler);
-    return {code, aus.str(), fehler.str()};
-}
-
-bool Enthaelt(const std::string& text, std::string_view teil) { return text.find(teil) != std::string::npos; }
 
 // Set size 1, every row "1 0": 1-1 and 0-0 upright in the same two rows, 0-1 across the third,
 // so two solutions. Line 1 is one of them.
 constexpr std::string_view ZweiLoesungen = "BbaAAb";
 
-class LoeserBefehle : public ::testing::Test {
-protected:
-    std::filesystem::path ordner;
-    void SetUp() override {
-        ordner = std::filesystem::temp_directory_path() /
-                 ("tavelo_loeser_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(ordner);
-        std::filesystem::create_directories(ordner);
-    }
-    void TearDown() override { std::filesystem::remove_all(ordner); }
-    std::string Datei(const std::string& name, std::string_view inhalt) {
-        const auto p = ordner / name;
-        std::ofstream(p, std::ios::binary).write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-        return p.string();
-    }
-};
+class LoeserBefehle : public befehltest::MitOrdner {};
 
 }  // namespace
 

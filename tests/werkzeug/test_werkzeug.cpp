@@ -11,42 +11,17 @@
 
 #include "Aufgabendatei.h"
 #include "Befehle.h"
+#include "BefehlTest.h"
 
 using namespace tavelo;
 using namespace tavelo::werkzeug;
+using befehltest::Enthaelt;
+using befehltest::Lauf;
+using befehltest::Starten;
 
 namespace {
 
-struct Lauf {
-    int code;
-    std::string aus, fehler;
-};
-
-Lauf Starten(std::vector<std::string_view> argumente) {
-    std::ostringstream aus, fehler;
-    const int code = Ausfuehren(argumente, aus, fehler);
-    return {code, aus.str(), fehler.str()};
-}
-
-bool Enthaelt(const std::string& text, std::string_view teil) { return text.find(teil) != std::string::npos; }
-
-class Werkzeug : public ::testing::Test {
-protected:
-    std::filesystem::path ordner;
-    void SetUp() override {
-        ordner = std::filesystem::temp_directory_path() /
-                 ("tavelo_werkzeug_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(ordner);
-        std::filesystem::create_directories(ordner);
-    }
-    void TearDown() override { std::filesystem::remove_all(ordner); }
-    std::string Datei(const std::string& name, std::string_view inhalt) {
-        const auto p = ordner / name;
-        std::ofstream(p, std::ios::binary).write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-        return p.string();
-    }
-};
+class Werkzeug : public befehltest::MitOrdner {};
 
 }  // namespace
 
