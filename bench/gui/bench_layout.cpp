@@ -20,27 +20,13 @@
 
 #include <chrono>
 
+#include "Bankfenster.h"
 #include "THauptfenster.h"
 #include "TStein.h"
 
 namespace {
 
 constexpr double Budget = 0.004;   // seconds
-
-THauptfenster& Fenster() {
-    static THauptfenster* w = [] {
-        auto* f = new THauptfenster;
-        Hauptfenster = f;
-        f->FormCreate();
-        f->Menu().MenuMit[8]->trigger();
-        f->show();
-        (void)QTest::qWaitForWindowExposed(f);
-        f->resize(1600, 1000 + f->menuBar()->height());
-        QTest::qWait(50);
-        return f;
-    }();
-    return *w;
-}
 
 // Runs `lauf` as the benchmark's loop and sets "ratio_4ms", the wall time per run over Budget.
 template <typename F>

@@ -13,26 +13,12 @@
 #include <chrono>
 
 #include "TAuswahl.h"
+#include "Bankfenster.h"
 #include "THauptfenster.h"
 
 namespace {
 
 constexpr double Frame = 1.0 / 60.0;  // seconds
-
-THauptfenster& Fenster() {
-    static THauptfenster* w = [] {
-        auto* f = new THauptfenster;
-        Hauptfenster = f;
-        f->FormCreate();
-        f->Menu().MenuMit[8]->trigger();
-        f->show();
-        (void)QTest::qWaitForWindowExposed(f);
-        f->resize(1600, 1000 + f->menuBar()->height());
-        QTest::qWait(50);
-        return f;
-    }();
-    return *w;
-}
 
 void Bewegen(QWidget* feld, QPoint p) {
     QMouseEvent e(QEvent::MouseMove, p, feld->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
