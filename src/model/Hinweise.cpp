@@ -2,7 +2,7 @@
 
 namespace tavelo {
 
-Hinweis SteinClick(Spiel& s, const SteinDaten& stein) {
+Hinweis WoPasst(Spiel& s, const SteinDaten& stein) {
     Hinweis h;
     if (s.Fertig) return h;
     h.Anwenden = true;
@@ -26,7 +26,7 @@ Hinweis SteinClick(Spiel& s, const SteinDaten& stein) {
     return h;
 }
 
-Hinweis MenuFeldClick(Spiel& s, int n) {
+Hinweis ZahlZeigen(Spiel& s, int n) {
     Hinweis h;
     h.Anwenden = true;
     h.Haken = n;

@@ -27,8 +27,8 @@ Rahmen ErsterFreierPlatz(const Spiel& s, AuswahlDaten& a) {
 
 }  // namespace
 
-Rahmen Pfeiltaste(const Spiel& s, AuswahlDaten& a, Richtung richtung) {
-    if (s.Fertig || s.FeldGroesse <= 0) return RahmenVon(a);
+Rahmen Pfeiltaste(const Spiel& s, AuswahlDaten& a, Richtung richtung, bool aufSchirm) {
+    if (s.Fertig || !aufSchirm) return RahmenVon(a);
     if (a.HatAnker()) {
         const Zelle anker = a.FeldPos, zweite = ZweiteZelle(anker, a.Waagrecht);
         Zelle p = anker, schritt{};
@@ -62,13 +62,13 @@ Rahmen Pfeiltaste(const Spiel& s, AuswahlDaten& a, Richtung richtung) {
     return ErsterFreierPlatz(s, a);
 }
 
-Rahmen Leertaste(const Spiel& s, AuswahlDaten& a) {
-    if (s.FeldGroesse <= 0) return RahmenVon(a);
+Rahmen Leertaste(const Spiel& s, AuswahlDaten& a, bool aufSchirm) {
+    if (!aufSchirm) return RahmenVon(a);
     return AuswahlDrehen(s, a, false);
 }
 
 Zug Eingabetaste(Spiel& s, AuswahlDaten& a, Verlauf& verlauf, bool umschalt) {
-    return umschalt ? ADblClick(s, a, verlauf) : AClick(s, a, verlauf);
+    return umschalt ? Verschieben(s, a, verlauf) : Legen(s, a, verlauf);
 }
 
 Zug Ruecktaste(Spiel& s, AuswahlDaten& a, Verlauf& verlauf) {
@@ -106,14 +106,14 @@ Zug Ruecktaste(Spiel& s, AuswahlDaten& a, Verlauf& verlauf) {
         }
     }
     if (!wahl) return nichts;
-    return SteinMouseDown(s, a, *wahl, true, verlauf);
+    return Zuruecknehmen(s, a, *wahl, verlauf);
 }
 
 Hinweis Fragezeichen(Spiel& spiel, const AuswahlDaten& auswahl) {
     if (spiel.Fertig || !auswahl.Sichtbar) return Hinweis{};
     const SteinDaten* stein = UmrahmterStein(spiel, auswahl);
     if (!stein) return Hinweis{};
-    return SteinClick(spiel, *stein);
+    return WoPasst(spiel, *stein);
 }
 
 bool Markentaste(Spiel& spiel, const AuswahlDaten& auswahl) {

@@ -443,21 +443,20 @@ void Umhaengen(QWidget& w, QWidget* eltern) {
 
 }  // namespace
 
-void TStein::AufsFeldZeichnen(const tavelo::Spiel& spiel, QWidget* eltern, QPoint feldLinksOben) {
+void TStein::AufsFeldZeichnen(const tavelo::Spiel& spiel, int g, QWidget* eltern,
+                              QPoint feldLinksOben) {
     Umhaengen(*this, eltern);
     const tavelo::SteinDaten& d = *daten_;
     const tavelo::Zelle erste = d.FeldPos;
     const tavelo::Zelle zweite = tavelo::ZweiteZelle(erste, d.Waagrecht);
-    const int g = spiel.FeldGroesse;
     Zeichnen(g, erste.x * g + feldLinksOben.x(), erste.y * g + feldLinksOben.y() - g / 6 - 1,
              spiel.Zahlen[erste.x][erste.y], spiel.Zahlen[zweite.x][zweite.y], d.Waagrecht);
 }
 
-void TStein::ImVorratZeichnen(const tavelo::Spiel& spiel, QWidget* hauptfenster) {
+void TStein::ImVorratZeichnen(int g, QPoint vorrat, QWidget* hauptfenster) {
     Umhaengen(*this, hauptfenster);
     const tavelo::SteinDaten& d = *daten_;
-    const int g = spiel.FeldGroesse;
-    Zeichnen(g, d.VorratPos.x * g + spiel.VorratLinks, d.VorratPos.y * 2 * g + spiel.VorratOben,
+    Zeichnen(g, d.VorratPos.x * g + vorrat.x(), d.VorratPos.y * 2 * g + vorrat.y(),
              d.Augen1, d.Augen2, false);
 }
 

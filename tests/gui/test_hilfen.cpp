@@ -184,13 +184,13 @@ TEST(Menuestil, ChosenItemGetsACheckMarkTheOthersNothing) {
         QStyleOptionMenuItem o;
         o.checkType = f.vorher;
         o.checked = f.checked;
-        plattform::KlassischeMenues::Haken(o);
+        plattform::HakenMenues::Haken(o);
         EXPECT_EQ(o.checkType, f.nachher);
     }
     // The submenus are drawn with it.
     THauptfenster w;
     for (QMenu* m : {w.Menu().MenuSpielMit, w.Menu().MenuSpielStufe, w.Menu().MenuSpielFeld})
-        EXPECT_NE(dynamic_cast<plattform::KlassischeMenues*>(m->style()), nullptr);
+        EXPECT_NE(dynamic_cast<plattform::HakenMenues*>(m->style()), nullptr);
 }
 
 }  // namespace

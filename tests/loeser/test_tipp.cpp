@@ -230,18 +230,18 @@ TEST(Tipp, ZaehltNurWennEsEtwasSagt) {
     Spiel s;
     Eindeutige(s, 2, 1, 0);
     EXPECT_EQ(ErgebnisTexte(s).AnzTipp, "");
-    EXPECT_EQ(MenuTippClick(s).Art, TippArt::Regel);
-    EXPECT_EQ(MenuTippClick(s).Art, TippArt::Regel);
+    EXPECT_EQ(TippGeben(s).Art, TippArt::Regel);
+    EXPECT_EQ(TippGeben(s).Art, TippArt::Regel);
     EXPECT_EQ(s.AnzTipp, 2);
     EXPECT_EQ(ErgebnisTexte(s).AnzTipp, "2 mal Tipp genommen");
     EXPECT_EQ(ErgebnisTexte(s).AnzRueck, "0 mal Steine korrigiert");  // the four lines stay
     s.Fertig = true;
-    EXPECT_EQ(MenuTippClick(s).Art, TippArt::Keiner);
+    EXPECT_EQ(TippGeben(s).Art, TippArt::Keiner);
     EXPECT_EQ(s.AnzTipp, 2);
     s.Fertig = false;
     for (int a = 0; a <= 2; ++a)
         for (int b = a; b <= 2; ++b) Legen(s, {a, b}, Loesungsplatz(s, {a, b}));
-    EXPECT_EQ(MenuTippClick(s).Art, TippArt::Keiner);  // the board is full
+    EXPECT_EQ(TippGeben(s).Art, TippArt::Keiner);  // the board is full
     EXPECT_EQ(s.AnzTipp, 2);
     SpielVorbereiten(s);
     EXPECT_EQ(s.AnzTipp, 0);

@@ -174,7 +174,7 @@ TEST(Auswahl, EinzelnesLoch) {
     EXPECT_TRUE(r.SofortZeichnen);
     EXPECT_FALSE(r.Versetzt);
 
-    SteinMouseMove(b.a);
+    UeberStein(b.a);
     r = b.Ueber({1, 1});
     EXPECT_TRUE(Gleich(b.a, {0, 3}, true, false)) << "hidden frame stays hidden";
 
@@ -259,7 +259,7 @@ TEST(Auswahl, GesperrtBedecktOderOhneFeldgroesse) {
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true));
     AMouseDown(b.s, b.a, true, 3, 3);
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true)) << "no turn while Fertig";
-    SteinMouseMove(b.a);
+    UeberStein(b.a);
     EXPECT_FALSE(b.a.Sichtbar) << "the stone handler still hides";
     b.s.Fertig = false;
     b.Zeigen({0, 0}, true);
@@ -293,7 +293,7 @@ TEST(Auswahl, VerlassenSetztRichtungNachSeite) {
 TEST(Auswahl, UeberSteinVersteckenAnkerBleibt) {
     Brett b(3);
     b.Zeigen({1, 2}, false);
-    const Rahmen r = SteinMouseMove(b.a);
+    const Rahmen r = UeberStein(b.a);
     EXPECT_FALSE(r.Sichtbar);
     EXPECT_TRUE(Gleich(b.a, {1, 2}, false, false));
     // Back from the stone onto the frame's lower cell: the tries start from the old place.
@@ -371,7 +371,7 @@ TEST(Auswahl, NurRechterKnopfDreht) {
         AMouseDown(b.s, b.a, true, x, 3);
         EXPECT_TRUE(Gleich(b.a, {1, 1}, true, true)) << x;
     }
-    SteinMouseMove(b.a);
+    UeberStein(b.a);
     AMouseDown(b.s, b.a, true, 3, 3);
     EXPECT_TRUE(Gleich(b.a, {1, 1}, true, false)) << "a hidden frame is not turned";
 }
@@ -503,7 +503,7 @@ struct Aufgabe {
     }
     void Legen(int a_, int b_) {
         RahmenAufLoesung(a_, b_);
-        ASSERT_EQ(AClick(s, a).Art, ZugArt::Gelegt) << a_ << "-" << b_;
+        ASSERT_EQ(Legen(s, a).Art, ZugArt::Gelegt) << a_ << "-" << b_;
     }
 };
 
@@ -514,7 +514,7 @@ TEST(Spielzug, KlickLegtDenUmrahmtenSteinAusDemVorrat) {
     t.RahmenAufLoesung(1, 3);
     const Zelle p = t.a.FeldPos;
     const bool w = t.a.Waagrecht;
-    const Zug z = AClick(t.s, t.a);
+    const Zug z = Legen(t.s, t.a);
     ASSERT_EQ(z.Art, ZugArt::Gelegt);
     EXPECT_EQ(z.Stein, (Paar{1, 3}));
     const SteinDaten& st = t.s.Stein(1, 3);
@@ -540,7 +540,7 @@ TEST(Spielzug, LegenStapeltDasBrettVomAnkerAus) {
     AufsFeldSetzen(b.s.Stein(2, 2), 0, 1, false, b.s.Belegung);
     AufsFeldSetzen(b.s.Stein(1, 1), 2, 0, false, b.s.Belegung);
     b.Zeigen({0, 0}, true);
-    const Zug z = AClick(b.s, b.a);
+    const Zug z = Legen(b.s, b.a);
     ASSERT_EQ(z.Art, ZugArt::Gelegt);
     EXPECT_EQ(std::vector<Paar>(z.Stapel.begin(), z.Stapel.end()),
               (std::vector<Paar>{{0, 0}, {2, 2}}));
@@ -557,7 +557,7 @@ TEST(Spielzug, PaarInBeliebigerReihenfolgeUndDoppelstein) {
             t.RahmenAufLoesung(a, b);
             const Zelle p = t.a.FeldPos;
             if (t.s.Zahlen[p.x][p.y] > a) ++umgekehrt;  // larger number under the anchor
-            const Zug z = AClick(t.s, t.a);
+            const Zug z = Legen(t.s, t.a);
             ASSERT_EQ(z.Art, ZugArt::Gelegt) << a << "-" << b;
             EXPECT_EQ(z.Stein, (Paar{a, b}));
         }
@@ -571,13 +571,13 @@ TEST(Spielzug, KlickAufSteinDerSchonLiegtTutNichtsDoppelklickVerschiebt) {
     AufsFeldSetzen(st, 1, 0, true, b.s.Belegung);
     b.Zeigen({1, 1}, false);  // numbers 1 over 0: stone 0-1 again
 
-    const Zug klick = AClick(b.s, b.a);
+    const Zug klick = Legen(b.s, b.a);
     EXPECT_EQ(klick.Art, ZugArt::Keiner);
     EXPECT_TRUE(klick.Auswahl.Sichtbar) << "an ignored click leaves the frame shown";
     EXPECT_EQ(st.FeldPos, (Zelle{1, 0}));
     EXPECT_EQ(b.s.AnzRueck, 0);
 
-    const Zug doppelt = ADblClick(b.s, b.a);
+    const Zug doppelt = Verschieben(b.s, b.a);
     ASSERT_EQ(doppelt.Art, ZugArt::Verschoben);
     EXPECT_EQ(doppelt.Stein, (Paar{0, 1}));
     EXPECT_EQ(st.FeldPos, (Zelle{1, 1}));
@@ -600,13 +600,13 @@ TEST(Spielzug, DoppelklickAufSteinImVorratLegtNurEinmal) {
     t.RahmenAufLoesung(1, 1);
     // Press, click (lays, hides the frame), then the second press lands on the new stone: the
     // window never delivers the frame's double click. Even if it did, nothing would move.
-    ASSERT_EQ(AClick(t.s, t.a).Art, ZugArt::Gelegt);
+    ASSERT_EQ(Legen(t.s, t.a).Art, ZugArt::Gelegt);
     EXPECT_FALSE(t.a.Sichtbar);
-    EXPECT_EQ(ADblClick(t.s, t.a).Art, ZugArt::Keiner);
+    EXPECT_EQ(Verschieben(t.s, t.a).Art, ZugArt::Keiner);
     EXPECT_EQ(t.s.AnzRueck, 0);
     // A double click while the framed stone is still in the tray does nothing either.
     t.RahmenAufLoesung(0, 3);
-    EXPECT_EQ(ADblClick(t.s, t.a).Art, ZugArt::Keiner);
+    EXPECT_EQ(Verschieben(t.s, t.a).Art, ZugArt::Keiner);
     EXPECT_FALSE(t.s.Stein(0, 3).AufDemFeld());
 }
 
@@ -616,7 +616,7 @@ TEST(Spielzug, RechtsklickNimmtSteinZurueckUndZeigtRahmen) {
     SteinDaten& st = t.s.Stein(2, 4);
     const Zelle p = st.FeldPos;
     const bool w = st.Waagrecht;
-    SteinMouseMove(t.a);
+    UeberStein(t.a);
 
     EXPECT_EQ(SteinMouseDown(t.s, t.a, st, false).Art, ZugArt::Keiner) << "left button";
     EXPECT_TRUE(st.AufDemFeld());
@@ -675,7 +675,7 @@ TEST(Spielzug, LetzterSteinLoestDieAufgabe) {
             EXPECT_FALSE(t.s.Fertig) << f.name;
         }
         t.RahmenAufLoesung(2, 2);
-        const Zug z = AClick(t.s, t.a);
+        const Zug z = Legen(t.s, t.a);
         ASSERT_EQ(z.Art, ZugArt::Gelegt) << f.name;
         EXPECT_TRUE(z.Geloest) << f.name;
         EXPECT_TRUE(t.s.Fertig) << f.name;
@@ -689,8 +689,8 @@ TEST(Spielzug, LetzterSteinLoestDieAufgabe) {
         SteinDaten& st = t.s.Stein(0, 1);
         EXPECT_EQ(SteinMouseDown(t.s, t.a, st, true).Art, ZugArt::Keiner);
         t.a.Sichtbar = true;  // even a frame still on the screen does nothing
-        EXPECT_EQ(AClick(t.s, t.a).Art, ZugArt::Keiner);
-        EXPECT_EQ(ADblClick(t.s, t.a).Art, ZugArt::Keiner);
+        EXPECT_EQ(Legen(t.s, t.a).Art, ZugArt::Keiner);
+        EXPECT_EQ(Verschieben(t.s, t.a).Art, ZugArt::Keiner);
         EXPECT_EQ(t.s.AnzRueck, f.rueck);
         EXPECT_TRUE(st.AufDemFeld());
 
@@ -707,8 +707,8 @@ TEST(Spielzug, RahmenAufBedecktenZellenLegtNichts) {
     t.RahmenAufLoesung(0, 0);
     const Zelle p = t.a.FeldPos;
     AufsFeldSetzen(t.s.Stein(0, 0), p.x, p.y, t.a.Waagrecht, t.s.Belegung);  // e.g. "Holen"
-    EXPECT_EQ(AClick(t.s, t.a).Art, ZugArt::Keiner);
-    EXPECT_EQ(ADblClick(t.s, t.a).Art, ZugArt::Keiner);
+    EXPECT_EQ(Legen(t.s, t.a).Art, ZugArt::Keiner);
+    EXPECT_EQ(Verschieben(t.s, t.a).Art, ZugArt::Keiner);
     EXPECT_EQ(t.s.AnzRueck, 0);
 
     // Lower half below the last row, over a number a larger set left there, that with the
@@ -721,13 +721,13 @@ TEST(Spielzug, RahmenAufBedecktenZellenLegtNichts) {
     ASSERT_FALSE(t.s.Steine[u][t.s.Zahlen[x][unten + 1]]->AufDemFeld());
     t.a.FeldPos = {x, unten};
     t.a.Waagrecht = false;
-    EXPECT_EQ(AClick(t.s, t.a).Art, ZugArt::Keiner);
+    EXPECT_EQ(Legen(t.s, t.a).Art, ZugArt::Keiner);
 
     // A hidden frame on free cells: not clickable.
     SteinDaten& frei = t.s.Stein(1, 2);
     ASSERT_TRUE(t.a.Setzen(t.s, frei.LoesungPos.x, frei.LoesungPos.y, frei.LoesungWaagrecht));
     t.a.Sichtbar = false;
-    EXPECT_EQ(AClick(t.s, t.a).Art, ZugArt::Keiner);
+    EXPECT_EQ(Legen(t.s, t.a).Art, ZugArt::Keiner);
     EXPECT_FALSE(frei.AufDemFeld());
 
     const Auslegung l = SteineAuslegenModell(t.s, t.a);
@@ -759,7 +759,7 @@ TEST(Hinweise, SteinZeigtFreiePaare) {
         Handbrett b;
         // 1-1 upright on (2, 0)-(2, 1): the free (1, 0) loses its right partner.
         if (f.elfLiegt) AufsFeldSetzen(b.s.Stein(1, 1), 2, 0, false, b.s.Belegung);
-        const Hinweis h = SteinClick(b.s, b.s.Stein(f.stein.a, f.stein.b));
+        const Hinweis h = WoPasst(b.s, b.s.Stein(f.stein.a, f.stein.b));
         EXPECT_TRUE(h.Anwenden) << f.name;
         EXPECT_EQ(h.Haken, -1) << f.name;
         EXPECT_EQ(Lit(h), f.erwartet) << f.name;
@@ -770,20 +770,20 @@ TEST(Hinweise, SteinZeigtFreiePaare) {
 TEST(Hinweise, EigenerPlatzNichtUndNirgendsPassendZaehltNicht) {
     Handbrett b;
     AufsFeldSetzen(b.s.Stein(0, 1), 1, 0, true, b.s.Belegung);
-    Hinweis h = SteinClick(b.s, b.s.Stein(0, 1));
+    Hinweis h = WoPasst(b.s, b.s.Stein(0, 1));
     EXPECT_EQ(Lit(h), (Liste{{1, 1}, {1, 2}})) << "own place and pairs through it are not lit";
-    h = SteinClick(b.s, b.s.Stein(0, 1));
+    h = WoPasst(b.s, b.s.Stein(0, 1));
     EXPECT_EQ(Lit(h), (Liste{{1, 1}, {1, 2}}));
     EXPECT_EQ(b.s.AnzSteine, 2) << "twice counts two";
 
     AufsFeldSetzen(b.s.Stein(2, 2), 0, 1, false, b.s.Belegung);
-    h = SteinClick(b.s, b.s.Stein(2, 2));
+    h = WoPasst(b.s, b.s.Stein(2, 2));
     EXPECT_TRUE(h.Anwenden) << "earlier highlights are cleared";
     EXPECT_TRUE(Lit(h).empty());
     EXPECT_EQ(b.s.AnzSteine, 2) << "nothing lit, nothing counted";
 
     b.s.Fertig = true;
-    h = SteinClick(b.s, b.s.Stein(0, 0));
+    h = WoPasst(b.s, b.s.Stein(0, 0));
     EXPECT_FALSE(h.Anwenden);
     EXPECT_EQ(b.s.AnzSteine, 2);
 }
@@ -804,7 +804,7 @@ TEST(Hinweise, ZahlZeigen) {
         for (bool fertig : {false, true}) {
             // Cells beyond this small board keep their initial 0; leave them out of the check.
             b.s.Fertig = fertig;
-            const Hinweis h = MenuFeldClick(b.s, f.n);
+            const Hinweis h = ZahlZeigen(b.s, f.n);
             ++zaehler;
             EXPECT_TRUE(h.Anwenden);
             EXPECT_EQ(h.Haken, f.n);

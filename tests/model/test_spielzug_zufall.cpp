@@ -99,7 +99,7 @@ struct Sitzung {
                     FormMouseMove(a, Wurf(800), Wurf(450), Rechteck{g, 20, breite + 2 * g, 0});
                 return "leave";
             }
-            case 6: SteinMouseMove(a); return "SteinMouseMove";
+            case 6: UeberStein(a); return "SteinMouseMove";
             case 7: {
                 const Rahmen vorher_ = RahmenVon(a);
                 const int ex = Wurf(2 * g + 5) - 2, ey = Wurf(2 * g + 5) - 2;
@@ -124,14 +124,14 @@ struct Sitzung {
                 [[fallthrough]];
             }
             case 10: {
-                Klick(AClick(s, a, v));
+                Klick(Legen(s, a, v));
                 return "AClick";
             }
             case 11: {
                 // A double click: press, click, then the second press goes to the frame only
                 // when the click left it on the screen.
-                Klick(AClick(s, a, v));
-                if (a.Sichtbar) Klick(ADblClick(s, a, v));
+                Klick(Legen(s, a, v));
+                if (a.Sichtbar) Klick(Verschieben(s, a, v));
                 return "double click";
             }
             case 12:
@@ -147,10 +147,10 @@ struct Sitzung {
                 return "SteinMouseDown";
             }
             case 14: {
-                SteinClick(s, ZufallsStein());
+                WoPasst(s, ZufallsStein());
                 return "SteinClick";
             }
-            case 15: MenuFeldClick(s, Wurf(10)); return "MenuFeldClick";
+            case 15: ZahlZeigen(s, Wurf(10)); return "MenuFeldClick";
             case 16:
                 if (Wurf(6) == 0) {
                     Neu(Wurf(2) ? maxAugen : 1 + Wurf(HoechsteAugen));

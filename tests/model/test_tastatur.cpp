@@ -335,7 +335,7 @@ TEST(Tastatur, FragezeichenUndMarkentasteWieKlickUndStrgKlick) {
     EXPECT_EQ(lit, 2);
     EXPECT_TRUE(h.Marken[0][0] && h.Marken[1][0]);
     EXPECT_EQ(b.s.AnzSteine, 1);
-    const Hinweis klick = SteinClick(b.s, b.s.Stein(0, 0));
+    const Hinweis klick = WoPasst(b.s, b.s.Stein(0, 0));
     EXPECT_EQ(klick.Marken, h.Marken);
 
     EXPECT_TRUE(Markentaste(b.s, b.a));

@@ -20,8 +20,8 @@ enum Aktion { Legen, Schieben, Zuruecknehmen, Undo, Redo };
 // Set size 1 (Handbretter.h): column 0 holds 1, column 1 holds 0.
 Zug Tun(Handbrett& b, Aktion was, Paar stein, Zelle p, bool w) {
     switch (was) {
-        case Legen: b.Rahmen(p, w); return AClick(b.s, b.a, b.v);
-        case Schieben: b.Rahmen(p, w); return ADblClick(b.s, b.a, b.v);
+        case Legen: b.Rahmen(p, w); return Legen(b.s, b.a, b.v);
+        case Schieben: b.Rahmen(p, w); return Verschieben(b.s, b.a, b.v);
         case Zuruecknehmen: return SteinMouseDown(b.s, b.a, b.s.Stein(stein.a, stein.b), true, b.v);
         case Undo: return Rueckgaengig(b.s, b.a, b.v);
         case Redo: return Wiederherstellen(b.s, b.a, b.v);
@@ -172,11 +172,11 @@ TEST(Verlauf, SchrittGibtDenZugDerEntsprechendenAktion) {
     Handbrett mit(2), ohne(2);
     for (Handbrett* b : {&mit, &ohne}) {
         b->Rahmen({0, 1}, false);
-        ASSERT_EQ(AClick(b->s, b->a, b->v).Art, ZugArt::Gelegt);
+        ASSERT_EQ(Legen(b->s, b->a, b->v).Art, ZugArt::Gelegt);
         b->Rahmen({0, 0}, true);
-        ASSERT_EQ(AClick(b->s, b->a, b->v).Art, ZugArt::Gelegt);
+        ASSERT_EQ(Legen(b->s, b->a, b->v).Art, ZugArt::Gelegt);
         b->Rahmen({2, 0}, false);
-        ASSERT_EQ(AClick(b->s, b->a, b->v).Art, ZugArt::Gelegt);
+        ASSERT_EQ(Legen(b->s, b->a, b->v).Art, ZugArt::Gelegt);
     }
     // Undo of the lay of 1-1 against a right click on it.
     Zug z1 = Rueckgaengig(mit.s, mit.a, mit.v);
@@ -186,7 +186,7 @@ TEST(Verlauf, SchrittGibtDenZugDerEntsprechendenAktion) {
     // Redo of it against laying it again with the frame on its cells.
     z1 = Wiederherstellen(mit.s, mit.a, mit.v);
     ohne.Rahmen({2, 0}, false);
-    z2 = AClick(ohne.s, ohne.a);
+    z2 = Legen(ohne.s, ohne.a);
     EXPECT_TRUE(gleich(z1, z2));
     EXPECT_GE(z1.Stapel.anzahl, 2) << "the board restacked from the stone's anchor";
     EXPECT_EQ(Bild(mit.s), Bild(ohne.s));
