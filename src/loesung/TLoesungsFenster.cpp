@@ -44,7 +44,7 @@ private:
 // must not reach outside its grids whatever it is given.
 bool LoesungsPlatzGueltig(const tavelo::Spiel& spiel, const tavelo::SteinDaten& stein) {
     auto imGitter = [&](tavelo::Zelle z) {
-        return spiel.AufBrett(z) && z.x < tavelo::GitterSpalten && z.y < tavelo::GitterZeilen;
+        return spiel.ImFeld(z) && z.x < tavelo::GitterSpalten && z.y < tavelo::GitterZeilen;
     };
     return imGitter(stein.LoesungPos) &&
            imGitter(tavelo::ZweiteZelle(stein.LoesungPos, stein.LoesungWaagrecht));

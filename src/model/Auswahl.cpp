@@ -67,7 +67,7 @@ Rahmen ZeigerAufBrett(const Spiel& spiel, AuswahlDaten& a, int g, int x, int y) 
 }
 
 Rahmen ZeigerAufZelle(const Spiel& spiel, AuswahlDaten& a, Zelle p) {
-    if (spiel.Fertig || !spiel.AufBrett(p) || spiel.Belegung[p.x][p.y]) return RahmenVon(a);
+    if (spiel.Fertig || !spiel.ImFeld(p) || spiel.Belegung[p.x][p.y]) return RahmenVon(a);
     return AufFreieZelle(spiel, a, p);
 }
 

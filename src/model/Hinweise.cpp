@@ -17,7 +17,7 @@ Hinweis WoPasst(Spiel& s, const SteinDaten& stein) {
             if (s.Belegung[x][y]) continue;
             const Zelle p{x, y};
             for (const Zelle q : {Zelle{x + 1, y}, Zelle{x, y + 1}})
-                if (s.AufBrett(q) && passt(p, q)) {
+                if (s.ImFeld(q) && passt(p, q)) {
                     h.Marken[p.x][p.y] = h.Marken[q.x][q.y] = true;
                     gezeigt = true;
                 }

@@ -107,7 +107,7 @@ struct Spiel {
     // Set order: a from 0 to MaxAugen, b from a to MaxAugen.
     SteinDaten& Stein(int a, int b) { return *Steine[a][b]; }
     const SteinDaten& Stein(int a, int b) const { return *Steine[a][b]; }
-    bool AufBrett(Zelle z) const { return z.x >= 0 && z.y >= 0 && z.x < Spalten && z.y < Zeilen; }
+    bool ImFeld(Zelle z) const { return z.x >= 0 && z.y >= 0 && z.x < Spalten && z.y < Zeilen; }
 
 private:
     std::array<SteinDaten, AlleSteine> speicher_{};

@@ -39,7 +39,7 @@ Ergebnistafel ErgebnisTexte(const Spiel& s) {
 SteinDaten* UmrahmterStein(Spiel& s, const AuswahlDaten& a) {
     if (!a.Sichtbar) return nullptr;
     const Zelle p = a.FeldPos, q = ZweiteZelle(p, a.Waagrecht);
-    if (!s.AufBrett(p) || !s.AufBrett(q) || s.Belegung[p.x][p.y] || s.Belegung[q.x][q.y])
+    if (!s.ImFeld(p) || !s.ImFeld(q) || s.Belegung[p.x][p.y] || s.Belegung[q.x][q.y])
         return nullptr;
     const int u = s.Zahlen[p.x][p.y], v = s.Zahlen[q.x][q.y];
     if (u < 0 || v < 0 || u > s.MaxAugen || v > s.MaxAugen) return nullptr;

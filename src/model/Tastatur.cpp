@@ -50,7 +50,7 @@ Rahmen Pfeiltaste(const Spiel& s, AuswahlDaten& a, Richtung richtung, bool aufSc
                 schritt = {0, 1};
                 break;
         }
-        for (; s.AufBrett(p); p = {p.x + schritt.x, p.y + schritt.y}) {
+        for (; s.ImFeld(p); p = {p.x + schritt.x, p.y + schritt.y}) {
             Rahmen r = ZeigerAufZelle(s, a, p);
             if (r.Versetzt) {
                 r.SofortZeichnen = false;  // the window's next paint is soon enough for a key
@@ -76,7 +76,7 @@ Zug Ruecktaste(Spiel& s, AuswahlDaten& a, Verlauf& verlauf) {
     nichts.Auswahl = RahmenVon(a);
     if (s.Fertig || !a.HatAnker()) return nichts;
     const Zelle anker = a.FeldPos, zweite = ZweiteZelle(anker, a.Waagrecht);
-    auto stein = [&](Zelle z) { return s.AufBrett(z) ? s.Belegung[z.x][z.y] : nullptr; };
+    auto stein = [&](Zelle z) { return s.ImFeld(z) ? s.Belegung[z.x][z.y] : nullptr; };
 
     SteinDaten* wahl = stein(anker) ? stein(anker) : stein(zweite);
     if (!wahl) {

@@ -51,7 +51,7 @@ bool Verlagern(Spiel& s, AuswahlDaten& a, Paar stein, Zelle von, bool vonW, Zell
     }
     // The frame goes onto the target first, as the player would put it there; it must stand on
     // two free cells whose numbers name this stone, or a click would lay another one.
-    if (!s.AufBrett(nach) || !s.AufBrett(ZweiteZelle(nach, nachW))) return false;
+    if (!s.ImFeld(nach) || !s.ImFeld(ZweiteZelle(nach, nachW))) return false;
     const AuswahlDaten alt = a;
     if (!a.Setzen(s, nach.x, nach.y, nachW)) return false;
     a.Sichtbar = true;

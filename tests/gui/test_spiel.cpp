@@ -121,7 +121,7 @@ std::optional<ZweiterPlatz> ZweitenPlatzFinden(const Spiel& s) {
                 for (int y = 0; y < s.Zeilen; ++y)
                     for (const bool wg : {true, false}) {
                         const Zelle p{x, y}, q = ZweiteZelle(p, wg);
-                        if (!s.AufBrett(q)) continue;
+                        if (!s.ImFeld(q)) continue;
                         // Both places must be disjoint, so the frame can stand on the other one
                         // while the stone lies on its own.
                         if (p == l1 || p == l2 || q == l1 || q == l2) continue;

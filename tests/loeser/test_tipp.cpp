@@ -74,7 +74,7 @@ TEST(Tipp, FalscherSteinZuerst) {
                 for (int y = 0; y < s.Zeilen; ++y)
                     for (const bool w : {true, false}) {
                         const Zelle q = ZweiteZelle({x, y}, w);
-                        if (!s.AufBrett(q)) continue;
+                        if (!s.ImFeld(q)) continue;
                         const int u = s.Zahlen[x][y], v = s.Zahlen[q.x][q.y];
                         if (!((u == a && v == b) || (u == b && v == a))) continue;
                         if (Lage{{x, y}, w} == Loesungsplatz(s, {a, b})) continue;
@@ -184,7 +184,7 @@ TEST(Tipp, WidersprichtNieAllenVollendungen) {
                 Lage l = Loesungsplatz(s, {a, b});
                 if (z.Ueber(4) == 0) l = {{z.Ueber(s.Spalten), z.Ueber(s.Zeilen)}, z.Ueber(2) == 0};
                 const Zelle q = ZweiteZelle(l.Anker, l.Waagrecht);
-                if (!s.AufBrett(q) || s.Belegung[l.Anker.x][l.Anker.y] || s.Belegung[q.x][q.y])
+                if (!s.ImFeld(q) || s.Belegung[l.Anker.x][l.Anker.y] || s.Belegung[q.x][q.y])
                     continue;
                 const int u = s.Zahlen[l.Anker.x][l.Anker.y], v = s.Zahlen[q.x][q.y];
                 if (std::min(u, v) != a || std::max(u, v) != b) continue;

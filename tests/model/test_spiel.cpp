@@ -54,7 +54,7 @@ TEST(Generator, JedeZahlNPlus2MalUndLoesungDecktBrett) {
                 for (int b = a; b <= n; ++b) {
                     const SteinDaten& st = s.Stein(a, b);
                     const Zelle p = st.LoesungPos, q = ZweiteZelle(p, st.LoesungWaagrecht);
-                    ASSERT_TRUE(s.AufBrett(p) && s.AufBrett(q));
+                    ASSERT_TRUE(s.ImFeld(p) && s.ImFeld(q));
                     ++bedeckt[p.x][p.y];
                     ++bedeckt[q.x][q.y];
                     const int u = s.Zahlen[p.x][p.y], v = s.Zahlen[q.x][q.y];

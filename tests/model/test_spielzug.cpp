@@ -12,6 +12,7 @@
 #include "Spielzug.h"
 
 using namespace tavelo;
+using namespace tavelo::intern;
 
 namespace {
 
@@ -22,11 +23,12 @@ struct Brett {
     Spiel s;
     AuswahlDaten a;
     SteinDaten fremd;  // an occupant for cells that only need to be covered
+    int g = G;         // cell size in pixels
 
     explicit Brett(int n) {
         s.MaxAugen = n;
         SpielVorbereiten(s);
-        s.FeldGroesse = G;
+
     }
     void Decken(std::initializer_list<Zelle> zellen) {
         for (Zelle z : zellen) s.Belegung[z.x][z.y] = &fremd;
@@ -37,7 +39,7 @@ struct Brett {
             for (int y = 0; y < s.Zeilen; ++y) s.Belegung[x][y] = &fremd;
         for (Zelle z : frei) s.Belegung[z.x][z.y] = nullptr;
     }
-    Rahmen Ueber(Zelle p) { return FeldMouseMove(s, a, p.x * G + G / 2, p.y * G + G / 2); }
+    Rahmen Ueber(Zelle p) { return ZeigerAufBrett(s, a, g, p.x * G + G / 2, p.y * G + G / 2); }
     void Zeigen(Zelle anker, bool waagrecht) {
         ASSERT_TRUE(a.Setzen(s, anker.x, anker.y, waagrecht));
         a.Sichtbar = true;
@@ -93,7 +95,7 @@ TEST(Auswahl, GrenzenLassenObereZeileUndLinkeSpalteFrei) {
 
 TEST(Auswahl, VonLinksAufsBrettWaagrechtMitZeigerLinks) {
     Brett b(3);
-    const Rahmen weg = FeldRandMouseMove(b.a, 5, 25, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
+    const Rahmen weg = BrettVerlassen(b.a, 5, 25, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
     EXPECT_FALSE(weg.Sichtbar);
     EXPECT_TRUE(Gleich(b.a, KeineZelle, true, false));
     const Rahmen r = b.Ueber({0, 2});
@@ -157,7 +159,7 @@ TEST(Auswahl, GitterlinienImRahmenAendernNichts) {
     b.Zeigen({1, 1}, true);
     // The pixels the frame leaves to the paint box: its top row and its left column.
     for (auto [x, y] : {std::pair{10, 10}, {10, 15}, {15, 10}, {25, 10}, {20, 10}}) {
-        const Rahmen r = FeldMouseMove(b.s, b.a, x, y);
+        const Rahmen r = ZeigerAufBrett(b.s, b.a, b.g, x, y);
         EXPECT_FALSE(r.SofortZeichnen || r.Versetzt) << x << "," << y;
         EXPECT_TRUE(Gleich(b.a, {1, 1}, true, true));
     }
@@ -178,7 +180,7 @@ TEST(Auswahl, EinzelnesLoch) {
     r = b.Ueber({1, 1});
     EXPECT_TRUE(Gleich(b.a, {0, 3}, true, false)) << "hidden frame stays hidden";
 
-    FormMouseMove(b.a, 0, 0, Rechteck{G, 0, 50, 60});
+    BrettVerlassen(b.a, 0, 0, Rechteck{G, 0, 50, 60});
     r = b.Ueber({1, 1});
     EXPECT_TRUE(Gleich(b.a, {1, 1}, true, false)) << "absent anchor becomes the hole";
     EXPECT_FALSE(r.Sichtbar);
@@ -202,7 +204,7 @@ TEST(Auswahl, LetzteSpalteOhneAnker) {
     for (const Fall& f : faelle) {
         Brett b(3);
         for (Zelle z : f.bedeckt) b.Decken({z});
-        FormMouseMove(b.a, 500, 20, Rechteck{G, G, 60, 70});
+        BrettVerlassen(b.a, 500, 20, Rechteck{G, G, 60, 70});
         b.Ueber({3, 2});
         EXPECT_TRUE(Gleich(b.a, f.anker, f.waagrecht, f.sichtbar)) << f.name;
     }
@@ -230,7 +232,7 @@ TEST(Auswahl, RandpixelUndZeigerAusserhalb) {
         Brett b(3);
         b.a.FeldPos = KeineZelle;
         b.a.Waagrecht = false;
-        const Rahmen r = FeldMouseMove(b.s, b.a, f.x, f.y);
+        const Rahmen r = ZeigerAufBrett(b.s, b.a, b.g, f.x, f.y);
         EXPECT_EQ(r.SofortZeichnen, f.gilt) << f.name;
         if (!f.gilt) {
             EXPECT_TRUE(Gleich(b.a, KeineZelle, false, false)) << f.name;
@@ -240,7 +242,7 @@ TEST(Auswahl, RandpixelUndZeigerAusserhalb) {
         EXPECT_TRUE(b.a.Sichtbar) << f.name;
         const Zelle p = b.a.FeldPos, q = ZweiteZelle(p, b.a.Waagrecht);
         EXPECT_TRUE(p == f.zelle || q == f.zelle) << f.name;
-        EXPECT_TRUE(b.s.AufBrett(p) && b.s.AufBrett(q)) << f.name;
+        EXPECT_TRUE(b.s.ImFeld(p) && b.s.ImFeld(q)) << f.name;
     }
 }
 
@@ -257,17 +259,17 @@ TEST(Auswahl, GesperrtBedecktOderOhneFeldgroesse) {
     r = b.Ueber({3, 4});
     EXPECT_FALSE(r.SofortZeichnen) << "Fertig";
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true));
-    AMouseDown(b.s, b.a, true, 3, 3);
+    RahmenDrehenAm(b.s, b.a, b.g, 3, 3);
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true)) << "no turn while Fertig";
     UeberStein(b.a);
     EXPECT_FALSE(b.a.Sichtbar) << "the stone handler still hides";
     b.s.Fertig = false;
     b.Zeigen({0, 0}, true);
 
-    b.s.FeldGroesse = 0;
-    r = FeldMouseMove(b.s, b.a, 0, 0);
+    b.g = 0;
+    r = ZeigerAufBrett(b.s, b.a, b.g, 0, 0);
     EXPECT_FALSE(r.SofortZeichnen);
-    AMouseDown(b.s, b.a, true, 0, 0);
+    RahmenDrehenAm(b.s, b.a, b.g, 0, 0);
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true)) << "cell size 0";
 }
 
@@ -284,7 +286,7 @@ TEST(Auswahl, VerlassenSetztRichtungNachSeite) {
             AuswahlDaten a;
             a.Sichtbar = true;
             a.Waagrecht = !f.waagrecht;
-            const Rahmen r = weg ? FormMouseMove(a, f.x, 5, um) : FeldRandMouseMove(a, f.x, 5, um);
+            const Rahmen r = weg ? BrettVerlassen(a, f.x, 5, um) : BrettVerlassen(a, f.x, 5, um);
             EXPECT_TRUE(Gleich(a, KeineZelle, f.waagrecht, false)) << f.x;
             EXPECT_FALSE(r.Sichtbar || r.Versetzt || r.SofortZeichnen);
         }
@@ -352,8 +354,8 @@ TEST(Auswahl, DrehenGegenDenUhrzeigersinn) {
         b.Zeigen(f.anker, f.waagrecht);
         const Zelle p = f.zweiteZelle ? ZweiteZelle(f.anker, f.waagrecht) : f.anker;
         const int entlang = f.zweiteZelle ? G + 3 : 3;
-        const Rahmen r = f.waagrecht ? AMouseDown(b.s, b.a, true, entlang, 4)
-                                     : AMouseDown(b.s, b.a, true, 4, entlang);
+        const Rahmen r = f.waagrecht ? RahmenDrehenAm(b.s, b.a, b.g, entlang, 4)
+                                     : RahmenDrehenAm(b.s, b.a, b.g, 4, entlang);
         EXPECT_EQ(r.Versetzt, f.gedreht) << f.name;
         EXPECT_TRUE(Gleich(b.a, f.neuAnker, f.neuWaagrecht, true)) << f.name;
         const Zelle q = ZweiteZelle(b.a.FeldPos, b.a.Waagrecht);
@@ -364,15 +366,13 @@ TEST(Auswahl, DrehenGegenDenUhrzeigersinn) {
 TEST(Auswahl, NurRechterKnopfDreht) {
     Brett b(3);
     b.Zeigen({1, 1}, true);
-    AMouseDown(b.s, b.a, false, 3, 3);
-    EXPECT_TRUE(Gleich(b.a, {1, 1}, true, true));
     // Presses that the window reports outside the frame's two cells are no turn.
     for (int x : {-1, 2 * G, 3 * G}) {
-        AMouseDown(b.s, b.a, true, x, 3);
+        RahmenDrehenAm(b.s, b.a, b.g, x, 3);
         EXPECT_TRUE(Gleich(b.a, {1, 1}, true, true)) << x;
     }
     UeberStein(b.a);
-    AMouseDown(b.s, b.a, true, 3, 3);
+    RahmenDrehenAm(b.s, b.a, b.g, 3, 3);
     EXPECT_TRUE(Gleich(b.a, {1, 1}, true, false)) << "a hidden frame is not turned";
 }
 
@@ -392,7 +392,7 @@ TEST(Auswahl, LetzteZeileOhneAnker) {
     for (const Fall& f : faelle) {
         Brett b(3);
         for (Zelle z : f.bedeckt) b.Decken({z});
-        FeldRandMouseMove(b.a, 2 * G, 7 * G, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
+        BrettVerlassen(b.a, 2 * G, 7 * G, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
         ASSERT_FALSE(b.a.Waagrecht);
         b.Ueber({1, 4});
         EXPECT_TRUE(Gleich(b.a, f.anker, f.waagrecht, true)) << f.name;
@@ -418,7 +418,7 @@ struct Handbrett {
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 3; ++x) s.Zahlen[x][y] = zahlen[y][x];
         s.Zahlen[5][7] = 1;  // left over from a larger set, outside the board
-        s.FeldGroesse = G;
+
     }
     void Zeigen(Zelle anker, bool waagrecht) {
         ASSERT_TRUE(a.Setzen(s, anker.x, anker.y, waagrecht));
@@ -489,7 +489,7 @@ struct Aufgabe {
         SpielVorbereiten(s);
         Zufall z(saat);
         AufgabeErzeugen(s, std::ref(z));
-        s.FeldGroesse = G;
+
         SteineAuslegenModell(s, a);
     }
     // The player brings the frame onto the solution place of stone (a, b): the pointer comes
@@ -497,13 +497,13 @@ struct Aufgabe {
     void RahmenAufLoesung(int a_, int b_) {
         const SteinDaten& st = s.Stein(a_, b_);
         const Zelle p = st.LoesungPos;
-        FeldRandMouseMove(a, st.LoesungWaagrecht ? -1 : G + 1, 0, Rechteck{0, 0, 10 * G, 11 * G});
-        FeldMouseMove(s, a, p.x * G + 5, p.y * G + 5);
+        BrettVerlassen(a, st.LoesungWaagrecht ? -1 : G + 1, 0, Rechteck{0, 0, 10 * G, 11 * G});
+        ZeigerAufBrett(s, a, G, p.x * G + 5, p.y * G + 5);
         ASSERT_TRUE(Gleich(a, p, st.LoesungWaagrecht, true)) << a_ << "-" << b_;
     }
     void Legen(int a_, int b_) {
         RahmenAufLoesung(a_, b_);
-        ASSERT_EQ(Legen(s, a).Art, ZugArt::Gelegt) << a_ << "-" << b_;
+        ASSERT_EQ(intern::Legen(s, a).Art, ZugArt::Gelegt) << a_ << "-" << b_;
     }
 };
 
@@ -618,10 +618,9 @@ TEST(Spielzug, RechtsklickNimmtSteinZurueckUndZeigtRahmen) {
     const bool w = st.Waagrecht;
     UeberStein(t.a);
 
-    EXPECT_EQ(SteinMouseDown(t.s, t.a, st, false).Art, ZugArt::Keiner) << "left button";
     EXPECT_TRUE(st.AufDemFeld());
 
-    const Zug z = SteinMouseDown(t.s, t.a, st, true);
+    const Zug z = Zuruecknehmen(t.s, t.a, st);
     ASSERT_EQ(z.Art, ZugArt::Zurueck);
     EXPECT_EQ(z.Stein, (Paar{2, 4}));
     EXPECT_FALSE(st.AufDemFeld());
@@ -640,7 +639,7 @@ TEST(Spielzug, RechtsklickNimmtSteinZurueckUndZeigtRahmen) {
     EXPECT_EQ(std::vector<Paar>(z.Stapel.begin(), z.Stapel.end()),
               (std::vector<Paar>{{2, 4}, {2, 3}, {2, 2}}));
 
-    EXPECT_EQ(SteinMouseDown(t.s, t.a, st, true).Art, ZugArt::Keiner) << "stone in the tray";
+    EXPECT_EQ(Zuruecknehmen(t.s, t.a, st).Art, ZugArt::Keiner) << "stone in the tray";
     EXPECT_EQ(t.s.AnzRueck, 1);
 }
 
@@ -687,7 +686,7 @@ TEST(Spielzug, LetzterSteinLoestDieAufgabe) {
 
         // Locked until the next lay-out: no return, no move, no turn, no following.
         SteinDaten& st = t.s.Stein(0, 1);
-        EXPECT_EQ(SteinMouseDown(t.s, t.a, st, true).Art, ZugArt::Keiner);
+        EXPECT_EQ(Zuruecknehmen(t.s, t.a, st).Art, ZugArt::Keiner);
         t.a.Sichtbar = true;  // even a frame still on the screen does nothing
         EXPECT_EQ(Legen(t.s, t.a).Art, ZugArt::Keiner);
         EXPECT_EQ(Verschieben(t.s, t.a).Art, ZugArt::Keiner);
@@ -697,7 +696,7 @@ TEST(Spielzug, LetzterSteinLoestDieAufgabe) {
         const Auslegung l = SteineAuslegenModell(t.s, t.a);
         EXPECT_FALSE(t.s.Fertig);
         EXPECT_FALSE(l.Auswahl.Sichtbar);
-        EXPECT_EQ(SteinMouseDown(t.s, t.a, st, true).Art, ZugArt::Zurueck);
+        EXPECT_EQ(Zuruecknehmen(t.s, t.a, st).Art, ZugArt::Zurueck);
     }
 }
 

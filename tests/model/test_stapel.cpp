@@ -24,7 +24,7 @@ struct Brett : Spiel {
         Belegung[anker.x][anker.y] = &st;
         Belegung[q.x][q.y] = &st;
     }
-    bool Frei(Zelle z) const { return AufBrett(z) && !Belegung[z.x][z.y]; }
+    bool Frei(Zelle z) const { return ImFeld(z) && !Belegung[z.x][z.y]; }
     int Ebene(int a, int b) const { return Stein(a, b).Ebene; }
     std::vector<int> Ebenen() const {
         std::vector<int> e;

@@ -239,7 +239,7 @@ TEST(Stellung, BeliebigeBytesBleibenImBrett) {
                 for (const auto& [p, w] :
                      {std::pair{s.Stein(a, b).FeldPos, s.Stein(a, b).Waagrecht},
                       std::pair{s.Stein(a, b).LoesungPos, s.Stein(a, b).LoesungWaagrecht}})
-                    ASSERT_TRUE(p == KeineZelle || (s.AufBrett(p) && s.AufBrett(ZweiteZelle(p, w))))
+                    ASSERT_TRUE(p == KeineZelle || (s.ImFeld(p) && s.ImFeld(ZweiteZelle(p, w))))
                         << text;
         // The text written back never fails to read back the same.
         const std::string zurueck = StellungAlsText(s, true);

@@ -22,11 +22,11 @@ Zug Druecken(Handbrett& b, Taste t) {
         return z;
     };
     switch (t) {
-        case Li: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Links));
-        case Re: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Rechts));
-        case Ho: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Hoch));
-        case Ru: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Runter));
-        case Leer: return rahmen(Leertaste(b.s, b.a));
+        case Li: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Links, b.g > 0));
+        case Re: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Rechts, b.g > 0));
+        case Ho: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Hoch, b.g > 0));
+        case Ru: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Runter, b.g > 0));
+        case Leer: return rahmen(Leertaste(b.s, b.a, b.g > 0));
         case Ein: return Eingabetaste(b.s, b.a, b.v, false);
         case UmEin: return Eingabetaste(b.s, b.a, b.v, true);
         case Rueck: return Ruecktaste(b.s, b.a, b.v);
@@ -177,7 +177,7 @@ TEST(Tastatur, NichtsBeiFertigOhneFeldgroesseOderVollemBrett) {
                     for (int y = 0; y < 4; ++y)
                         if (x != 1 || y != 2) b.Decken({x, y});  // (1, 2) a single hole
             b.s.Fertig = f.fertig;
-            b.s.FeldGroesse = f.feldGroesse;
+            b.g = f.feldGroesse;
             for (const Lage start : {Lage{KeineZelle, true, false}, Lage{{0, 1}, false, true}}) {
                 if (f.voll && start.sichtbar) continue;  // no free pair to show it on
                 b.a.FeldPos = start.anker;
