@@ -148,7 +148,7 @@ protected:
 
     // Lays stones on their solution places, as the player would.
     void Lege(std::initializer_list<Paar> paare) {
-        Spiel& s = w.Zustand();
+        Spiel& s = w.Sitzung().Zustand();
         for (Paar p : paare) {
             const SteinDaten& d = s.Stein(p.a, p.b);
             w.AufsFeld(p.a, p.b, d.LoesungPos.x, d.LoesungPos.y, d.LoesungWaagrecht);
@@ -168,7 +168,7 @@ protected:
 
     // The numbers of the current board; cells beyond it are no part of the task.
     std::vector<int> Zahlen() const {
-        const Spiel& s = w.Zustand();
+        const Spiel& s = w.Sitzung().Zustand();
         std::vector<int> z;
         for (int x = 0; x < s.Spalten; ++x)
             for (int y = 0; y < s.Zeilen; ++y) z.push_back(s.Zahlen[x][y]);
@@ -176,10 +176,10 @@ protected:
     }
 
     Stand Jetzt() const {
-        const Spiel& s = w.Zustand();
+        const Spiel& s = w.Sitzung().Zustand();
         Stand t;
         t.MaxAugen = s.MaxAugen;
-        t.FeldGroesse = s.FeldGroesse;
+        t.FeldGroesse = w.Layout().FeldGroesse;
         t.zahlen = Zahlen();
         for (int a = 0; a <= s.MaxAugen; ++a)
             for (int b = a; b <= s.MaxAugen; ++b) {
@@ -217,7 +217,7 @@ protected:
     // Exactly the stones `liegen` lie on the board, on their solution places, entered in
     // Belegung and drawn on the board frame; every other stone of the set is in its tray slot.
     void NurDieseAufDemBrett(std::initializer_list<Paar> liegen) {
-        const Spiel& s = w.Zustand();
+        const Spiel& s = w.Sitzung().Zustand();
         int belegt = 0;
         for (int x = 0; x < GitterSpalten; ++x)
             for (int y = 0; y < GitterZeilen; ++y) belegt += s.Belegung[x][y] ? 1 : 0;
@@ -241,7 +241,7 @@ protected:
     }
 
     void ZaehlerSetzen() {
-        Spiel& s = w.Zustand();
+        Spiel& s = w.Sitzung().Zustand();
         s.AnzSteine = 2;
         s.AnzAugen = 3;
         s.AnzZwischen = 1;
@@ -306,12 +306,12 @@ TEST_F(Datei, MidGameSavesTwoLinesWhichLoadTheStonesAgainWithCountersAtZero) {
     w.Menu().MenuMit[8]->trigger();
     ASSERT_EQ(w.Zustand().MaxAugen, 9);
     Laden(pfad);
-    const Spiel& s = w.Zustand();
+    const Spiel& s = w.Sitzung().Zustand();
     EXPECT_TRUE(dialoge.fehler.isEmpty());
     EXPECT_EQ(s.MaxAugen, 6);
     EXPECT_EQ(s.Spalten, 7);
     EXPECT_EQ(s.Zeilen, 8);
-    EXPECT_EQ(s.FeldGroesse, vorher.FeldGroesse);
+    EXPECT_EQ(w.Layout().FeldGroesse, vorher.FeldGroesse);
     EXPECT_EQ(Zahlen(), vorher.zahlen);
     for (int k = 0; k < 9; ++k) EXPECT_EQ(w.Menu().MenuMit[k]->isChecked(), k == 5) << k;
     EXPECT_TRUE(w.Menu().MenuFeld[6]->isVisible());
@@ -644,7 +644,7 @@ TEST_F(Datei, AfterEveryTaskStartHolenDoesNothingUntilAblegen) {
 }
 
 TEST_F(Datei, HolenAfterCompletionOrTheSolutionRestoresAndUnlocks) {
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     Lege({{0, 1}, {3, 4}});
     Ablegen();
     for (int a = 0; a <= 6; ++a)

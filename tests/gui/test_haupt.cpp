@@ -24,6 +24,7 @@
 #include "Stapel.h"
 #include "StapelWoertlich.h"
 #include "TAuswahl.h"
+#include "Hauptfixture.h"
 #include "THauptfenster.h"
 #include "TMarke.h"
 #include "TStein.h"
@@ -35,21 +36,9 @@ using tavelo::plattform::clYellow;
 
 namespace {
 
-// A main window as the program entry makes it: stored in Hauptfenster, then FormCreate. The
-// random source gets a fixed seed afterwards, so the tasks of a test are reproducible.
-class Haupt : public ::testing::Test {
+class Haupt : public HauptFixture {
 protected:
-    void SetUp() override {
-        Hauptfenster = &w;
-        w.FormCreate();
-        w.Zufallsquelle() = Zufall(20240611);
-    }
-
-    // Lays the window out for a client area of cw x ch, as a resize of the window would.
-    void Klient(int cw, int ch) {
-        w.Klient()->resize(cw, ch);
-        w.FormResize();
-    }
+    Haupt() : HauptFixture(20240611) {}
 
     void SetzeMaxAugen(int n) { w.Menu().MenuMit[n - 1]->trigger(); }
 
@@ -62,7 +51,7 @@ protected:
 
     // Every stone of the set in its tray slot, as a child of the client area.
     void AlleImVorrat() {
-        const Spiel& s = w.Zustand();
+        const Spiel& s = w.Sitzung().Zustand();
         for (int a = 0; a <= s.MaxAugen; ++a)
             for (int b = a; b <= s.MaxAugen; ++b) {
                 SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
@@ -77,30 +66,23 @@ protected:
 
     // Puts the stones (a, b) on their solution places, as the player would.
     void LegeLoesung(std::initializer_list<Paar> paare) {
-        Spiel& s = w.Zustand();
-        for (Paar p : paare) {
-            const SteinDaten& d = s.Stein(p.a, p.b);
-            w.AufsFeld(p.a, p.b, d.LoesungPos.x, d.LoesungPos.y, d.LoesungWaagrecht);
-        }
+        for (Paar p : paare) HauptFixture::LegeLoesung(p);
     }
-
-    THauptfenster w;
 };
 
 // ---------------------------------------------------------------------------------------------
 // Creation
 
 TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
-    const Spiel& s = w.Zustand();
-    EXPECT_TRUE(w.Erzeugt());
-    EXPECT_FALSE(s.BeimSchliessen);
+    const Spiel& s = w.Sitzung().Zustand();
+    EXPECT_FALSE(w.Sitzung().Schliesst());
     EXPECT_EQ(s.MaxAugen, 6);
     EXPECT_EQ(s.Spalten, 7);
     EXPECT_EQ(s.Zeilen, 8);
     // Until the window system reports a size there is no layout.
-    EXPECT_EQ(s.FeldGroesse, 0);
-    EXPECT_EQ(s.VorratLinks, 0);
-    EXPECT_EQ(s.VorratOben, 0);
+    EXPECT_EQ(w.Layout().FeldGroesse, 0);
+    EXPECT_EQ(w.Layout().VorratLinks, 0);
+    EXPECT_EQ(w.Layout().VorratOben, 0);
 
     std::vector<TStein*> alle;
     for (int a = 0; a <= 9; ++a)
@@ -121,7 +103,7 @@ TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
     EXPECT_EQ(w.Auswahl()->parentWidget(), w.FeldRand());
     EXPECT_TRUE(w.Auswahl()->isHidden());
     EXPECT_TRUE(w.AuswahlZustand().Waagrecht);
-    // Created anchored at (0, 0); the first stone layout of FormCreate forgets the anchor.
+    // Created anchored at (0, 0); the first stone layout forgets the anchor.
     EXPECT_EQ(w.AuswahlZustand().FeldPos, KeineZelle);
 
     for (int x = 0; x < GitterSpalten; ++x)
@@ -303,8 +285,8 @@ TEST_P(Layouts, FormResizePlacesEverything) {
     const Layout& l = GetParam();
     if (l.n != 6) SetzeMaxAugen(l.n);
     Klient(l.cw, l.ch);
-    const Spiel& s = w.Zustand();
-    EXPECT_EQ(s.FeldGroesse, l.g);
+    const Spiel& s = w.Sitzung().Zustand();
+    EXPECT_EQ(w.Layout().FeldGroesse, l.g);
     EXPECT_EQ(w.FeldRand()->geometry(), l.feldRand);
     EXPECT_EQ(w.Feld()->geometry(), l.feld);
     EXPECT_EQ(w.Marke(0, 0)->geometry(), l.marke0);
@@ -316,8 +298,8 @@ TEST_P(Layouts, FormResizePlacesEverything) {
     } else {
         EXPECT_EQ(w.Marke(0, 0)->font().pixelSize(), 1);  // Qt takes no pixel size 0
     }
-    EXPECT_EQ(s.VorratLinks, l.vorratLinks);
-    EXPECT_EQ(s.VorratOben, l.vorratOben);
+    EXPECT_EQ(w.Layout().VorratLinks, l.vorratLinks);
+    EXPECT_EQ(w.Layout().VorratOben, l.vorratOben);
     EXPECT_EQ(w.GeloestPanel()->pos(), l.geloest);
     EXPECT_EQ(w.FertigPanel()->pos(), l.fertig);
     EXPECT_EQ(w.GeloestPanel()->size(), QSize(193, 177));
@@ -326,7 +308,7 @@ TEST_P(Layouts, FormResizePlacesEverything) {
     // The tray stones stand in their slots for the new cell size.
     const SteinDaten& d = s.Stein(0, s.MaxAugen);
     EXPECT_EQ(w.Stein(0, s.MaxAugen)->pos(),
-              QPoint(s.VorratLinks + d.VorratPos.x * l.g, s.VorratOben + 2 * d.VorratPos.y * l.g));
+              QPoint(w.Layout().VorratLinks + d.VorratPos.x * l.g, w.Layout().VorratOben + 2 * d.VorratPos.y * l.g));
 }
 
 // One layout a row.
@@ -353,10 +335,10 @@ TEST_F(Haupt, LayoutDoesNothingWhileClosing) {
     Klient(749, 434);
     const QRect rand = w.FeldRand()->geometry();
     const QPoint marke = w.Marke(0, 0)->pos();
-    w.Zustand().BeimSchliessen = true;
+    w.Sitzung().Schliessen();
     Klient(100, 60);
-    EXPECT_EQ(w.Zustand().FeldGroesse, 37);
-    EXPECT_EQ(w.Zustand().VorratLinks, 410);
+    EXPECT_EQ(w.Layout().FeldGroesse, 37);
+    EXPECT_EQ(w.Layout().VorratLinks, 410);
     EXPECT_EQ(w.FeldRand()->geometry(), rand);
     EXPECT_EQ(w.Marke(0, 0)->pos(), marke);
 }
@@ -378,33 +360,17 @@ TEST_F(Haupt, LayoutKeepsTheFrameAboveTheMarkersAndMarkersOffTheBoardAlone) {
 // The first layout comes when the window system reports the size of the shown window: the
 // client area is 749 x 434 below the menu bar.
 TEST_F(Haupt, FirstLayoutWhenTheWindowIsShown) {
-    EXPECT_EQ(w.Zustand().FeldGroesse, 0);
+    EXPECT_EQ(w.Layout().FeldGroesse, 0);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.Klient()->size(), QSize(749, 434));
-    EXPECT_EQ(w.Zustand().FeldGroesse, 37);
+    EXPECT_EQ(w.Layout().FeldGroesse, 37);
     EXPECT_EQ(w.FeldRand()->geometry(), QRect(37, 31, 334, 371));
 
     // A resize of the window lays out again, for the new client size.
     w.resize(1000, w.height() + 100);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.Klient()->size() == QSize(1000, 534); }));
-    EXPECT_EQ(w.Zustand().FeldGroesse, std::min(1000 / 20, 534 / 10));
-}
-
-// Resize events that come before FormCreate has finished (here: the window shown before it ran)
-// must not lay out anything: there are no markers or stones yet.
-TEST(HauptVorFormCreate, ResizeEventsBeforeCreationAreIgnored) {
-    THauptfenster w;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.resize(800, 500);
-    QApplication::processEvents();
-    EXPECT_FALSE(w.Erzeugt());
-    EXPECT_EQ(w.Zustand().FeldGroesse, 0);
-    Hauptfenster = &w;
-    w.FormCreate();
-    w.resize(749, w.height());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Zustand().FeldGroesse > 0; }));
+    EXPECT_EQ(w.Layout().FeldGroesse, std::min(1000 / 20, 534 / 10));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -414,7 +380,7 @@ TEST_F(Haupt, BoardPaintingLeavesTopRowAndLeftColumnAndDrawsOnlyInnerGridLines) 
     Klient(749, 434);  // G 37, Feld 260 x 297 at (37, 37) in the board frame
     // The picture of the board as it shows inside its frame, without the digits over it.
     for (int x = 0; x < GitterSpalten; ++x)
-        for (int y = 0; y < GitterZeilen; ++y) w.MarkeZeigen(x, y, false);
+        for (int y = 0; y < GitterZeilen; ++y) w.Marke(x, y)->hide();
     const QImage bild = w.FeldRand()->grab(w.Feld()->geometry()).toImage();
     ASSERT_EQ(bild.size(), QSize(260, 297));
     const int g = 37, spalten = 7, zeilen = 8;
@@ -450,9 +416,11 @@ TEST_F(Haupt, BoardPaintingLeavesTopRowAndLeftColumnAndDrawsOnlyInnerGridLines) 
 // Markers
 
 TEST_F(Haupt, MarkersShowTheNumbersAndHighlightInYellow) {
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     s.Zahlen[3][5] = 4;
-    w.ZahlenZeigen();
+    Aenderung neu = w.Sitzung().Stand();
+    neu.Zahlen = true;
+    w.Zeigen(neu);
     EXPECT_EQ(w.Marke(3, 5)->text(), "4");
 
     TMarke* m = w.Marke(2, 2);
@@ -462,7 +430,7 @@ TEST_F(Haupt, MarkersShowTheNumbersAndHighlightInYellow) {
     // A hidden marker off the board is cleared as well, so it never shows up yellow later.
     TMarke* aussen = w.Marke(10, 11);
     w.MarkeHervorheben(aussen, true);
-    w.MarkenNormal();
+    w.Zeigen(w.Sitzung().MarkenLoeschen());
     for (int x = 0; x < GitterSpalten; ++x)
         for (int y = 0; y < GitterZeilen; ++y) {
             EXPECT_FALSE(w.Marke(x, y)->Hervorgehoben);
@@ -515,7 +483,7 @@ TEST_F(Haupt, MarkerDrawnByTheBoardMatchesTheLabelsOwnPainting) {
 // it changes after the last MarkenNormal, and on markers that were never highlighted.
 TEST_F(Haupt, MarkersStayBlackUnderADesktopPaletteWithLightText) {
     w.MarkeHervorheben(w.Marke(1, 1), true);
-    w.MarkenNormal();
+    w.Zeigen(w.Sitzung().MarkenLoeschen());
     struct Zurueck {
         QPalette vorher = QApplication::palette();
         ~Zurueck() { QApplication::setPalette(vorher); }
@@ -551,7 +519,7 @@ TEST(MarkeSchrift, PixelSizeGivesTheFullCellNearestTheRequestedHeight) {
 
 TEST_F(Haupt, StoneLayoutRestacksTrayInListOrderAndKeepsPanelsOnTop) {
     Klient(749, 434);
-    const Spiel& s = w.Zustand();
+    const Spiel& s = w.Sitzung().Zustand();
     // The tray of the set of 6 (slot columns 0..7, rows 0..3) is brought to the front column
     // by column from the right, each column top down: the order worked out by hand from the
     // slots of the set.
@@ -580,14 +548,14 @@ TEST_F(Haupt, StoneLayoutRestacksTrayInListOrderAndKeepsPanelsOnTop) {
 
 TEST_F(Haupt, AResizeRedrawsBoardStonesInPlaceAndTheStoneLayoutUnlocks) {
     Klient(749, 434);
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     LegeLoesung({{0, 0}, {2, 5}, {6, 6}});
     s.Fertig = true;
     w.GeloestPanel()->show();
     w.MarkeHervorheben(w.Marke(1, 1), true);
 
     Klient(500, 300);  // a resize re-lays the stones at the new size and keeps the state of play
-    const int g = s.FeldGroesse;
+    const int g = w.Layout().FeldGroesse;
     ASSERT_EQ(g, std::min(500 / 20, 300 / 10));
     EXPECT_TRUE(s.Fertig);
     EXPECT_FALSE(w.GeloestPanel()->isHidden());
@@ -611,7 +579,7 @@ TEST_F(Haupt, AResizeRedrawsBoardStonesInPlaceAndTheStoneLayoutUnlocks) {
     EXPECT_EQ(ist, soll);
 
     // The stone layout of a task start, a loaded task or Holen unlocks play.
-    w.SteineAuslegen();
+    w.Menu().MenuSpielWieder->trigger();
     EXPECT_FALSE(s.Fertig);
     EXPECT_TRUE(w.GeloestPanel()->isHidden());
     EXPECT_TRUE(w.FertigPanel()->isHidden());
@@ -622,14 +590,14 @@ TEST_F(Haupt, AResizeRedrawsBoardStonesInPlaceAndTheStoneLayoutUnlocks) {
 
 TEST_F(Haupt, NewGameWithNineAndOne) {
     Klient(749, 434);
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     s.AnzSteine = s.AnzAugen = s.AnzRueck = s.AnzZwischen = 3;
     SetzeMaxAugen(9);
     for (int k = 0; k < 9; ++k) EXPECT_EQ(w.Menu().MenuMit[k]->isChecked(), k == 8);
     EXPECT_EQ(s.MaxAugen, 9);
     EXPECT_EQ(s.Spalten, 10);
     EXPECT_EQ(s.Zeilen, 11);
-    EXPECT_EQ(s.FeldGroesse, 28);
+    EXPECT_EQ(w.Layout().FeldGroesse, 28);
     EXPECT_EQ(w.FeldRand()->geometry(), QRect(28, 34, 337, 365));
     EXPECT_EQ(SichtbareSteine(), 55);
     AlleImVorrat();
@@ -643,7 +611,7 @@ TEST_F(Haupt, NewGameWithNineAndOne) {
 
     SetzeMaxAugen(1);
     for (int k = 0; k < 9; ++k) EXPECT_EQ(w.Menu().MenuMit[k]->isChecked(), k == 0);
-    EXPECT_EQ(s.FeldGroesse, 74);
+    EXPECT_EQ(w.Layout().FeldGroesse, 74);
     EXPECT_EQ(SichtbareSteine(), 3);
     AlleImVorrat();
     for (int k = 0; k < 10; ++k) EXPECT_EQ(w.Menu().MenuFeld[k]->isVisible(), k <= 1);
@@ -654,7 +622,7 @@ TEST_F(Haupt, NewGameWithNineAndOne) {
 
 TEST_F(Haupt, NewTaskAndTheCheckedSizeAgainGiveNewNumbers) {
     Klient(749, 434);
-    const Spiel& s = w.Zustand();
+    const Spiel& s = w.Sitzung().Zustand();
     const Zahlengitter vorher = s.Zahlen;
     w.Menu().MenuSpielNeu->trigger();
     EXPECT_NE(s.Zahlen, vorher);
@@ -668,7 +636,7 @@ TEST_F(Haupt, NewTaskAndTheCheckedSizeAgainGiveNewNumbers) {
 
 TEST_F(Haupt, RepeatTaskKeepsNumbersAndReturnsEveryStone) {
     Klient(749, 434);
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     LegeLoesung({{0, 1}, {3, 4}, {5, 6}});
     s.AnzRueck = 2;
     s.AnzZwischen = 1;
@@ -692,7 +660,7 @@ TEST_F(Haupt, RepeatTaskKeepsNumbersAndReturnsEveryStone) {
 
 TEST_F(Haupt, ShowSolutionLocksPlayAndAResizeKeepsItLocked) {
     Klient(749, 434);
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     w.GeloestPanel()->show();
     w.Menu().MenuSpielLoesung->trigger();
     EXPECT_TRUE(s.Fertig);
@@ -702,7 +670,7 @@ TEST_F(Haupt, ShowSolutionLocksPlayAndAResizeKeepsItLocked) {
     Klient(900, 520);
     EXPECT_TRUE(s.Fertig);
     EXPECT_FALSE(w.FertigPanel()->isHidden());
-    EXPECT_EQ(w.FertigPanel()->pos(), QPoint(s.VorratLinks, (520 - 105) / 2));
+    EXPECT_EQ(w.FertigPanel()->pos(), QPoint(w.Layout().VorratLinks, (520 - 105) / 2));
     // A task start unlocks.
     w.Menu().MenuSpielWieder->trigger();
     EXPECT_FALSE(s.Fertig);
@@ -711,17 +679,14 @@ TEST_F(Haupt, ShowSolutionLocksPlayAndAResizeKeepsItLocked) {
 
 TEST_F(Haupt, ASolvedGameKeepsItsResultPanelWhenResized) {
     Klient(749, 434);
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     std::vector<Paar> alle;
     for (int a = 0; a <= s.MaxAugen; ++a)
         for (int b = a; b <= s.MaxAugen; ++b) alle.push_back({a, b});
-    // Every stone but one by the data moves, the last one by a click on the frame.
-    for (std::size_t i = 0; i + 1 < alle.size(); ++i) {
-        const SteinDaten& d = s.Stein(alle[i].a, alle[i].b);
-        w.AufsFeld(alle[i].a, alle[i].b, d.LoesungPos.x, d.LoesungPos.y, d.LoesungWaagrecht);
-    }
+    // Every stone but one through the session, the last one by a click on the frame.
+    for (std::size_t i = 0; i + 1 < alle.size(); ++i) HauptFixture::LegeLoesung(alle[i]);
     const SteinDaten& letzter = s.Stein(alle.back().a, alle.back().b);
-    w.AuswahlZustand() = AuswahlDaten{letzter.LoesungPos, letzter.LoesungWaagrecht, true};
+    RahmenAuf(letzter.LoesungPos, letzter.LoesungWaagrecht);
     w.AClick();
     ASSERT_TRUE(s.Fertig);
     ASSERT_FALSE(w.GeloestPanel()->isHidden());
@@ -729,25 +694,25 @@ TEST_F(Haupt, ASolvedGameKeepsItsResultPanelWhenResized) {
     Klient(640, 400);
     EXPECT_TRUE(s.Fertig);
     EXPECT_FALSE(w.GeloestPanel()->isHidden());
-    EXPECT_EQ(w.GeloestPanel()->pos(), QPoint(s.VorratLinks, (400 - 177) / 2));
+    EXPECT_EQ(w.GeloestPanel()->pos(), QPoint(w.Layout().VorratLinks, (400 - 177) / 2));
     EXPECT_EQ(w.AnzRueckLabel()->text(), zeile);
     EXPECT_EQ(w.Stein(alle.back().a, alle.back().b)->parentWidget(), w.FeldRand());
 }
 
 // Minimising and restoring lays the window out again, as any change of its client size does
-// (the classic window system reports a zero size while minimised), and like any resize it
+// (some window systems report a zero size while minimised), and like any resize it
 // keeps the state of play.
 TEST_F(Haupt, RestoringTheMinimisedWindowLaysItOutAgainAndKeepsPlayLocked) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     w.Menu().MenuSpielLoesung->trigger();
     ASSERT_TRUE(s.Fertig);
     w.setWindowState(Qt::WindowMinimized);
     w.setWindowState(Qt::WindowNoState);
     EXPECT_TRUE(s.Fertig);
     EXPECT_FALSE(w.FertigPanel()->isHidden());
-    EXPECT_EQ(s.FeldGroesse, 37);
+    EXPECT_EQ(w.Layout().FeldGroesse, 37);
 }
 
 // Ctrl+8 acts while item 8 is hidden (set size 6).
@@ -769,7 +734,7 @@ TEST_F(Haupt, EndClosesFreesEveryStoneAndMarkerOnceAndBlocksLaterCommands) {
     w.Menu().MenuSpielEnde->trigger();
     EXPECT_EQ(zu.count(), 1);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(w.Zustand().BeimSchliessen);
+    EXPECT_TRUE(w.Sitzung().Schliesst());
     EXPECT_TRUE(w.Zustand().Fertig);
     EXPECT_TRUE(w.Auswahl()->isHidden());
     for (const auto& p : stuecke) EXPECT_TRUE(p.isNull());
@@ -777,13 +742,13 @@ TEST_F(Haupt, EndClosesFreesEveryStoneAndMarkerOnceAndBlocksLaterCommands) {
         for (int b = 0; b <= 9; ++b) EXPECT_EQ(w.Stein(a, b), nullptr);
 
     // Nothing runs on the freed objects any more: no layout, no task start.
-    const int g = w.Zustand().FeldGroesse;
+    const int g = w.Layout().FeldGroesse;
     Klient(300, 200);
     w.Menu().MenuSpielNeu->trigger();
     w.Menu().MenuMit[2]->trigger();
     w.Menu().MenuSpielWieder->trigger();
     w.FormClick();
-    EXPECT_EQ(w.Zustand().FeldGroesse, g);
+    EXPECT_EQ(w.Layout().FeldGroesse, g);
     EXPECT_EQ(w.Zustand().MaxAugen, 6);
 }
 

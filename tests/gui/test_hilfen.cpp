@@ -34,7 +34,7 @@ protected:
         w.Klient()->resize(749, 434);
         w.FormResize();
     }
-    Spiel& S() { return w.Zustand(); }
+    Spiel& S() { return w.Sitzung().Zustand(); }
     int Gelb() {
         int n = 0;
         for (int x = 0; x < GitterSpalten; ++x)
@@ -96,7 +96,7 @@ TEST_F(Hilfen, CtrlTShowsTheHintPanelLightsItsCellsCountsAndGoesOnTheNextAction)
     EXPECT_FALSE(w.TippLabel()->text().isEmpty());
     EXPECT_EQ(Gelb(), 2) << "one stone's place is lit";
     // Over the tray, above the tray stones.
-    EXPECT_GE(w.TippPanel()->x(), S().VorratLinks);
+    EXPECT_GE(w.TippPanel()->x(), w.Layout().VorratLinks);
     const QObjectList kinder = w.Klient()->children();
     EXPECT_GT(kinder.indexOf(w.TippPanel()), kinder.indexOf(w.Stein(0, 0)));
     // A shortcut is an action too.
@@ -157,7 +157,7 @@ TEST_F(Hilfen, CtrlClickOnTheFrameMarksThePairAndLaysNothing) {
                      .AufDemFeld());
     // The bar across the grid line between the two cells.
     const QImage nachher = w.Feld()->grab().toImage();
-    const int g = S().FeldGroesse;
+    const int g = w.Layout().FeldGroesse;
     EXPECT_NE(vorher.pixelColor(g - g / 8, g / 2), nachher.pixelColor(g - g / 8, g / 2));
     // Again: unmarked.
     QTest::mouseClick(w.Auswahl(), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));

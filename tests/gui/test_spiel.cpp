@@ -37,11 +37,11 @@ protected:
         w.Menu().MenuSpielNeu->trigger();
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        g = w.Zustand().FeldGroesse;
+        g = w.Layout().FeldGroesse;
         ASSERT_GE(g, 24);
     }
 
-    Spiel& S() { return w.Zustand(); }
+    Spiel& S() { return w.Sitzung().Zustand(); }
     const AuswahlDaten& A() { return w.AuswahlZustand(); }
 
     QPoint InFenster(QWidget* teil, QPoint p) { return teil->mapTo(&w, p); }
@@ -314,7 +314,7 @@ TEST_F(Spielen, RightClickOnABoardStoneReturnsItAndShowsTheFrameOnTheCellsItLeft
     EXPECT_EQ(d.FeldPos, KeineZelle);
     EXPECT_EQ(st->parentWidget(), w.Klient());
     EXPECT_EQ(st->pos(),
-              QPoint(d.VorratPos.x * g + S().VorratLinks, d.VorratPos.y * 2 * g + S().VorratOben));
+              QPoint(d.VorratPos.x * g + w.Layout().VorratLinks, d.VorratPos.y * 2 * g + w.Layout().VorratOben));
     EXPECT_EQ(S().AnzRueck, 1);
     EXPECT_EQ(klicks.count(), 0);
     EXPECT_TRUE(w.Auswahl()->isVisible());
@@ -474,16 +474,16 @@ TEST_F(Spielen, EveryStoneLayoutHidesTheFrameAndForgetsItsAnchor) {
         {"Neue Aufgabe", [&] { w.Menu().MenuSpielNeu->trigger(); }},
         {"resize",
          [&] {
-             const int links = S().VorratLinks;
+             const int links = w.Layout().VorratLinks;
              w.resize(w.width() + 20, w.height() + 10);
              QApplication::processEvents();
-             EXPECT_NE(S().VorratLinks, links) << "no layout ran";
+             EXPECT_NE(w.Layout().VorratLinks, links) << "no layout ran";
          }},
         {"Neues Spiel mit 3", [&] { w.Menu().MenuMit[2]->trigger(); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        g = S().FeldGroesse;
+        g = w.Layout().FeldGroesse;
         RahmenAuf({1, 1}, true);
         f.tun();
         EXPECT_TRUE(w.Auswahl()->isHidden());

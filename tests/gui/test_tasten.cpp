@@ -27,9 +27,9 @@ protected:
         w.show();
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        ASSERT_GT(S().FeldGroesse, 0);
+        ASSERT_GT(w.Layout().FeldGroesse, 0);
     }
-    Spiel& S() { return w.Zustand(); }
+    Spiel& S() { return w.Sitzung().Zustand(); }
     const AuswahlDaten& A() { return w.AuswahlZustand(); }
     void Taste(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(&w, k, m); }
     int Belegt() {
