@@ -36,13 +36,19 @@ void Partie::StufeAbgleichen() {
 
 // Every stone of the set drawn where its data says, the frame forgotten, the highlights gone;
 // `freigeben` unlocks play and hides the result panels as a task start does.
+Aenderung Partie::MitMarken(Aenderung a, const Zellmarken& marken, bool vomTipp) {
+    a.MarkenNeu = true;
+    a.Marken = marken;
+    tippMarken_ = vomTipp;
+    return a;
+}
+
 Aenderung Partie::Ausgelegt(bool freigeben) {
     const Auslegung l = SteineAuslegenModell(spiel_, auswahl_, freigeben);
-    Aenderung a = Von(l.Auswahl);
+    Aenderung a = MitMarken(Von(l.Auswahl), {}, false);
     a.SteineNeu = true;
     a.Vorrat = l.Vorrat;
     a.Brett = l.Brett;
-    a.MarkenNeu = true;
     if (freigeben) a.Panel = Tafel::Keine;
     return a;
 }
@@ -162,7 +168,7 @@ Aenderung Partie::RahmenSchieben(Richtung richtung) {
     return Von(Pfeiltaste(spiel_, auswahl_, richtung, brettAufSchirm_));
 }
 
-Aenderung Partie::ZugAenderung(const Zug& zug) const {
+Aenderung Partie::ZugAenderung(const Zug& zug) {
     Aenderung a = Von(zug.Auswahl);
     if (zug.Art == ZugArt::Keiner) return a;
     a.SteinBewegt = true;
@@ -170,8 +176,9 @@ Aenderung Partie::ZugAenderung(const Zug& zug) const {
     a.Stapel = zug.Stapel;
     // A ruled-out mark beside the stone's old or new cells may come back or go.
     a.BrettMalen = AusschluesseGesetzt(spiel_);
-    // The highlights showed the board before the stone moved; none outlives it.
-    a.MarkenNeu = true;
+    // The step hint's highlight showed the placement before the stone moved. The other
+    // highlights stay: where a stone fits and where a number lies are the player's to clear.
+    if (tippMarken_) a = MitMarken(a, {}, false);
     if (zug.Geloest) {
         a.Panel = Tafel::Geloest;
         a.Texte = zug.Tafel;
@@ -210,44 +217,32 @@ Aenderung Partie::Wiederherstellen() {
     return ZugAenderung(tavelo::Wiederherstellen(spiel_, auswahl_, verlauf_));
 }
 
-namespace {
-
-void Anwenden(Aenderung& a, const Hinweis& h) {
-    if (!h.Anwenden) return;
-    a.MarkenNeu = true;
-    a.Marken = h.Marken;
+Aenderung Partie::Gezeigt(const Hinweis& h) {
+    if (!h.Anwenden) return Stand();
+    Aenderung a = MitMarken(Stand(), h.Marken, false);
     a.Haken = h.Haken;
+    return a;
 }
 
-}  // namespace
-
 Aenderung Partie::WoPasst(Paar stein) {
-    Aenderung a = Stand();
-    Anwenden(a, tavelo::WoPasst(spiel_, spiel_.Stein(stein.a, stein.b)));
-    return a;
+    return Gezeigt(tavelo::WoPasst(spiel_, spiel_.Stein(stein.a, stein.b)));
 }
 
 Aenderung Partie::WoPasstUmrahmt() {
     if (schliesst_) return Stand();
-    Aenderung a = Stand();
-    Anwenden(a, Fragezeichen(spiel_, auswahl_));
-    return a;
+    return Gezeigt(Fragezeichen(spiel_, auswahl_));
 }
 
 Aenderung Partie::ZahlZeigen(int n) {
     if (schliesst_) return Stand();
-    Aenderung a = Stand();
-    Anwenden(a, tavelo::ZahlZeigen(spiel_, n));
-    return a;
+    return Gezeigt(tavelo::ZahlZeigen(spiel_, n));
 }
 
 Aenderung Partie::TippGeben() {
     if (schliesst_) return Stand();
     const Tipp tipp = tavelo::TippGeben(spiel_);
-    Aenderung a = Stand();
-    if (tipp.Art == TippArt::Keiner) return a;
-    a.MarkenNeu = true;
-    a.Marken = tipp.Marken;
+    if (tipp.Art == TippArt::Keiner) return Stand();
+    Aenderung a = MitMarken(Stand(), tipp.Marken, true);
     a.TippSatz = tipp.Satz;
     return a;
 }
@@ -259,10 +254,6 @@ Aenderung Partie::PaarMarkieren() {
     return a;
 }
 
-Aenderung Partie::MarkenLoeschen() {
-    Aenderung a = Stand();
-    a.MarkenNeu = true;
-    return a;
-}
+Aenderung Partie::MarkenLoeschen() { return MitMarken(Stand(), {}, false); }
 
 }  // namespace tavelo

@@ -144,7 +144,9 @@ public:
 
 private:
     Aenderung Von(const Rahmen& rahmen) const;
-    Aenderung ZugAenderung(const Zug& zug) const;
+    Aenderung ZugAenderung(const Zug& zug);
+    Aenderung MitMarken(Aenderung a, const Zellmarken& marken, bool vomTipp);
+    Aenderung Gezeigt(const Hinweis& hinweis);
     Aenderung Ausgelegt(bool freigeben);
     Aenderung Aufgebaut(const Aufbau& aufbau, bool auslegen);
     void StufeAbgleichen();
@@ -157,6 +159,9 @@ private:
     int stufe_ = 0;
     bool schliesst_ = false;
     bool brettAufSchirm_ = false;
+    // The highlights show the step hint's place: they describe the placement the hint was
+    // given for, so the next stone that moves takes them away.
+    bool tippMarken_ = false;
 };
 
 }  // namespace tavelo

@@ -17,6 +17,7 @@
 #include "Plattform.h"
 #include "Spielzug.h"
 #include "TAuswahl.h"
+#include "Hauptfixture.h"
 #include "THauptfenster.h"
 #include "TMarke.h"
 #include "TStein.h"
@@ -25,23 +26,10 @@ using namespace tavelo;
 
 namespace {
 
-class Hilfen : public ::testing::Test {
+class Hilfen : public HauptFixture {
 protected:
-    void SetUp() override {
-        Hauptfenster = &w;
-        w.FormCreate();
-        w.Zufallsquelle() = Zufall(424242);
-        w.Klient()->resize(749, 434);
-        w.FormResize();
-    }
-    Spiel& S() { return w.Sitzung().Zustand(); }
-    int Gelb() {
-        int n = 0;
-        for (int x = 0; x < GitterSpalten; ++x)
-            for (int y = 0; y < GitterZeilen; ++y) n += w.Marke(x, y)->Hervorgehoben ? 1 : 0;
-        return n;
-    }
-    THauptfenster w;
+    Hilfen() : HauptFixture(424242) {}
+    void SetUp() override { Klient(749, 434); }
 };
 
 TEST_F(Hilfen, DifficultyItemsCheckMarksAndReachableGrades) {
@@ -121,16 +109,14 @@ TEST_F(Hilfen, TheResultPanelShowsTheHintLineOnlyWhenHintsWereTaken) {
             for (int b = a; b <= S().MaxAugen; ++b) alle.push_back({a, b});
         for (std::size_t i = 0; i + 1 < alle.size(); ++i) {
             const SteinDaten& d = S().Stein(alle[i].a, alle[i].b);
-            if (!d.AufDemFeld())
-                w.AufsFeld(alle[i].a, alle[i].b, d.LoesungPos.x, d.LoesungPos.y,
-                           d.LoesungWaagrecht);
+            if (!d.AufDemFeld()) LegeLoesung(alle[i]);
         }
         // The hint may have been about the last stone; lay whichever is still in the tray last.
         Paar rest = alle.back();
         for (const Paar p : alle)
             if (!S().Stein(p.a, p.b).AufDemFeld()) rest = p;
         const SteinDaten& d = S().Stein(rest.a, rest.b);
-        w.AuswahlZustand() = AuswahlDaten{d.LoesungPos, d.LoesungWaagrecht, true};
+        RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
         w.AClick();
         ASSERT_TRUE(S().Fertig);
         ASSERT_FALSE(w.GeloestPanel()->isHidden());
@@ -146,9 +132,7 @@ TEST_F(Hilfen, CtrlClickOnTheFrameMarksThePairAndLaysNothing) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     // The frame on the first free horizontal pair.
-    w.AuswahlZustand() = AuswahlDaten{{0, 0}, true, false};
-    w.RahmenZeigen(tavelo::Rahmen{true, true, false, {0, 0}, true});
-    w.AuswahlZustand().Sichtbar = true;
+    RahmenAuf({0, 0}, true);
     const QImage vorher = w.Feld()->grab().toImage();
     QTest::mouseClick(w.Auswahl(), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
     EXPECT_TRUE(S().AusschlussWaag[0][0]);

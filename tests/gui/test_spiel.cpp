@@ -18,6 +18,7 @@
 
 #include "Spielzug.h"
 #include "TAuswahl.h"
+#include "Hauptfixture.h"
 #include "THauptfenster.h"
 #include "TMarke.h"
 #include "TStein.h"
@@ -28,21 +29,14 @@ namespace {
 
 // A main window as the program entry makes it, with a task from a fixed seed, shown at its
 // start size (client area 749 x 434, cell size 43 for the set of 6).
-class Spielen : public ::testing::Test {
+class Spielen : public HauptFixture {
 protected:
+    Spielen() : HauptFixture(777) {}
     void SetUp() override {
-        Hauptfenster = &w;
-        w.FormCreate();
-        w.Zufallsquelle() = Zufall(777);
-        w.Menu().MenuSpielNeu->trigger();
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        NeuUndGezeigt();
         g = w.Layout().FeldGroesse;
         ASSERT_GE(g, 24);
     }
-
-    Spiel& S() { return w.Sitzung().Zustand(); }
-    const AuswahlDaten& A() { return w.AuswahlZustand(); }
 
     QPoint InFenster(QWidget* teil, QPoint p) { return teil->mapTo(&w, p); }
     // The control the window system gives a pointer event at p (relative to `teil`).
@@ -101,7 +95,6 @@ protected:
         return n;
     }
 
-    THauptfenster w;
     int g = 0;
 };
 
