@@ -41,9 +41,11 @@ protected:
         w.Zeigen(w.Sitzung().Stand());
     }
 
-    // Lays stone (a, b) from the tray on its solution place through the session.
+    // Lays stone (a, b) from the tray on its solution place through the session; a stone that
+    // lies there already stays.
     void LegeLoesung(tavelo::Paar p) {
         const tavelo::SteinDaten& d = S().Stein(p.a, p.b);
+        if (d.FeldPos == d.LoesungPos) return;
         RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
         w.Zeigen(w.Sitzung().Legen());
         ASSERT_EQ(d.FeldPos, d.LoesungPos) << p.a << "-" << p.b;

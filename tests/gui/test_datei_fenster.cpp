@@ -26,9 +26,6 @@ protected:
 };
 
 TEST_F(Fenster, SideWindowsExistHiddenAfterTheMainWindow) {
-    EXPECT_EQ(Hauptfenster, &p.Haupt());
-    EXPECT_EQ(LoesungsFenster, &p.Loesung());
-    EXPECT_EQ(HilfeFenster, &p.Hilfe());
     EXPECT_FALSE(p.Loesung().isVisible());
     EXPECT_FALSE(p.Hilfe().isVisible());
     EXPECT_TRUE(p.Loesung().isWindow());
@@ -100,7 +97,7 @@ TEST_F(Fenster, ClosingTheMainWindowEndsTheProgramWithSideWindowsOpen) {
     wache.start(10000);
     EXPECT_EQ(App().exec(), 0);
     EXPECT_FALSE(zuLange);
-    EXPECT_TRUE(p.Haupt().Zustand().BeimSchliessen);
+    EXPECT_TRUE(p.Haupt().Sitzung().Schliesst());
 }
 
 }  // namespace

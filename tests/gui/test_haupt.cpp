@@ -51,7 +51,7 @@ protected:
 
     // Every stone of the set in its tray slot, as a child of the client area.
     void AlleImVorrat() {
-        const Spiel& s = w.Sitzung().Zustand();
+        const Spiel& s = w.Zustand();
         for (int a = 0; a <= s.MaxAugen; ++a)
             for (int b = a; b <= s.MaxAugen; ++b) {
                 SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
@@ -74,7 +74,7 @@ protected:
 // Creation
 
 TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
-    const Spiel& s = w.Sitzung().Zustand();
+    const Spiel& s = w.Zustand();
     EXPECT_FALSE(w.Sitzung().Schliesst());
     EXPECT_EQ(s.MaxAugen, 6);
     EXPECT_EQ(s.Spalten, 7);
@@ -285,7 +285,7 @@ TEST_P(Layouts, FormResizePlacesEverything) {
     const Layout& l = GetParam();
     if (l.n != 6) SetzeMaxAugen(l.n);
     Klient(l.cw, l.ch);
-    const Spiel& s = w.Sitzung().Zustand();
+    const Spiel& s = w.Zustand();
     EXPECT_EQ(w.Layout().FeldGroesse, l.g);
     EXPECT_EQ(w.FeldRand()->geometry(), l.feldRand);
     EXPECT_EQ(w.Feld()->geometry(), l.feld);
@@ -519,7 +519,7 @@ TEST(MarkeSchrift, PixelSizeGivesTheFullCellNearestTheRequestedHeight) {
 
 TEST_F(Haupt, StoneLayoutRestacksTrayInListOrderAndKeepsPanelsOnTop) {
     Klient(749, 434);
-    const Spiel& s = w.Sitzung().Zustand();
+    const Spiel& s = w.Zustand();
     // The tray of the set of 6 (slot columns 0..7, rows 0..3) is brought to the front column
     // by column from the right, each column top down: the order worked out by hand from the
     // slots of the set.
@@ -622,7 +622,7 @@ TEST_F(Haupt, NewGameWithNineAndOne) {
 
 TEST_F(Haupt, NewTaskAndTheCheckedSizeAgainGiveNewNumbers) {
     Klient(749, 434);
-    const Spiel& s = w.Sitzung().Zustand();
+    const Spiel& s = w.Zustand();
     const Zahlengitter vorher = s.Zahlen;
     w.Menu().MenuSpielNeu->trigger();
     EXPECT_NE(s.Zahlen, vorher);
