@@ -65,7 +65,8 @@ void Sortiert(benchmark::State& state, int jeder, bool versetzt) {
     std::vector<Schritt> auswahl;
     for (const auto& [x, y] : l.weg) {
         const AuswahlDaten vorher = l.a;
-        if (ZeigerAufBrett(l.s, l.a, G, x, y).Versetzt == versetzt) auswahl.push_back({vorher, x, y});
+        if (ZeigerAufBrett(l.s, l.a, G, x, y).Versetzt == versetzt)
+            auswahl.push_back({vorher, x, y});
     }
     std::size_t i = 0;
     for (auto _ : state) {

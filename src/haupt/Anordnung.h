@@ -11,7 +11,7 @@ struct Anordnung {
     // The board frame in the client area and the paint box inside it.
     int RandLinks = 0, RandOben = 0, RandBreite = 0, RandHoehe = 0;
     int FeldBreite = 0, FeldHoehe = 0;  // the paint box, at (FeldGroesse, FeldGroesse)
-    int VorratLinks = 0;  // client-area pixel position of tray slot (0, 0)
+    int VorratLinks = 0;                // client-area pixel position of tray slot (0, 0)
     int VorratOben = 0;
 };
 

@@ -50,8 +50,7 @@ QLabel* Label(QWidget* eltern, const QString& text, int x, int y, int w, int h, 
 Ergebnistafeln TafelnBauen(QWidget* klient) {
     Ergebnistafeln t;
     t.Geloest = Panel(klient, 193, 177);
-    t.GeloestLabel =
-        Label(t.Geloest, QStringLiteral("Aufgabe gelöst !"), 8, 8, 177, 33, 24, false);
+    t.GeloestLabel = Label(t.Geloest, QStringLiteral("Aufgabe gelöst !"), 8, 8, 177, 33, 24, false);
     t.AusDateiLabel =
         Label(t.Geloest, QStringLiteral("Stellung aus Datei geholt"), 8, 48, 0, 0, 13, true);
     // Their texts are set on completion, which sizes them to the text.

@@ -88,7 +88,10 @@ const std::vector<Zeile>& Leiste() {
          &M::MenuSpielNeu},
         {Spiel, "Neues Spiel &mit", {}, {}, nullptr, MitBauen},
         {Spiel, "Schwierig&keit", {}, {}, nullptr, StufeBauen},
-        {Spiel, "Aufgabe &wiederholen", {}, Handler(&THauptfenster::MenuSpielWiederClick),
+        {Spiel,
+         "Aufgabe &wiederholen",
+         {},
+         Handler(&THauptfenster::MenuSpielWiederClick),
          &M::MenuSpielWieder},
         {Spiel},
         {Spiel, "&Laden aus Datei ...", Strg(Qt::Key_O),
@@ -104,7 +107,10 @@ const std::vector<Zeile>& Leiste() {
          &M::MenuZwischenHolen},
         {Spiel},
         {Spiel, "&Felder zeigen mit", {}, {}, nullptr, FeldBauen},
-        {Spiel, "Lösung &zeigen", {}, Handler(&THauptfenster::MenuSpielLoesungClick),
+        {Spiel,
+         "Lösung &zeigen",
+         {},
+         Handler(&THauptfenster::MenuSpielLoesungClick),
          &M::MenuSpielLoesung},
         {Spiel},
         {Spiel, "&Ende", Strg(Qt::Key_Q), Handler(&THauptfenster::MenuSpielEndeClick),
@@ -115,13 +121,15 @@ const std::vector<Zeile>& Leiste() {
         {Zug, "&Rückgängig", Strg(Qt::Key_Z), Handler(&THauptfenster::MenuZugRueckgaengigClick),
          &M::MenuZugRueckgaengig, nullptr,
          [](const tavelo::Menuezustand& z) { return z.Rueckgaengig; }},
-        {Zug, "&Wiederherstellen",
+        {Zug,
+         "&Wiederherstellen",
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-         Handler(&THauptfenster::MenuZugWiederherstellenClick), &M::MenuZugWiederherstellen,
-         nullptr, [](const tavelo::Menuezustand& z) { return z.Wiederherstellen; }},
+         Handler(&THauptfenster::MenuZugWiederherstellenClick),
+         &M::MenuZugWiederherstellen,
+         nullptr,
+         [](const tavelo::Menuezustand& z) { return z.Wiederherstellen; }},
         {Zug},
-        {Zug, "&Tipp", Strg(Qt::Key_T), Handler(&THauptfenster::MenuZugTippClick),
-         &M::MenuZugTipp},
+        {Zug, "&Tipp", Strg(Qt::Key_T), Handler(&THauptfenster::MenuZugTippClick), &M::MenuZugTipp},
 
         {Hilfe, "&Regeln", {QKeySequence(Qt::Key_F1)}, Hilfeseite(0), &M::MenuHilfeRegel},
         {Hilfe, "&Bedienung", {}, Hilfeseite(1), &M::MenuHilfeBedienung},
@@ -210,7 +218,8 @@ void MenueBauen(THauptfenster& w, Menue& m) {
 
     // The hint panel goes on the next action, a menu opened included, and so it does after any
     // command, menu item or shortcut; none but the hint's own item shows the panel.
-    for (QMenu* menue : oben) QObject::connect(menue, &QMenu::aboutToShow, &w, &THauptfenster::TippWeg);
+    for (QMenu* menue : oben)
+        QObject::connect(menue, &QMenu::aboutToShow, &w, &THauptfenster::TippWeg);
     for (QAction* a : w.findChildren<QAction*>())
         if (a != m.MenuZugTipp)
             QObject::connect(a, &QAction::triggered, &w, &THauptfenster::TippWeg);

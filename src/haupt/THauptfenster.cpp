@@ -168,7 +168,8 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a) {
             for (int q = p; q <= s.MaxAugen; ++q)
                 if (TStein* stein = steine_[p][q]; stein && !stein->isHidden())
                     SteinZeichnen(*stein);
-    if (auswahl_) auswahl_->Zeigen(a.Auswahl, AuswahlGrenzen(a.Auswahl.FeldPos, a.Auswahl.Waagrecht));
+    if (auswahl_)
+        auswahl_->Zeigen(a.Auswahl, AuswahlGrenzen(a.Auswahl.FeldPos, a.Auswahl.Waagrecht));
     if (a.SteinBewegt) SteinZeichnen(*steine_[a.Stein.a][a.Stein.b]);
     if (a.BrettMalen) feld_->update();
     if (a.SteineNeu) {
@@ -251,8 +252,8 @@ void THauptfenster::TippZeigen(const std::string& satz) {
     }
     // Over the tray, as wide as the tray (at least as the result panel), as high as the text.
     const int g = layout_.FeldGroesse;
-    const int breite = std::min(partie_.Zustand().VorratSpalten * g,
-                                klient_->width() - layout_.VorratLinks - 4);
+    const int breite =
+        std::min(partie_.Zustand().VorratSpalten * g, klient_->width() - layout_.VorratLinks - 4);
     TippTafelZeigen(tafeln_, satz, layout_.VorratLinks, breite, klient_->height());
 }
 

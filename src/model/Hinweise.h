@@ -8,10 +8,9 @@
 
 namespace tavelo {
 
-
 struct Hinweis {
     bool Anwenden = false;  // false: ignored, leave markers and check marks as they are
-    Zellmarken Marken{};  // when Anwenden: every marker gets exactly this highlight
+    Zellmarken Marken{};    // when Anwenden: every marker gets exactly this highlight
     int Haken = -1;         // item of "Felder zeigen mit" that alone carries the check mark;
                             // -1: check marks stay as they are
 };

@@ -146,7 +146,9 @@ Aenderung Partie::NeueGroesse() {
     return Ausgelegt(false);
 }
 
-Aenderung Partie::ZeigerAufZelle(Zelle p) { return Von(tavelo::ZeigerAufZelle(spiel_, auswahl_, p)); }
+Aenderung Partie::ZeigerAufZelle(Zelle p) {
+    return Von(tavelo::ZeigerAufZelle(spiel_, auswahl_, p));
+}
 
 Aenderung Partie::BrettVerlassen(int x, int y, Rechteck umBrett) {
     return Von(tavelo::BrettVerlassen(auswahl_, x, y, umBrett));

@@ -36,8 +36,8 @@ enum class Tafel {
 struct Menuezustand {
     bool Rueckgaengig = false;  // "Rückgängig" enabled
     bool Wiederherstellen = false;
-    int MaxAugen = 6;  // the item of "Neues Spiel mit" with the check mark
-    int Stufe = 0;     // the item of "Schwierigkeit" with the check mark
+    int MaxAugen = 6;                     // the item of "Neues Spiel mit" with the check mark
+    int Stufe = 0;                        // the item of "Schwierigkeit" with the check mark
     std::array<bool, 4> StufeMoeglich{};  // enabled items of "Schwierigkeit"
 };
 
@@ -56,15 +56,15 @@ struct Aenderung {
     NachVorn Vorrat{};       // with SteineNeu: tray stones to bring to the front
     NachVorn Brett{};        // with SteineNeu: board stones to bring to the front
     bool SteinBewegt = false;
-    Paar Stein{};       // with SteinBewegt: the stone to draw at its new place
-    NachVorn Stapel{};  // with SteinBewegt: stones to bring to the front
+    Paar Stein{};             // with SteinBewegt: the stone to draw at its new place
+    NachVorn Stapel{};        // with SteinBewegt: stones to bring to the front
     bool BrettMalen = false;  // the ruled-out marks may have changed
     bool MarkenNeu = false;   // every marker gets exactly Marken
     Zellmarken Marken{};
     int Haken = -1;  // the item of "Felder zeigen mit" alone checked; -1: as they are
     Tafel Panel = Tafel::Bleibt;
-    Ergebnistafel Texte{};   // with Panel Geloest
-    std::string TippSatz;    // the hint panel shows this; empty: the hint panel goes
+    Ergebnistafel Texte{};       // with Panel Geloest
+    std::string TippSatz;        // the hint panel shows this; empty: the hint panel goes
     bool LoesungZeigen = false;  // the solution window is asked for
     Menuezustand Menue{};
 };
@@ -95,9 +95,9 @@ public:
 
     // Task starts. Every one clears the history and the ruled-out marks and lays out the
     // stones, which unlocks play and hides the result panels.
-    Aenderung NeueAufgabe();           // new numbers for the current set
-    Aenderung NeuesSpielMit(int n);    // set size 1..9; other values are ignored
-    Aenderung Wiederholen();           // the same numbers, every stone in the tray
+    Aenderung NeueAufgabe();                  // new numbers for the current set
+    Aenderung NeuesSpielMit(int n);           // set size 1..9; other values are ignored
+    Aenderung Wiederholen();                  // the same numbers, every stone in the tray
     Aenderung Laden(const Aufgabe& aufgabe);  // a task file that passed AufgabePruefen
     // The difficulty of the next new task: 0 the designed generator, 1..3 a grade; a grade the
     // set size cannot reach is ignored.
@@ -121,14 +121,14 @@ public:
     // The frame. g is the cell size of the current layout in pixels.
     Aenderung ZeigerAufZelle(Zelle p);  // the pointer over board cell p (KeineZelle: off it)
     Aenderung BrettVerlassen(int x, int y, Rechteck umBrett);  // as BrettVerlassen in Auswahl.h
-    Aenderung UeberStein();                               // the frame hides, keeps its anchor
-    Aenderung RahmenDrehenAm(int g, int x, int y);        // right press, frame pixels
-    Aenderung RahmenDrehen();                             // about the anchor cell
-    Aenderung RahmenSchieben(Richtung richtung);          // an arrow key
+    Aenderung UeberStein();                                    // the frame hides, keeps its anchor
+    Aenderung RahmenDrehenAm(int g, int x, int y);             // right press, frame pixels
+    Aenderung RahmenDrehen();                                  // about the anchor cell
+    Aenderung RahmenSchieben(Richtung richtung);               // an arrow key
 
     // The stones, all recorded in the history.
-    Aenderung Legen();           // the framed stone from the tray onto the frame
-    Aenderung Verschieben();     // the framed stone from elsewhere on the board onto the frame
+    Aenderung Legen();        // the framed stone from the tray onto the frame
+    Aenderung Verschieben();  // the framed stone from elsewhere on the board onto the frame
     Aenderung Zuruecknehmen(Paar stein);  // a board stone back into its tray slot
     Aenderung NaechstenZuruecknehmen();   // the stone at the frame the history names first
     Aenderung Rueckgaengig();

@@ -63,17 +63,17 @@ SteinDaten* UmrahmterStein(Spiel& spiel, const AuswahlDaten& auswahl);
 // record what these did; these stay apart so that the decisions can be checked on their own.
 namespace intern {
 
-// Laying (a left click on the frame): lays the framed stone (the one whose pips are the two numbers under
-// the frame) when it is in the tray, restacks the board from the frame's anchor and, when no
+// Laying (a left click on the frame): lays the framed stone (the one whose pips are the two numbers
+// under the frame) when it is in the tray, restacks the board from the frame's anchor and, when no
 // board cell is left free, locks play and fills the result panel. Counts nothing. Ignored while
 // Fertig, when the framed stone lies on the board, and when the frame is not on two free board
 // cells (a hidden frame cannot be clicked; the check keeps a stone off covered cells whatever
 // happened to the frame).
 Zug Legen(Spiel& spiel, AuswahlDaten& auswahl);
 
-// Moving (a double click on the frame): moves the framed stone there when it lies elsewhere on the board,
-// restacks the board from the frame's anchor and counts one correction. A move frees two cells
-// and covers two, so it never completes the task. Ignored while Fertig, when the framed stone
+// Moving (a double click on the frame): moves the framed stone there when it lies elsewhere on the
+// board, restacks the board from the frame's anchor and counts one correction. A move frees two
+// cells and covers two, so it never completes the task. Ignored while Fertig, when the framed stone
 // is in the tray, and when the frame is not on two free board cells.
 Zug Verschieben(Spiel& spiel, AuswahlDaten& auswahl);
 

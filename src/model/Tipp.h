@@ -39,7 +39,7 @@ struct Tipp {
     Lage Platz{};                // its place that is lit: anchor and orientation
     Regel Grund = Regel::Keine;  // Art Regel: the strongest rule the step took
     std::array<Zelle, 2> Zellen{KeineZelle, KeineZelle};  // the lit cells, anchor first
-    Zellmarken Marken{};   // the same cells as a highlight of the markers
+    Zellmarken Marken{};     // the same cells as a highlight of the markers
     bool Vollendbar = true;  // false exactly for Falsch
 };
 

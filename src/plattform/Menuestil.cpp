@@ -8,8 +8,8 @@ void HakenMenues::Haken(QStyleOptionMenuItem& o) {
         o.checked ? QStyleOptionMenuItem::NonExclusive : QStyleOptionMenuItem::NotCheckable;
 }
 
-void HakenMenues::drawControl(ControlElement element, const QStyleOption* option,
-                                   QPainter* maler, const QWidget* widget) const {
+void HakenMenues::drawControl(ControlElement element, const QStyleOption* option, QPainter* maler,
+                              const QWidget* widget) const {
     if (element == CE_MenuItem) {
         if (const auto* m = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
             QStyleOptionMenuItem o(*m);

@@ -46,8 +46,7 @@ public:
     // board panel): anchor FeldPos, orientation Waagrecht, pips the numbers under its two cells,
     // anchor cell first, at cell size g. `feldLinksOben` is the top-left of the paint box inside
     // the panel. The stone must lie on two board cells of `spiel`.
-    void AufsFeldZeichnen(const tavelo::Spiel& spiel, int g, QWidget* eltern,
-                          QPoint feldLinksOben);
+    void AufsFeldZeichnen(const tavelo::Spiel& spiel, int g, QWidget* eltern, QPoint feldLinksOben);
 
     // Draws the stone upright in its tray slot VorratPos as a child of `hauptfenster`, at cell
     // size g; `vorrat` is where slot (0, 0) lies in the client area.

@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "Hauptfixture.h"
 #include "Plattform.h"
 #include "Schrift.h"
 #include "Stapel.h"
 #include "StapelWoertlich.h"
 #include "TAuswahl.h"
-#include "Hauptfixture.h"
 #include "THauptfenster.h"
 #include "TMarke.h"
 #include "TStein.h"
@@ -176,9 +176,8 @@ TEST_F(Haupt, ResultPanelsAndTheirLabels) {
     }
 }
 
-// The result panels have fixed sizes, so their texts must fit the face that stands in for the
-// classic dialog font: the fixed boxes hold their texts, and the counter labels with
-// three-digit counts still end inside the panel.
+// The result panels have fixed sizes, so their texts must fit the dialog face: the fixed boxes hold
+// their texts, and the counter labels with three-digit counts still end inside the panel.
 TEST_F(Haupt, ResultTextsFitTheirBoxesAndPanels) {
     for (QLabel* l : {w.GeloestLabel(), w.FertigLabel(), w.FertigLabel1(), w.FertigLabel2()}) {
         SCOPED_TRACE(l->text().toStdString());
@@ -308,7 +307,8 @@ TEST_P(Layouts, FormResizePlacesEverything) {
     // The tray stones stand in their slots for the new cell size.
     const SteinDaten& d = s.Stein(0, s.MaxAugen);
     EXPECT_EQ(w.Stein(0, s.MaxAugen)->pos(),
-              QPoint(w.Layout().VorratLinks + d.VorratPos.x * l.g, w.Layout().VorratOben + 2 * d.VorratPos.y * l.g));
+              QPoint(w.Layout().VorratLinks + d.VorratPos.x * l.g,
+                     w.Layout().VorratOben + 2 * d.VorratPos.y * l.g));
 }
 
 // One layout a row.

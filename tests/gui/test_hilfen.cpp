@@ -12,12 +12,12 @@
 
 #include "Ausschluss.h"
 #include "Einstufung.h"
+#include "Hauptfixture.h"
 #include "Loeser.h"
 #include "Menuestil.h"
 #include "Plattform.h"
 #include "Spielzug.h"
 #include "TAuswahl.h"
-#include "Hauptfixture.h"
 #include "THauptfenster.h"
 #include "TMarke.h"
 #include "TStein.h"

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "Hauptfixture.h"
 #include "Spielzug.h"
 #include "TAuswahl.h"
-#include "Hauptfixture.h"
 #include "THauptfenster.h"
 #include "TMarke.h"
 #include "TStein.h"
@@ -306,8 +306,8 @@ TEST_F(Spielen, RightClickOnABoardStoneReturnsItAndShowsTheFrameOnTheCellsItLeft
 
     EXPECT_EQ(d.FeldPos, KeineZelle);
     EXPECT_EQ(st->parentWidget(), w.Klient());
-    EXPECT_EQ(st->pos(),
-              QPoint(d.VorratPos.x * g + w.Layout().VorratLinks, d.VorratPos.y * 2 * g + w.Layout().VorratOben));
+    EXPECT_EQ(st->pos(), QPoint(d.VorratPos.x * g + w.Layout().VorratLinks,
+                                d.VorratPos.y * 2 * g + w.Layout().VorratOben));
     EXPECT_EQ(S().AnzRueck, 1);
     EXPECT_EQ(klicks.count(), 0);
     EXPECT_TRUE(w.Auswahl()->isVisible());

@@ -419,8 +419,8 @@ struct Platzierung : ::testing::Test {
     QWidget hauptfenster;
     QWidget feldRand{&hauptfenster};
     const QPoint feldLinksOben{30, 30};
-    const int g = 30;                   // cell size
-    const QPoint vorrat{410, 63};       // tray slot (0, 0) in the window
+    const int g = 30;              // cell size
+    const QPoint vorrat{410, 63};  // tray slot (0, 0) in the window
 
     Platzierung() {
         spiel.MaxAugen = 6;

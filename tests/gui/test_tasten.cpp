@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "Hauptfixture.h"
 #include "Spielzug.h"
 #include "TAuswahl.h"
-#include "Hauptfixture.h"
 #include "THauptfenster.h"
 #include "TMarke.h"
 #include "TStein.h"

@@ -28,7 +28,6 @@ struct Brett {
     explicit Brett(int n) {
         s.MaxAugen = n;
         SpielVorbereiten(s);
-
     }
     void Decken(std::initializer_list<Zelle> zellen) {
         for (Zelle z : zellen) s.Belegung[z.x][z.y] = &fremd;
@@ -418,7 +417,6 @@ struct Handbrett {
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 3; ++x) s.Zahlen[x][y] = zahlen[y][x];
         s.Zahlen[5][7] = 1;  // left over from a larger set, outside the board
-
     }
     void Zeigen(Zelle anker, bool waagrecht) {
         ASSERT_TRUE(a.Setzen(s, anker.x, anker.y, waagrecht));

@@ -68,7 +68,9 @@ struct Zufallspiel {
     }
 
     // Runs a command that may move a stone and notes what it did.
-    Aenderung Zug_(Aenderung (Partie::*befehl)()) { return Zug_([&] { return (p.*befehl)(); }); }
+    Aenderung Zug_(Aenderung (Partie::*befehl)()) {
+        return Zug_([&] { return (p.*befehl)(); });
+    }
     template <class F>
     Aenderung Zug_(F befehl) {
         for (int a_ = 0; a_ < TabellenGroesse; ++a_)

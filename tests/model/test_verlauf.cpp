@@ -55,15 +55,7 @@ TEST(Verlauf, RueckgaengigUndWiederherstellenMitZaehlern) {
          1,
          false},
         {"lege 00", Lege, {0, 0}, {1, 0}, false, ZugArt::Gelegt, ".. 00|.. 00|01 01", 1, false},
-        {"nimm 00",
-         Nimm,
-         {0, 0},
-         {},
-         false,
-         ZugArt::Zurueck,
-         ".. ..|.. ..|01 01",
-         2,
-         true},
+        {"nimm 00", Nimm, {0, 0}, {}, false, ZugArt::Zurueck, ".. ..|.. ..|01 01", 2, true},
         {"undo: 00 wieder gelegt",
          Undo,
          {},
@@ -202,7 +194,7 @@ TEST(Verlauf, LeerenUndFertigUndNeueAktion) {
     EXPECT_TRUE(b.v.KannRueckgaengig(b.s));
 
     // Ignored actions record nothing.
-    Tun(b, Lege, {}, {0, 1}, true);           // 0-1 lies elsewhere
+    Tun(b, Lege, {}, {0, 1}, true);   // 0-1 lies elsewhere
     Tun(b, Nimm, {1, 1}, {}, false);  // in the tray
     EXPECT_EQ(b.v.Stand(), 2u);
 
