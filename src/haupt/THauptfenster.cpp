@@ -1,15 +1,10 @@
 #include "THauptfenster.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <span>
@@ -243,11 +238,16 @@ void THauptfenster::MarkenZeigen(const tavelo::Zellmarken& marken) {
             if (TMarke* m = marken_[x][y]) MarkeHervorheben(m, marken[x][y]);
 }
 
-void THauptfenster::MenueZeigen(const tavelo::Menuezustand& m) { MenueAbgleichen(menu_, m); }
+void THauptfenster::MenueZeigen(const tavelo::Menuezustand& m) {
+    // Most changes leave the menus as they are: a pointer move only moves the frame.
+    if (menueGezeigt_ && m == *menueGezeigt_) return;
+    MenueAbgleichen(menu_, m);
+    menueGezeigt_ = m;
+}
 
 void THauptfenster::TippZeigen(const std::string& satz) {
     if (satz.empty()) {
-        TippWeg();
+        if (!tafeln_.Tipp->isHidden()) TippWeg();
         return;
     }
     // Over the tray, as wide as the tray (at least as the result panel), as high as the text.
@@ -345,8 +345,16 @@ void THauptfenster::keyPressEvent(QKeyEvent* e) {
 // Menu handlers
 
 void THauptfenster::MenuSpielNeuClick() { Zeigen(partie_.NeueAufgabe()); }
-void THauptfenster::MenuMitClick(int n) { Zeigen(partie_.NeuesSpielMit(n)); }
-void THauptfenster::MenuStufeClick(int stufe) { Zeigen(partie_.StufeWaehlen(stufe)); }
+// A click on a checkable item has toggled its check mark already: the menus are drawn anew.
+void THauptfenster::MenuMitClick(int n) {
+    menueGezeigt_.reset();
+    Zeigen(partie_.NeuesSpielMit(n));
+}
+
+void THauptfenster::MenuStufeClick(int stufe) {
+    menueGezeigt_.reset();
+    Zeigen(partie_.StufeWaehlen(stufe));
+}
 void THauptfenster::MenuSpielWiederClick() { Zeigen(partie_.Wiederholen()); }
 void THauptfenster::MenuZwischenAblegenClick() { Zeigen(partie_.Ablegen()); }
 void THauptfenster::MenuZwischenHolenClick() { Zeigen(partie_.Holen()); }
@@ -379,31 +387,7 @@ void THauptfenster::DateiOeffnen(const QString& name) {
 }
 
 void THauptfenster::MenuSpielDruckenClick() {
-    if (partie_.Schliesst()) return;
-    const tavelo::Spiel& spiel = partie_.Zustand();
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setDocName(QStringLiteral("Tavelo-Aufgabe"));
-    QPrintDialog dialog(&drucker, this);
-    // The stones laid so far are an option of the print, offered when there are any.
-    auto* optionen = new QWidget;
-    optionen->setWindowTitle(QStringLiteral("Tavelo"));
-    auto* mitSteinen = new QCheckBox(QStringLiteral("Gelegte &Steine mitdrucken"), optionen);
-    mitSteinen->setChecked(SteineGelegt(spiel));
-    mitSteinen->setEnabled(SteineGelegt(spiel));
-    auto* anordnung = new QVBoxLayout(optionen);
-    anordnung->addWidget(mitSteinen);
-    anordnung->addStretch();
-    dialog.setOptionTabs({optionen});
-    if (dialog.exec() != QDialog::Accepted) return;
-    QPainter maler;
-    if (!maler.begin(&drucker)) {
-        Dialogfenster().Fehler(QStringLiteral("Die Aufgabe kann nicht gedruckt werden"));
-        return;
-    }
-    // The painter's origin is the top left of the printable area.
-    const QSize flaeche = drucker.pageLayout().paintRectPixels(drucker.resolution()).size();
-    AufgabeDrucken(maler, QRect(QPoint(0, 0), flaeche), spiel, mitSteinen->isChecked());
-    maler.end();
+    if (!partie_.Schliesst()) MitDruckdialogDrucken(this, partie_.Zustand(), Dialogfenster());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 #include "Anordnung.h"
 #include "Ergebnistafel.h"
@@ -179,6 +180,8 @@ private:
     Dialoge* dialoge_ = nullptr;  // nullptr: the program's own, made on first use
 
     Menue menu_;
+    // What the menus show since the last change that altered them; none before the first.
+    std::optional<tavelo::Menuezustand> menueGezeigt_;
     TFlaeche* klient_ = nullptr;
     TFlaeche* feldRand_ = nullptr;
     TFeld* feld_ = nullptr;

@@ -227,6 +227,7 @@ Aenderung Partie::Gezeigt(const Hinweis& h) {
 }
 
 Aenderung Partie::WoPasst(Paar stein) {
+    if (schliesst_) return Stand();
     return Gezeigt(tavelo::WoPasst(spiel_, spiel_.Stein(stein.a, stein.b)));
 }
 

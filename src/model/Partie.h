@@ -3,9 +3,10 @@
 // one command here, named by what it does; each returns one Aenderung that names everything the
 // window must bring in line, so no picture can outlive the state it showed.
 //
-// Commands are ignored (an Aenderung that changes nothing but the frame's and menus' current
-// state) once the session is closing; beyond that each keeps the checks of the model function
-// it calls (what is ignored while Fertig, what counts).
+// Each command keeps the checks of the model function it calls (what is ignored while Fertig,
+// what counts). Once the session is closing, the task starts, the store, the stones' commands,
+// the keys and the aids are ignored and return Stand(); the pointer's frame commands, "Lösung
+// zeigen" and "Ende" still run, on a window that no longer shows stones.
 #pragma once
 
 #include <array>
@@ -39,6 +40,7 @@ struct Menuezustand {
     int MaxAugen = 6;                     // the item of "Neues Spiel mit" with the check mark
     int Stufe = 0;                        // the item of "Schwierigkeit" with the check mark
     std::array<bool, 4> StufeMoeglich{};  // enabled items of "Schwierigkeit"
+    friend bool operator==(const Menuezustand&, const Menuezustand&) = default;
 };
 
 // Everything one command changed that the window shows, applied in this order: the task

@@ -859,7 +859,7 @@ TEST(Dateidialoge, ATypedNameWithoutExtensionMeansTheFileOfEitherSpelling) {
 
 // Where the dialogs open: the program's folder in a build tree, beside it the installed task
 // folder and the documents for an installed game.
-TEST(Dateidialoge, StartOrdnerImBaumUndInstalliert) {
+TEST(Dateidialoge, StartFoldersInTheTreeAndInstalled) {
     QTemporaryDir wurzel;
     ASSERT_TRUE(wurzel.isValid());
     QDir d(wurzel.path());

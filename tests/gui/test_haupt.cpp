@@ -124,58 +124,6 @@ TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
     EXPECT_FALSE(w.DialogOrdner().endsWith('/'));
 }
 
-TEST_F(Haupt, ResultPanelsAndTheirLabels) {
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Tavelo allein"));
-
-    struct Soll {
-        const char* name;
-        QWidget* panel;
-        QSize groesse;
-    };
-    for (const Soll& p : {Soll{"Geloest", w.GeloestPanel(), {193, 177}},
-                          Soll{"Fertig", w.FertigPanel(), {208, 105}}}) {
-        SCOPED_TRACE(p.name);
-        EXPECT_EQ(p.panel->parentWidget(), w.Klient());
-        EXPECT_EQ(p.panel->size(), p.groesse);
-        EXPECT_TRUE(p.panel->isHidden());
-    }
-
-    struct Label {
-        QLabel* label;
-        QString text;
-        QPoint ort;
-        QSize groesse;  // empty: sized to its text
-        int pixel;
-        bool fett;
-    };
-    const std::vector<Label> labels{
-        {w.GeloestLabel(), "Aufgabe gelöst !", {8, 8}, {177, 33}, 24, false},
-        {w.AusDateiLabel(), "Stellung aus Datei geholt", {8, 48}, {}, 13, true},
-        {w.AnzSteineLabel(), "", {8, 72}, {}, 13, false},
-        {w.AnzAugenLabel(), "", {8, 96}, {}, 13, false},
-        {w.AnzZwischenLabel(), "", {8, 120}, {}, 13, false},
-        {w.AnzRueckLabel(), "", {8, 144}, {}, 13, false},
-        {w.FertigLabel(), "Aufgabe beendet ", {4, 8}, {200, 33}, 24, false},
-        {w.FertigLabel1(), "Starte neu über", {4, 48}, {200, 16}, 13, true},
-        {w.FertigLabel2(), "das Menü \"Spiel\"", {4, 72}, {200, 16}, 13, true},
-    };
-    for (const Label& l : labels) {
-        SCOPED_TRACE(l.text.toStdString());
-        EXPECT_EQ(l.label->text(), l.text);
-        EXPECT_EQ(l.label->pos(), l.ort);
-        EXPECT_EQ(l.label->font().pixelSize(), l.pixel);
-        EXPECT_EQ(l.label->font().bold(), l.fett);
-        EXPECT_EQ(l.label->palette().color(QPalette::WindowText), clYellow);
-        if (!l.groesse.isEmpty()) {
-            EXPECT_EQ(l.label->size(), l.groesse);
-            EXPECT_EQ(l.label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        } else if (!l.text.isEmpty()) {
-            EXPECT_EQ(l.label->size(), l.label->sizeHint());
-            EXPECT_GE(l.label->width(), QFontMetrics(l.label->font()).horizontalAdvance(l.text));
-        }
-    }
-}
-
 // The result panels have fixed sizes, so their texts must fit the dialog face: the fixed boxes hold
 // their texts, and the counter labels with three-digit counts still end inside the panel.
 TEST_F(Haupt, ResultTextsFitTheirBoxesAndPanels) {

@@ -64,7 +64,7 @@ Tipp FolgenBis(Spiel& s, auto bedingung) {
 }  // namespace
 
 // Case 1: a stone on matching numbers, but not where the only solution has it.
-TEST(Tipp, FalscherSteinZuerst) {
+TEST(Tipp, WrongStoneFirst) {
     Spiel s;
     Eindeutige(s, 4, 1, 3);
     // The first stone, in set order, with a free place that is not its solution place.
@@ -96,7 +96,7 @@ TEST(Tipp, FalscherSteinZuerst) {
 
 // Case 2: from the empty board of each grade, the hints follow the rules until a stone's
 // place is fixed, name the strongest rule taken, and lay out the one solution.
-TEST(Tipp, RegelnBisZurLoesung) {
+TEST(Tipp, RulesUpToTheSolution) {
     const struct {
         int n, stufe;
         std::uint64_t saat;
@@ -130,7 +130,7 @@ TEST(Tipp, RegelnBisZurLoesung) {
 
 // Case 3: on the task no rule finishes, the hints get stuck once and then name a place that
 // every completion shares, here the one solution's.
-TEST(Tipp, GemeinsamerPlatzWennKeineRegelGreift) {
+TEST(Tipp, SharedPlaceWhenNoRuleApplies) {
     Spiel s;
     Laden(s, NurMitProbierenText);
     ASSERT_EQ(Einstufen(Loeser::AusSpiel(s, false)), NurMitProbieren);
@@ -144,7 +144,7 @@ TEST(Tipp, GemeinsamerPlatzWennKeineRegelGreift) {
 }
 
 // Case 4: size 1 with every row "1 0" has two solutions that share no place.
-TEST(Tipp, MehrereVollendungenOhneGemeinsamenPlatz) {
+TEST(Tipp, SeveralCompletionsWithoutASharedPlace) {
     Spiel s;
     Laden(s, "BbaAAb\r\n");
     ASSERT_EQ(LoesungenZaehlen(s, false), 2u);
@@ -162,7 +162,7 @@ TEST(Tipp, MehrereVollendungenOhneGemeinsamenPlatz) {
 // Random positions, right and wrong stones mixed: the hint agrees with the solver. Completable
 // exactly when it says so; a lit place lies in a completion, in every one for a rule or a
 // shared place; a named wrong stone lies where it is lit.
-TEST(Tipp, WidersprichtNieAllenVollendungen) {
+TEST(Tipp, NeverContradictsAllCompletions) {
     int arten[5] = {};
     for (const int n : {3, 6, 9})
         for (std::uint64_t saat = 0; saat < 60; ++saat) {
@@ -226,7 +226,7 @@ TEST(Tipp, WidersprichtNieAllenVollendungen) {
     EXPECT_GT(arten[static_cast<int>(TippArt::Mehrdeutig)], 0);
 }
 
-TEST(Tipp, ZaehltNurWennEsEtwasSagt) {
+TEST(Tipp, CountsOnlyWhenItSaysSomething) {
     Spiel s;
     Eindeutige(s, 2, 1, 0);
     EXPECT_EQ(ErgebnisTexte(s).AnzTipp, "");
@@ -249,7 +249,7 @@ TEST(Tipp, ZaehltNurWennEsEtwasSagt) {
 
 // Marks: set and cleared by toggling on free pairs only, hidden while a stone covers either
 // cell and back when it leaves, cleared by every task start and by AusschluesseLoeschen.
-TEST(Ausschluss, UnterSteinenUndBeimAufgabenstart) {
+TEST(Ausschluss, UnderStonesAndAtATaskStart) {
     Spiel s;
     s.MaxAugen = 3;
     SpielVorbereiten(s);

@@ -51,7 +51,7 @@ bool Gleich(const AuswahlDaten& a, Zelle p, bool w, bool sichtbar) {
 
 }  // namespace
 
-TEST(Auswahl, SetzenPrueftNurDieAchseDesRahmensUndFreieZellen) {
+TEST(Auswahl, SettingChecksOnlyTheFramesAxisAndFreeCells) {
     struct Fall {
         const char* name;
         Zelle anker;
@@ -85,14 +85,14 @@ TEST(Auswahl, SetzenPrueftNurDieAchseDesRahmensUndFreieZellen) {
     }
 }
 
-TEST(Auswahl, GrenzenLassenObereZeileUndLinkeSpalteFrei) {
+TEST(Auswahl, BoundsLeaveTopRowAndLeftColumnFree) {
     // Cell size 37 with the paint box at 37 in the board panel.
     EXPECT_EQ(AuswahlGrenzen(37, 37, {0, 0}, true), (Rechteck{38, 38, 73, 36}));
     EXPECT_EQ(AuswahlGrenzen(37, 37, {2, 3}, false), (Rechteck{112, 149, 36, 73}));
     EXPECT_EQ(AuswahlGrenzen(28, 28, {8, 10}, true), (Rechteck{253, 309, 55, 27}));
 }
 
-TEST(Auswahl, VonLinksAufsBrettWaagrechtMitZeigerLinks) {
+TEST(Auswahl, FromTheLeftOntoTheBoardHorizontalWithPointerLeft) {
     Brett b(3);
     const Rahmen weg = BrettVerlassen(b.a, 5, 25, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
     EXPECT_FALSE(weg.Sichtbar);
@@ -103,7 +103,7 @@ TEST(Auswahl, VonLinksAufsBrettWaagrechtMitZeigerLinks) {
     EXPECT_EQ(r.FeldPos, (Zelle{0, 2}));
 }
 
-TEST(Auswahl, RahmenFolgtDemZeigerHinterher) {
+TEST(Auswahl, FrameTrailsThePointer) {
     struct Schritt {
         Zelle zeiger;
         Zelle anker;  // frame afterwards
@@ -153,7 +153,7 @@ TEST(Auswahl, RahmenFolgtDemZeigerHinterher) {
     }
 }
 
-TEST(Auswahl, GitterlinienImRahmenAendernNichts) {
+TEST(Auswahl, GridLinesInTheFrameChangeNothing) {
     Brett b(3);
     b.Zeigen({1, 1}, true);
     // The pixels the frame leaves to the paint box: its top row and its left column.
@@ -164,7 +164,7 @@ TEST(Auswahl, GitterlinienImRahmenAendernNichts) {
     }
 }
 
-TEST(Auswahl, EinzelnesLoch) {
+TEST(Auswahl, SingleHole) {
     // Free: the hole (1, 1) and the pair (0, 3)-(1, 3).
     Brett b(2);
     b.NurFrei({{1, 1}, {0, 3}, {1, 3}});
@@ -185,7 +185,7 @@ TEST(Auswahl, EinzelnesLoch) {
     EXPECT_FALSE(r.Sichtbar);
 }
 
-TEST(Auswahl, LetzteSpalteOhneAnker) {
+TEST(Auswahl, LastColumnWithoutAnchor) {
     struct Fall {
         const char* name;
         std::vector<Zelle> bedeckt;
@@ -209,7 +209,7 @@ TEST(Auswahl, LetzteSpalteOhneAnker) {
     }
 }
 
-TEST(Auswahl, RandpixelUndZeigerAusserhalb) {
+TEST(Auswahl, EdgePixelsAndPointerOutside) {
     struct Fall {
         const char* name;
         int x, y;
@@ -245,7 +245,7 @@ TEST(Auswahl, RandpixelUndZeigerAusserhalb) {
     }
 }
 
-TEST(Auswahl, GesperrtBedecktOderOhneFeldgroesse) {
+TEST(Auswahl, LockedCoveredOrWithoutCellSize) {
     Brett b(3);
     b.Zeigen({0, 0}, true);
     b.Decken({{2, 2}});
@@ -272,7 +272,7 @@ TEST(Auswahl, GesperrtBedecktOderOhneFeldgroesse) {
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true)) << "cell size 0";
 }
 
-TEST(Auswahl, VerlassenSetztRichtungNachSeite) {
+TEST(Auswahl, LeavingSetsOrientationBySide) {
     struct Fall {
         int x;
         bool waagrecht;
@@ -291,7 +291,7 @@ TEST(Auswahl, VerlassenSetztRichtungNachSeite) {
         }
 }
 
-TEST(Auswahl, UeberSteinVersteckenAnkerBleibt) {
+TEST(Auswahl, OverAStoneHidesAnchorStays) {
     Brett b(3);
     b.Zeigen({1, 2}, false);
     const Rahmen r = UeberStein(b.a);
@@ -302,7 +302,7 @@ TEST(Auswahl, UeberSteinVersteckenAnkerBleibt) {
     EXPECT_TRUE(Gleich(b.a, {1, 2}, false, true));
 }
 
-TEST(Auswahl, DrehenGegenDenUhrzeigersinn) {
+TEST(Auswahl, TurnsCounterClockwise) {
     struct Fall {
         const char* name;
         Zelle anker;
@@ -362,7 +362,7 @@ TEST(Auswahl, DrehenGegenDenUhrzeigersinn) {
     }
 }
 
-TEST(Auswahl, NurRechterKnopfDreht) {
+TEST(Auswahl, OnlyPressesOnTheFramesCellsTurn) {
     Brett b(3);
     b.Zeigen({1, 1}, true);
     // Presses that the window reports outside the frame's two cells are no turn.
@@ -375,7 +375,7 @@ TEST(Auswahl, NurRechterKnopfDreht) {
     EXPECT_TRUE(Gleich(b.a, {1, 1}, true, false)) << "a hidden frame is not turned";
 }
 
-TEST(Auswahl, LetzteZeileOhneAnker) {
+TEST(Auswahl, LastRowWithoutAnchor) {
     struct Fall {
         const char* name;
         std::vector<Zelle> bedeckt;
@@ -436,7 +436,7 @@ using Liste = std::vector<std::pair<int, int>>;
 
 }  // namespace
 
-TEST(Steinlage, AufsFeldUndInDenVorrat) {
+TEST(Steinlage, OntoTheBoardAndIntoTheTray) {
     Spiel s;
     s.MaxAugen = 6;
     SpielVorbereiten(s);
@@ -507,7 +507,7 @@ struct Aufgabe {
 
 }  // namespace
 
-TEST(Spielzug, KlickLegtDenUmrahmtenSteinAusDemVorrat) {
+TEST(Spielzug, ClickLaysTheFramedStoneFromTheTray) {
     Aufgabe t(4);
     t.RahmenAufLoesung(1, 3);
     const Zelle p = t.a.FeldPos;
@@ -529,7 +529,7 @@ TEST(Spielzug, KlickLegtDenUmrahmtenSteinAusDemVorrat) {
     EXPECT_EQ(t.s.AnzRueck + t.s.AnzSteine + t.s.AnzAugen + t.s.AnzZwischen, 0);
 }
 
-TEST(Spielzug, LegenStapeltDasBrettVomAnkerAus) {
+TEST(Spielzug, LayingRestacksTheBoardFromTheAnchor) {
     // 2-2 upright on (0, 1)-(0, 2), 1-1 upright on (2, 0)-(2, 1); 0-0 laid on (0, 0)-(1, 0).
     // From its anchor the walk reaches 0-0 (level 1), through the free (1, 1) 2-2 with level 1,
     // and again from 0-0's bottom side with level 2; 1-1, right of the new stone, is not
@@ -547,7 +547,7 @@ TEST(Spielzug, LegenStapeltDasBrettVomAnkerAus) {
     EXPECT_EQ(b.s.Stein(1, 1).Ebene, 0);
 }
 
-TEST(Spielzug, PaarInBeliebigerReihenfolgeUndDoppelstein) {
+TEST(Spielzug, PairInEitherOrderAndDouble) {
     Aufgabe t(5, 11);
     int umgekehrt = 0;
     for (int a = 0; a <= 5; ++a)
@@ -563,7 +563,7 @@ TEST(Spielzug, PaarInBeliebigerReihenfolgeUndDoppelstein) {
     EXPECT_TRUE(t.s.Fertig);
 }
 
-TEST(Spielzug, KlickAufSteinDerSchonLiegtTutNichtsDoppelklickVerschiebt) {
+TEST(Spielzug, ClickOnALaidStoneDoesNothingDoubleClickMoves) {
     Handbrett b;
     SteinDaten& st = b.s.Stein(0, 1);
     AufsFeldSetzen(st, 1, 0, true, b.s.Belegung);
@@ -593,7 +593,7 @@ TEST(Spielzug, KlickAufSteinDerSchonLiegtTutNichtsDoppelklickVerschiebt) {
     EXPECT_EQ(doppelt.Stapel.steine[0], (Paar{0, 1}));
 }
 
-TEST(Spielzug, DoppelklickAufSteinImVorratLegtNurEinmal) {
+TEST(Spielzug, DoubleClickOnATrayStoneLaysOnce) {
     Aufgabe t(3);
     t.RahmenAufLoesung(1, 1);
     // Press, click (lays, hides the frame), then the second press lands on the new stone: the
@@ -608,7 +608,7 @@ TEST(Spielzug, DoppelklickAufSteinImVorratLegtNurEinmal) {
     EXPECT_FALSE(t.s.Stein(0, 3).AufDemFeld());
 }
 
-TEST(Spielzug, RechtsklickNimmtSteinZurueckUndZeigtRahmen) {
+TEST(Spielzug, RightClickTakesBackAndShowsTheFrame) {
     Aufgabe t(4);
     t.Legen(2, 4);
     SteinDaten& st = t.s.Stein(2, 4);
@@ -641,7 +641,7 @@ TEST(Spielzug, RechtsklickNimmtSteinZurueckUndZeigtRahmen) {
     EXPECT_EQ(t.s.AnzRueck, 1);
 }
 
-TEST(Spielzug, LetzterSteinLoestDieAufgabe) {
+TEST(Spielzug, LastStoneSolvesTheTask) {
     struct Fall {
         const char* name;
         int steine, augen, zwischen, rueck;
@@ -698,7 +698,7 @@ TEST(Spielzug, LetzterSteinLoestDieAufgabe) {
     }
 }
 
-TEST(Spielzug, RahmenAufBedecktenZellenLegtNichts) {
+TEST(Spielzug, FrameOnCoveredCellsLaysNothing) {
     // A frame that a re-lay left standing over stones, or off a smaller board, must not lay.
     Aufgabe t(3);
     t.RahmenAufLoesung(0, 0);
@@ -736,7 +736,7 @@ TEST(Spielzug, RahmenAufBedecktenZellenLegtNichts) {
 
 // ---------------------------------------------------------------------------------------------
 
-TEST(Hinweise, SteinZeigtFreiePaare) {
+TEST(Hinweise, StoneShowsFreePairs) {
     struct Fall {
         const char* name;
         Paar stein;
@@ -764,7 +764,7 @@ TEST(Hinweise, SteinZeigtFreiePaare) {
     }
 }
 
-TEST(Hinweise, EigenerPlatzNichtUndNirgendsPassendZaehltNicht) {
+TEST(Hinweise, OwnPlaceNotLitAndFittingNowhereNotCounted) {
     Handbrett b;
     AufsFeldSetzen(b.s.Stein(0, 1), 1, 0, true, b.s.Belegung);
     Hinweis h = WoPasst(b.s, b.s.Stein(0, 1));
@@ -785,7 +785,7 @@ TEST(Hinweise, EigenerPlatzNichtUndNirgendsPassendZaehltNicht) {
     EXPECT_EQ(b.s.AnzSteine, 2);
 }
 
-TEST(Hinweise, ZahlZeigen) {
+TEST(Hinweise, ShowsANumber) {
     struct Fall {
         int n;
         Liste erwartet;

@@ -313,7 +313,7 @@ struct Zufallspiel {
 
 }  // namespace
 
-TEST(Zufallsspiel, InvariantenNachJedemEreignis) {
+TEST(Zufallsspiel, InvariantsHoldAfterEveryEvent) {
     int geloest = 0, rueckgaengig = 0;
     for (int n : {1, 2, 3, 6, 9})
         for (std::uint64_t saat = 1; saat <= 4; ++saat) {

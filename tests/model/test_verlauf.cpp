@@ -31,7 +31,7 @@ Zug Tun(Handbrett& b, Aktion was, Paar stein, Zelle p, bool w) {
 
 }  // namespace
 
-TEST(Verlauf, RueckgaengigUndWiederherstellenMitZaehlern) {
+TEST(Verlauf, UndoAndRedoWithCounters) {
     struct Schritt {
         const char* name;
         Aktion was;
@@ -152,7 +152,7 @@ TEST(Verlauf, RueckgaengigUndWiederherstellenMitZaehlern) {
 
 // An undo goes through the same data moves and stacking walks as the action it stands for:
 // its Zug equals the one the player's own action gives on an identical board.
-TEST(Verlauf, SchrittGibtDenZugDerEntsprechendenAktion) {
+TEST(Verlauf, StepReturnsTheMoveOfTheMatchingAction) {
     auto gleich = [](const Zug& x, const Zug& y) {
         return x.Art == y.Art && x.Stein == y.Stein && x.Geloest == y.Geloest &&
                std::equal(x.Stapel.begin(), x.Stapel.end(), y.Stapel.begin(), y.Stapel.end()) &&
@@ -185,7 +185,7 @@ TEST(Verlauf, SchrittGibtDenZugDerEntsprechendenAktion) {
     EXPECT_EQ(mit.s.AnzRueck, ohne.s.AnzRueck);
 }
 
-TEST(Verlauf, LeerenUndFertigUndNeueAktion) {
+TEST(Verlauf, ClearingLockingAndANewAction) {
     Handbrett b(1);
     EXPECT_FALSE(b.v.KannRueckgaengig(b.s));
     Tun(b, Lege, {}, {0, 0}, true);
@@ -226,7 +226,7 @@ TEST(Verlauf, LeerenUndFertigUndNeueAktion) {
 // The window must clear the history at every task start, load and "Holen". Should a board
 // change slip past it, no step may lay a stone onto covered cells or onto numbers that do not
 // name it: the entry is refused and the history dropped.
-TEST(Verlauf, VerlaufDerNichtMehrZumBrettPasstWirdVerworfen) {
+TEST(Verlauf, HistoryThatNoLongerFitsTheBoardIsDropped) {
     struct Fall {
         const char* name;
         bool rueckgaengig;  // else: undo first, then the redo is the step tried

@@ -34,7 +34,7 @@ QColor RingPixel(int x, int y, int w, int h, int bevel, const QColor& farbe) {
     return c;
 }
 
-TEST(Flaeche, BevelFolgtDerRingregelAuchUnterIhrerBreite) {
+TEST(Flaeche, BevelFollowsTheRingRuleAlsoBelowItsWidth) {
     struct Fall {
         int w, h, bevel;
     };
@@ -70,7 +70,7 @@ protected:
 };
 
 // Any control: a plain widget with a pointer of its own.
-TEST(Zeiger, MeldetDruckKlickDoppelklickUndBewegungRelativZumSteuerelement) {
+TEST(Zeiger, ReportsPressClickDoubleClickAndMoveRelativeToTheControl) {
     Zeuge eltern;
     eltern.resize(200, 120);
     QWidget feld(&eltern);
