@@ -155,7 +155,7 @@ TFlaeche* THauptfenster::Feld() const { return feld_; }
 
 void THauptfenster::Zeigen(const tavelo::Aenderung& a) {
     const tavelo::Spiel& s = partie_.Zustand();
-    if (a.Aufgebaut) SichtbarZeigen(a.Sichtbar);
+    if (a.Aufgebaut) SichtbarZeigen(*a.Aufgebaut);
     if (a.Zahlen) ZahlenZeigen();
     if (a.Auslegen) LayoutBerechnen();
     if (a.SteineNeu)
@@ -165,14 +165,14 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a) {
                     SteinZeichnen(*stein);
     if (auswahl_)
         auswahl_->Zeigen(a.Auswahl, AuswahlGrenzen(a.Auswahl.FeldPos, a.Auswahl.Waagrecht));
-    if (a.SteinBewegt) SteinZeichnen(*steine_[a.Stein.a][a.Stein.b]);
+    if (a.SteinBewegt) SteinZeichnen(*steine_[a.SteinBewegt->Stein.a][a.SteinBewegt->Stein.b]);
     if (a.BrettMalen) feld_->update();
     if (a.SteineNeu) {
-        NachVornBringen(a.Vorrat);
-        NachVornBringen(a.Brett);
+        NachVornBringen(a.SteineNeu->Vorrat);
+        NachVornBringen(a.SteineNeu->Brett);
     }
-    if (a.SteinBewegt) NachVornBringen(a.Stapel);
-    if (a.MarkenNeu) MarkenZeigen(a.Marken);
+    if (a.SteinBewegt) NachVornBringen(a.SteinBewegt->Stapel);
+    if (a.Marken) MarkenZeigen(*a.Marken);
     if (a.Haken >= 0)
         for (int k = 0; k < 10; ++k) menu_.MenuFeld[k]->setChecked(k == a.Haken);
     switch (a.Panel) {
@@ -182,7 +182,8 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a) {
             tafeln_.Fertig->hide();
             break;
         case tavelo::Tafel::Geloest:
-            GeloestZeigen(tafeln_, a.Texte, layout_.VorratLinks, klient_->height());
+            GeloestZeigen(tafeln_, a.Texte.value_or(tavelo::Ergebnistafel{}), layout_.VorratLinks,
+                          klient_->height());
             break;
         case tavelo::Tafel::Beendet:
             tafeln_.Geloest->hide();

@@ -37,7 +37,6 @@ void Partie::StufeAbgleichen() {
 // Every stone of the set drawn where its data says, the frame forgotten, the highlights gone;
 // `freigeben` unlocks play and hides the result panels as a task start does.
 Aenderung Partie::MitMarken(Aenderung a, const Zellmarken& marken, bool vomTipp) {
-    a.MarkenNeu = true;
     a.Marken = marken;
     tippMarken_ = vomTipp;
     return a;
@@ -46,9 +45,7 @@ Aenderung Partie::MitMarken(Aenderung a, const Zellmarken& marken, bool vomTipp)
 Aenderung Partie::Ausgelegt(bool freigeben) {
     const Auslegung l = SteineAuslegenModell(spiel_, auswahl_, freigeben);
     Aenderung a = MitMarken(Von(l.Auswahl), {}, false);
-    a.SteineNeu = true;
-    a.Vorrat = l.Vorrat;
-    a.Brett = l.Brett;
+    a.SteineNeu = Stapelung{l.Vorrat, l.Brett};
     if (freigeben) a.Panel = Tafel::Keine;
     return a;
 }
@@ -58,8 +55,7 @@ Aenderung Partie::Ausgelegt(bool freigeben) {
 Aenderung Partie::Aufgebaut(const Aufbau& aufbau, bool auslegen) {
     verlauf_.Leeren();
     Aenderung a = Ausgelegt(true);
-    a.Aufgebaut = true;
-    a.Sichtbar = aufbau;
+    a.Aufgebaut = aufbau;
     a.Zahlen = true;
     a.Auslegen = auslegen;
     a.BrettMalen = true;
@@ -173,9 +169,7 @@ Aenderung Partie::RahmenSchieben(Richtung richtung) {
 Aenderung Partie::ZugAenderung(const Zug& zug) {
     Aenderung a = Von(zug.Auswahl);
     if (zug.Art == ZugArt::Keiner) return a;
-    a.SteinBewegt = true;
-    a.Stein = zug.Stein;
-    a.Stapel = zug.Stapel;
+    a.SteinBewegt = Bewegung{zug.Stein, zug.Stapel};
     // A ruled-out mark beside the stone's old or new cells may come back or go.
     a.BrettMalen = AusschluesseGesetzt(spiel_);
     // The step hint's highlight showed the placement before the stone moved. The other

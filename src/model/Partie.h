@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Aufgabendatei.h"
@@ -43,31 +44,37 @@ struct Menuezustand {
     friend bool operator==(const Menuezustand&, const Menuezustand&) = default;
 };
 
+// Every stone of the set drawn where its data says, then these brought to the front.
+struct Stapelung {
+    NachVorn Vorrat{};
+    NachVorn Brett{};
+};
+
+// One stone drawn at its new place, then the stones of Stapel brought to the front.
+struct Bewegung {
+    Paar Stein{};
+    NachVorn Stapel{};
+};
+
 // Everything one command changed that the window shows, applied in this order: the task
 // start's Aufbau (markers, stones and "Felder zeigen mit" items shown or hidden, no highlight,
 // no check mark), the numbers, a new layout, every stone drawn anew, the frame, one moved
-// stone, the board repainted, the stacking (Vorrat, Brett, then Stapel), the highlights, the
-// check mark, the panels, the menus.
+// stone, the board repainted, the stacking, the highlights, the check mark, the panels, the
+// menus. What a command leaves alone stays empty, so a pointer move costs next to nothing.
 struct Aenderung {
     Rahmen Auswahl{};
-    bool Aufgebaut = false;  // a task start: Sichtbar applies
-    Aufbau Sichtbar{};
-    bool Zahlen = false;     // the board numbers are new
-    bool Auslegen = false;   // the set's dimensions may differ: the window lays out anew
-    bool SteineNeu = false;  // every stone of the set is drawn where its data says
-    NachVorn Vorrat{};       // with SteineNeu: tray stones to bring to the front
-    NachVorn Brett{};        // with SteineNeu: board stones to bring to the front
-    bool SteinBewegt = false;
-    Paar Stein{};             // with SteinBewegt: the stone to draw at its new place
-    NachVorn Stapel{};        // with SteinBewegt: stones to bring to the front
-    bool BrettMalen = false;  // the ruled-out marks may have changed
-    bool MarkenNeu = false;   // every marker gets exactly Marken
-    Zellmarken Marken{};
+    std::optional<Aufbau> Aufgebaut;  // a task start
+    bool Zahlen = false;              // the board numbers are new
+    bool Auslegen = false;            // the set's dimensions may differ: the window lays out anew
+    std::optional<Stapelung> SteineNeu;
+    std::optional<Bewegung> SteinBewegt;
+    bool BrettMalen = false;           // the ruled-out marks may have changed
+    std::optional<Zellmarken> Marken;  // every marker gets exactly this highlight
     int Haken = -1;  // the item of "Felder zeigen mit" alone checked; -1: as they are
     Tafel Panel = Tafel::Bleibt;
-    Ergebnistafel Texte{};       // with Panel Geloest
-    std::string TippSatz;        // the hint panel shows this; empty: the hint panel goes
-    bool LoesungZeigen = false;  // the solution window is asked for
+    std::optional<Ergebnistafel> Texte;  // with Panel Geloest
+    std::string TippSatz;                // the hint panel shows this; empty: the hint panel goes
+    bool LoesungZeigen = false;          // the solution window is asked for
     Menuezustand Menue{};
 };
 

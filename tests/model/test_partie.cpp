@@ -29,7 +29,8 @@ struct Sitzung {
         return p.Legen();
     }
     static bool KeineMarken(const Aenderung& a) {
-        for (const auto& spalte : a.Marken)
+        if (!a.Marken) return false;
+        for (const auto& spalte : *a.Marken)
             for (bool m : spalte)
                 if (m) return false;
         return true;
@@ -74,12 +75,12 @@ TEST(Partie, TaskStartsLoadingAndHolenNameEverythingTheyTouch) {
         t.p.LoesungZeigen();
 
         const Aenderung a = f.tun(t);
-        EXPECT_EQ(a.Aufgebaut, f.aufbau);
+        EXPECT_EQ(a.Aufgebaut.has_value(), f.aufbau);
         EXPECT_EQ(a.Zahlen, f.aufbau);
         EXPECT_EQ(a.Auslegen, f.auslegen);
         EXPECT_TRUE(a.SteineNeu);
         EXPECT_TRUE(a.BrettMalen);
-        EXPECT_TRUE(a.MarkenNeu);
+        EXPECT_TRUE(a.Marken);
         EXPECT_TRUE(Sitzung::KeineMarken(a));
         EXPECT_EQ(a.Panel, Tafel::Keine);
         EXPECT_TRUE(a.TippSatz.empty());
@@ -98,24 +99,24 @@ TEST(Partie, AMoveNamesItsStoneAndClearsOnlyTheStepHintsHighlight) {
     t.p.ZahlZeigen(2);
     const Aenderung gelegt = t.Lege({0, 0});
     ASSERT_TRUE(gelegt.SteinBewegt);
-    EXPECT_EQ(gelegt.Stein, (Paar{0, 0}));
-    EXPECT_GT(gelegt.Stapel.anzahl, 0);
-    EXPECT_FALSE(gelegt.MarkenNeu) << "the number highlight stays";
+    EXPECT_EQ(gelegt.SteinBewegt->Stein, (Paar{0, 0}));
+    EXPECT_GT(gelegt.SteinBewegt->Stapel.anzahl, 0);
+    EXPECT_FALSE(gelegt.Marken) << "the number highlight stays";
     EXPECT_TRUE(gelegt.Menue.Rueckgaengig);
 
     const Aenderung tipp = t.p.TippGeben();
     ASSERT_FALSE(tipp.TippSatz.empty());
-    ASSERT_TRUE(tipp.MarkenNeu);
+    ASSERT_TRUE(tipp.Marken);
     EXPECT_FALSE(Sitzung::KeineMarken(tipp));
     const Aenderung zurueck = t.p.Rueckgaengig();
     ASSERT_TRUE(zurueck.SteinBewegt);
-    EXPECT_TRUE(zurueck.MarkenNeu);
+    EXPECT_TRUE(zurueck.Marken);
     EXPECT_TRUE(Sitzung::KeineMarken(zurueck));
     EXPECT_TRUE(zurueck.TippSatz.empty()) << "the hint panel goes";
     EXPECT_TRUE(zurueck.Menue.Wiederherstellen);
     // Only once: the next stone moved leaves whatever highlight came after.
     t.p.ZahlZeigen(1);
-    EXPECT_FALSE(t.p.Wiederherstellen().MarkenNeu);
+    EXPECT_FALSE(t.p.Wiederherstellen().Marken);
 }
 
 // Once closing, the commands that change play are ignored.
@@ -132,7 +133,7 @@ TEST(Partie, AClosingSessionIgnoresPlay) {
              },
              [&] { return t.p.ZahlZeigen(1); }, [&] { return t.p.NeueGroesse(); }}) {
         const Aenderung a = tun();
-        EXPECT_FALSE(a.Aufgebaut || a.SteineNeu || a.SteinBewegt || a.MarkenNeu);
+        EXPECT_FALSE(a.Aufgebaut || a.SteineNeu || a.SteinBewegt || a.Marken);
     }
     EXPECT_EQ(AufgabeAlsText(t.s()), vorher);
     EXPECT_EQ(t.s().AnzAugen, augen);

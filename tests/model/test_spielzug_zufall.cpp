@@ -78,15 +78,18 @@ struct Zufallspiel {
         const Aenderung a = befehl();
         if (!a.SteinBewegt) return a;
         letzter = a;
-        const bool vorDemZug = plaetze[a.Stein.a][a.Stein.b].x >= 0;
-        const bool nachDemZug = s.Stein(a.Stein.a, a.Stein.b).AufDemFeld();
+        const Paar st = a.SteinBewegt->Stein;
+        const bool vorDemZug = plaetze[st.a][st.b].x >= 0;
+        const bool nachDemZug = s.Stein(st.a, st.b).AufDemFeld();
         letzteArt = !vorDemZug ? ZugArt::Gelegt : nachDemZug ? ZugArt::Verschoben : ZugArt::Zurueck;
         if (a.Panel == Tafel::Geloest) {
             ++geloest;
             EXPECT_TRUE(s.Fertig);
-            EXPECT_EQ(a.Texte.AnzRueck, std::to_string(s.AnzRueck) + " mal Steine korrigiert");
-            EXPECT_EQ(a.Texte.AnzSteine, std::to_string(s.AnzSteine) + " mal Steine angezeigt");
-            EXPECT_EQ(a.Texte.AusDateiSichtbar, s.AusDatei);
+            EXPECT_TRUE(a.Texte);
+            if (!a.Texte) return a;
+            EXPECT_EQ(a.Texte->AnzRueck, std::to_string(s.AnzRueck) + " mal Steine korrigiert");
+            EXPECT_EQ(a.Texte->AnzSteine, std::to_string(s.AnzSteine) + " mal Steine angezeigt");
+            EXPECT_EQ(a.Texte->AusDateiSichtbar, s.AusDatei);
         }
         return a;
     }
@@ -224,7 +227,7 @@ struct Zufallspiel {
                 return "Backspace";
             }
             case 23: {
-                rueckgaengig += Zug_(&Partie::Rueckgaengig).SteinBewegt;
+                rueckgaengig += Zug_(&Partie::Rueckgaengig).SteinBewegt.has_value();
                 return "undo";
             }
             case 24: {
@@ -241,7 +244,10 @@ struct Zufallspiel {
                 ++rueckgaengig;
                 if (hin.Panel == Tafel::Geloest) return "undo that solved the task";
                 const Aenderung her = Zug_(&Partie::Wiederherstellen);
-                EXPECT_EQ(her.Stein, hin.Stein);
+                EXPECT_TRUE(her.SteinBewegt);
+                if (her.SteinBewegt) {
+                    EXPECT_EQ(her.SteinBewegt->Stein, hin.SteinBewegt->Stein);
+                }
                 EXPECT_EQ(test::Bild(s), bild);
                 // A lay and its undo (or a return and its redo) count one, a move both ways.
                 const int erwartet = hinArt == ZugArt::Verschoben ? 2 : 1;
