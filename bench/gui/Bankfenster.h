@@ -10,8 +10,6 @@
 inline THauptfenster& Fenster() {
     static THauptfenster* w = [] {
         auto* f = new THauptfenster;
-        Hauptfenster = f;
-        f->FormCreate();
         f->Menu().MenuMit[8]->trigger();
         f->show();
         (void)QTest::qWaitForWindowExposed(f);

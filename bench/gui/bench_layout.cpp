@@ -119,14 +119,14 @@ void NeueFeldgroesse(benchmark::State& state) {
         return;
     }
     const int menue = w.menuBar()->height();
-    int i = 0, letzte = w.Zustand().FeldGroesse;
+    int i = 0, letzte = w.Layout().FeldGroesse;
     bool jedesMalNeu = true;
     for (auto _ : state) {
         i = (i + 1) % 3;
         w.resize(Breiten[i], 1000 + menue);  // runs FormResize from the resize event
         GanzNeuMalen(w);
-        jedesMalNeu = jedesMalNeu && w.Zustand().FeldGroesse != letzte;
-        letzte = w.Zustand().FeldGroesse;
+        jedesMalNeu = jedesMalNeu && w.Layout().FeldGroesse != letzte;
+        letzte = w.Layout().FeldGroesse;
     }
     w.resize(1600, 1000 + menue);
     if (!jedesMalNeu) state.SkipWithError("a resize did not change the cell size");
@@ -140,7 +140,7 @@ void Auslegung(benchmark::State& state) {
     }
     for (auto _ : state) {
         w.FormResize();
-        benchmark::DoNotOptimize(w.Zustand().FeldGroesse);
+        benchmark::DoNotOptimize(w.Layout().FeldGroesse);
     }
 }
 
@@ -150,7 +150,7 @@ void SteinBilder(benchmark::State& state, bool neueGroesse) {
         state.SkipWithError("the client area could not be set at set size 9");
         return;
     }
-    const int g0 = w.Zustand().FeldGroesse;
+    const int g0 = w.Layout().FeldGroesse;
     int i = 0;
     for (auto _ : state) {
         if (neueGroesse) i = (i + 1) % 3;

@@ -40,7 +40,7 @@ void Zaehler(benchmark::State& state, std::chrono::steady_clock::time_point star
 
 void BM_Zeigerbewegung_N9(benchmark::State& state) {
     THauptfenster& w = Fenster();
-    const int g = w.Zustand().FeldGroesse;
+    const int g = w.Layout().FeldGroesse;
     QWidget* feld = w.Feld();
     if (w.Zustand().MaxAugen != 9 || g <= 0) {
         state.SkipWithError("no board of set size 9 laid out");
@@ -67,7 +67,7 @@ BENCHMARK(BM_Zeigerbewegung_N9)
 
 void BM_Zeigerbewegung_Rahmen_bleibt_N9(benchmark::State& state) {
     THauptfenster& w = Fenster();
-    const int g = w.Zustand().FeldGroesse;
+    const int g = w.Layout().FeldGroesse;
     QWidget* feld = w.Feld();
     if (w.Zustand().MaxAugen != 9 || g < 4) {
         state.SkipWithError("no board of set size 9 laid out");

@@ -60,7 +60,7 @@ void Belegen(Spiel& s, Zufall& z) {
         bool w = st.LoesungWaagrecht;
         if (z.Ueber(4) == 0) p = {z.Ueber(s.Spalten), z.Ueber(s.Zeilen)}, w = z.Ueber(2) == 0;
         const Zelle q = ZweiteZelle(p, w);
-        if (!s.AufBrett(q) || s.Belegung[p.x][p.y] || s.Belegung[q.x][q.y]) continue;
+        if (!s.ImFeld(q) || s.Belegung[p.x][p.y] || s.Belegung[q.x][q.y]) continue;
         const int u = s.Zahlen[p.x][p.y], v = s.Zahlen[q.x][q.y];
         if (std::min(u, v) != a || std::max(u, v) != b) continue;
         AufsFeldSetzen(st, p.x, p.y, w, s.Belegung);

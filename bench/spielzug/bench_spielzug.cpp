@@ -33,7 +33,6 @@ struct Lage {
         SpielVorbereiten(s);
         Zufall z(2024);
         AufgabeErzeugen(s, std::ref(z));
-        s.FeldGroesse = G;
         SteineAuslegenModell(s, a);
         int k = 0;
         for (int i = 0; i <= 9; ++i)
@@ -66,14 +65,15 @@ void Sortiert(benchmark::State& state, int jeder, bool versetzt) {
     std::vector<Schritt> auswahl;
     for (const auto& [x, y] : l.weg) {
         const AuswahlDaten vorher = l.a;
-        if (FeldMouseMove(l.s, l.a, x, y).Versetzt == versetzt) auswahl.push_back({vorher, x, y});
+        if (ZeigerAufBrett(l.s, l.a, G, x, y).Versetzt == versetzt)
+            auswahl.push_back({vorher, x, y});
     }
     std::size_t i = 0;
     for (auto _ : state) {
         const Schritt& st = auswahl[i];
         i = (i + 1) % auswahl.size();
         l.a = st.vorher;
-        const Rahmen r = FeldMouseMove(l.s, l.a, st.x, st.y);
+        const Rahmen r = ZeigerAufBrett(l.s, l.a, G, st.x, st.y);
         if (r.Versetzt) benchmark::DoNotOptimize(AuswahlGrenzen(G, G, r.FeldPos, r.Waagrecht));
         benchmark::DoNotOptimize(r);
     }
@@ -89,7 +89,7 @@ void Weg(benchmark::State& state, int jeder) {
     for (auto _ : state) {
         const auto [x, y] = l.weg[i];
         i = (i + 1) % l.weg.size();
-        const Rahmen r = FeldMouseMove(l.s, l.a, x, y);
+        const Rahmen r = ZeigerAufBrett(l.s, l.a, G, x, y);
         if (r.Versetzt) {
             ++versetzt;
             benchmark::DoNotOptimize(AuswahlGrenzen(G, G, r.FeldPos, r.Waagrecht));
@@ -110,7 +110,7 @@ void AlleVersucheAbgewiesen(benchmark::State& state) {
     l.s.Belegung[andere.x][andere.y] = &fremd;
     for (auto _ : state) {
         l.a.FeldPos = KeineZelle;
-        benchmark::DoNotOptimize(FeldMouseMove(l.s, l.a, 4 * G + 3, 5 * G + 3));
+        benchmark::DoNotOptimize(ZeigerAufBrett(l.s, l.a, G, 4 * G + 3, 5 * G + 3));
     }
 }
 

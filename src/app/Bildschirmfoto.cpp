@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     w.MenuSpielNeuClick();
     QApplication::processEvents();
 
-    tavelo::Spiel& s = w.Zustand();
+    tavelo::Spiel& s = w.Sitzung().Zustand();
     for (int a = 0; a <= s.MaxAugen; ++a)
         for (int b = a; b <= s.MaxAugen; ++b) {
             const tavelo::SteinDaten& d = s.Stein(a, b);
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
                                        d.LoesungWaagrecht, s.Belegung);
         }
     // The layout draws every stone where the model now has it.
-    w.SteineAuslegen();
+    w.FormResize();
     QApplication::processEvents();
 
     const QImage bild = w.grab().toImage();

@@ -2,9 +2,6 @@
 
 #include "Schrift.h"
 
-TLoesungsFenster* LoesungsFenster = nullptr;
-THilfeFenster* HilfeFenster = nullptr;
-
 Hauptgeometrie GeometrieVon(const THauptfenster& w) {
     Hauptgeometrie g;
     g.Client = w.Klient()->size();
@@ -13,19 +10,16 @@ Hauptgeometrie GeometrieVon(const THauptfenster& w) {
     g.FeldRandBreite = w.FeldRand()->width();
     g.Feld = w.Feld()->size();
     g.FeldLinksOben = w.Feld()->pos();
+    g.FeldGroesse = w.Layout().FeldGroesse;
     return g;
 }
 
 Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
     haupt_ = std::make_unique<THauptfenster>();
-    Hauptfenster = haupt_.get();
-    haupt_->FormCreate();
 
     // Windows of their own above the main window. They are freed before it (see the members).
     loesung_ = std::make_unique<TLoesungsFenster>(haupt_.get());
-    LoesungsFenster = loesung_.get();
     hilfe_ = std::make_unique<THilfeFenster>(haupt_.get());
-    HilfeFenster = hilfe_.get();
 
     THauptfenster* haupt = haupt_.get();
     TLoesungsFenster* loesung = loesung_.get();
@@ -42,8 +36,5 @@ Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
 Programm::~Programm() {
     // The connections to the side windows go with them.
     hilfe_.reset();
-    HilfeFenster = nullptr;
     loesung_.reset();
-    LoesungsFenster = nullptr;
-    // Hauptfenster is cleared by the main window itself.
 }

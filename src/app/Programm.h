@@ -1,7 +1,7 @@
 // The program entry's steps once the application object exists: Qt's German texts, then the
-// windows in their order of creation: the main window (stored in Hauptfenster before its
-// FormCreate runs), the solution window, the help window. The caller shows the main window and
-// runs the event loop; the program ends with the main window, whatever side window is open.
+// windows in their order of creation: the main window, the solution window, the help window. The
+// caller shows the main window and runs the event loop; the program ends with the main window,
+// whatever side window is open.
 #pragma once
 
 #include <QApplication>
@@ -35,7 +35,3 @@ private:
 
 // What the solution window needs to know of the main window `w` as it stands now.
 Hauptgeometrie GeometrieVon(const THauptfenster& w);
-
-// The side windows, set by Programm right after their creation and valid while it lives.
-extern TLoesungsFenster* LoesungsFenster;
-extern THilfeFenster* HilfeFenster;

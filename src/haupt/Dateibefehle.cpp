@@ -21,7 +21,7 @@ namespace {
 // file beside it, which takes the file's place only once everything is written, so a failed
 // or interrupted save never leaves a half-written task file behind (except in a folder that
 // allows no temporary file, where the file itself is written). An existing file that may not
-// be written is refused, as a read-only file is by the classic save dialog.
+// be written is refused, as a read-only file is.
 bool DateiErsetzen(const QString& name, const std::string& inhalt) {
     // Over the process's file size limit the system would end the game by SIGXFSZ; ignored
     // for the write, the write fails instead and the game goes on.
@@ -79,15 +79,13 @@ void SpielSpeichern(const tavelo::Spiel& spiel, Dialoge& dialoge, const QString&
         dialoge.Fehler(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(Dateiname(*name)));
 }
 
-std::optional<tavelo::Aufbau> SpielLaden(tavelo::Spiel& spiel, Dialoge& dialoge,
-                                         const QString& ordner) {
+std::optional<tavelo::Aufgabe> SpielLaden(Dialoge& dialoge, const QString& ordner) {
     const std::optional<QString> name = dialoge.LadenName(ordner);
     if (!name) return std::nullopt;
-    return DateiLaden(spiel, dialoge, *name);
+    return DateiLaden(dialoge, *name);
 }
 
-std::optional<tavelo::Aufbau> DateiLaden(tavelo::Spiel& spiel, Dialoge& dialoge,
-                                         const QString& name) {
+std::optional<tavelo::Aufgabe> DateiLaden(Dialoge& dialoge, const QString& name) {
     const std::optional<std::string> bytes =
         tavelo::AufgabendateiLesen(QFile::encodeName(name).toStdString());
     if (!bytes) {
@@ -99,17 +97,5 @@ std::optional<tavelo::Aufbau> DateiLaden(tavelo::Spiel& spiel, Dialoge& dialoge,
     // board that cannot be covered or stones off their numbers. Either way the game stays whole.
     const tavelo::Befund befund = tavelo::AufgabePruefen(*bytes);
     if (befund.art != tavelo::Befundart::InOrdnung) return std::nullopt;
-    // The loaded task replaces the one being played without a question.
-    return tavelo::AufgabeAnwenden(spiel, befund.aufgabe);
-}
-
-void ZwischenAblegen(tavelo::Spiel& spiel) {
-    spiel.Zwischenstand = tavelo::StellungAlsText(spiel, true);
-}
-
-bool ZwischenHolen(tavelo::Spiel& spiel) {
-    if (spiel.Zwischenstand.empty()) return false;
-    tavelo::StellungAusText(spiel, spiel.Zwischenstand, true);
-    ++spiel.AnzZwischen;
-    return true;
+    return befund.aufgabe;
 }

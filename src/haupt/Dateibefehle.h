@@ -1,12 +1,13 @@
-// The commands for task files and the intermediate store, over the game state and the dialog
-// seam: "Laden aus Datei ...", "Speichern in Datei ...", "Ablegen" and "Holen". None of them
-// looks at Fertig; all work in every state of play. The main window draws what they change.
+// The commands for task files, over the game state and the dialog seam: "Laden aus Datei ..."
+// and "Speichern in Datei ...". Neither looks at Fertig; both work in every state of play. The
+// session starts a task that was read (tavelo::Partie::Laden).
 #pragma once
 
 #include <QString>
 
 #include <optional>
 
+#include "Aufgabendatei.h"
 #include "Spiel.h"
 
 class Dialoge;
@@ -27,22 +28,11 @@ DialogOrdner DialogOrdnerFuer(const QString& programm);
 // gets the standard message and stays as it was. The game is not changed.
 void SpielSpeichern(const tavelo::Spiel& spiel, Dialoge& dialoge, const QString& ordner);
 
-// Asks for a file name and starts the task it holds. A file that cannot be opened gets the
+// Asks for a file name and reads the task it holds. A file that cannot be opened gets the
 // standard message; one that is no valid task file is ignored without a message. Returns the
-// task start's Aufbau when a task was loaded (the window then shows the numbers, the set size
-// and lays the stones out); nullopt when the game is unchanged.
-std::optional<tavelo::Aufbau> SpielLaden(tavelo::Spiel& spiel, Dialoge& dialoge,
-                                         const QString& ordner);
+// task when it passed every test of a task file; nullopt otherwise.
+std::optional<tavelo::Aufgabe> SpielLaden(Dialoge& dialoge, const QString& ordner);
 
 // The same for the file `name` the player named elsewhere (the command line): the same
 // messages through `dialoge`, whose file dialogs are not asked.
-std::optional<tavelo::Aufbau> DateiLaden(tavelo::Spiel& spiel, Dialoge& dialoge,
-                                         const QString& name);
-
-// Stores the current placement.
-void ZwischenAblegen(tavelo::Spiel& spiel);
-
-// Takes every stone off the board, sets the stored places and counts it. False, with nothing
-// changed, when nothing is stored. The window then lays the stones out, which puts them there
-// and the rest into the tray, hides the result panels and unlocks play.
-bool ZwischenHolen(tavelo::Spiel& spiel);
+std::optional<tavelo::Aufgabe> DateiLaden(Dialoge& dialoge, const QString& name);

@@ -13,8 +13,8 @@
 namespace {
 
 // The open dialog completes a name typed without extension with "tvl", the save dialog with
-// "TVL", as the classic dialogs do. Where file names tell the case apart, that alone would not
-// find a file saved under the same typed name, nor the shipped ones, and saving would put a
+// "TVL", the spelling of the shipped files. Where file names tell the case apart, that alone would
+// not find a file saved under the same typed name, nor the shipped ones, and saving would put a
 // second file beside one of the other spelling. So when the completed name does not exist and
 // the other spelling of the extension does, that file is taken.
 void EndungAngleichen(QFileDialog& d) {
@@ -52,8 +52,8 @@ protected:
             }
         }
         EndungAngleichen(*this);
-        // A read-only file is refused here, as the classic save dialog refuses it, rather than
-        // asked about and then failed on. Read-only is the file's own attribute (its owner may
+        // A read-only file is refused here, before the question whether to replace it, rather
+        // than asked about and then failed on. Read-only is the file's own attribute (its owner may
         // not write it), whoever runs the game.
         const QStringList ziel = selectedFiles();
         if (!ziel.isEmpty()) {

@@ -39,7 +39,7 @@ public:
 // Qt takes a filter's patterns from the parentheses at its end, which "Alle Dateien [*.*)"
 // lacks. So every filter carries its pattern in a second pair of parentheses behind the caption
 // ("Alle Dateien [*.*) (*)"), and HideNameFilterDetails makes the dialog show only the caption.
-// "*" stands for the classic "*.*": all files, also those without a dot.
+// "*" is what the caption calls "*.*": all files, also those without a dot.
 std::unique_ptr<QFileDialog> SpielSpeichernDialog(QWidget* eltern, const QString& ordner);
 std::unique_ptr<QFileDialog> SpielLadenDialog(QWidget* eltern, const QString& ordner);
 

@@ -5,8 +5,11 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include "Spiel.h"
+
+class Dialoge;
 
 // The heading lines of the print: the title, the set size and the number of stones, and for a
 // task with exactly one solution its grade ("Schwierigkeit: mittel"); a task with several
@@ -22,3 +25,8 @@ void AufgabeDrucken(QPainter& maler, QRect seite, const tavelo::Spiel& spiel, bo
 
 // Whether a stone lies on the board: the print dialog then offers the stones checked.
 bool SteineGelegt(const tavelo::Spiel& spiel);
+
+// "Drucken ...": the print dialog over `eltern`, with the laid stones as an option when there
+// are any, then the page on the chosen printer. A printer that cannot be drawn on gets the
+// message "Die Aufgabe kann nicht gedruckt werden" through `dialoge`.
+void MitDruckdialogDrucken(QWidget* eltern, const tavelo::Spiel& spiel, Dialoge& dialoge);

@@ -17,8 +17,8 @@ TMarke::TMarke(QWidget* feldRand) : QLabel(feldRand), zeiger_(new tavelo::plattf
     // A QLabel paints no background of its own unless asked to: the board shows through.
     setAutoFillBackground(false);
     hide();
-    // The layout asks for an s x s box; the digit stands centred at its top, as the classic
-    // label does with centred alignment. The box is kept (no sizing to the text).
+    // The layout asks for an s x s box; the digit stands centred at its top. The box is kept
+    // (no sizing to the text).
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setContentsMargins(0, 0, 0, 0);
     setMargin(0);

@@ -32,7 +32,7 @@ public:
 
     // Draws the digit as the label would paint it, with its font, colour, alignment and box,
     // the box's top left at `links_oben` in the painter's coordinates. The board's paint box
-    // draws the markers so (see TBrett); the marker itself paints nothing, but stays the
+    // draws the markers so (see TFeld); the marker itself paints nothing, but stays the
     // control that takes the pointer over its box and asks for the repaint when it changes.
     void Malen(QPainter& maler, QPoint linksOben) const;
 

@@ -18,7 +18,7 @@ constexpr int ClientHoehe = 369;
 constexpr int FensterLinks = 217;
 constexpr int FensterOben = 241;
 
-// The classic tab control: one widget that carries the tab row and a framed page below it,
+// The tab control: one widget that carries the tab row and a framed page below it,
 // on which the page text lies as a child at fixed coordinates.
 class Reiterfeld : public QWidget {
 public:

@@ -44,7 +44,7 @@ private:
 // must not reach outside its grids whatever it is given.
 bool LoesungsPlatzGueltig(const tavelo::Spiel& spiel, const tavelo::SteinDaten& stein) {
     auto imGitter = [&](tavelo::Zelle z) {
-        return spiel.AufBrett(z) && z.x < tavelo::GitterSpalten && z.y < tavelo::GitterZeilen;
+        return spiel.ImFeld(z) && z.x < tavelo::GitterSpalten && z.y < tavelo::GitterZeilen;
     };
     return imGitter(stein.LoesungPos) &&
            imGitter(tavelo::ZweiteZelle(stein.LoesungPos, stein.LoesungWaagrecht));
@@ -94,7 +94,7 @@ void TLoesungsFenster::Zeigen(const tavelo::Spiel& spiel, const Hauptgeometrie& 
 }
 
 void TLoesungsFenster::FormShow(const tavelo::Spiel& spiel) {
-    const int g = spiel.FeldGroesse;
+    const int g = haupt_.FeldGroesse;
     setFixedSize(haupt_.Feld.width() + 2 * g, haupt_.Feld.height() + 2 * g);
     Positionieren();
     feldRand_->setGeometry(0, 0, width(), height());
@@ -117,7 +117,7 @@ void TLoesungsFenster::FormShow(const tavelo::Spiel& spiel) {
                                    haupt.LoesungWaagrecht, loesungsBelegung_);
             auto* stein = new TStein(daten, feldRand_, false);
             loesungsSteine_[a][b] = stein;
-            stein->AufsFeldZeichnen(spiel, feldRand_, haupt_.FeldLinksOben);
+            stein->AufsFeldZeichnen(spiel, g, feldRand_, haupt_.FeldLinksOben);
             stein->show();
         }
     const tavelo::NachVorn reihenfolge =

@@ -24,6 +24,7 @@ struct Hauptgeometrie {
     int FeldRandBreite = 0;  // width of the main board frame
     QSize Feld;              // size of the main board's paint box
     QPoint FeldLinksOben;    // top-left of that paint box inside the main board frame
+    int FeldGroesse = 0;     // pixels per board cell
 };
 
 class TLoesungsFenster : public QWidget {
@@ -34,7 +35,7 @@ public:
     explicit TLoesungsFenster(QWidget* eltern = nullptr);
     ~TLoesungsFenster() override;
 
-    // Shows the solution of `spiel` at cell size spiel.FeldGroesse, lined up with the main
+    // Shows the solution of `spiel` at the main window's cell size, lined up with the main
     // window described by `haupt`: the client area gets the size of the main board frame,
     // the window is centred on the tray strip right of that frame and vertically on the main
     // client area. Reads the set size, dimensions, numbers and each stone's solution place;

@@ -5,7 +5,7 @@ namespace tavelo {
 namespace {
 
 bool PaarAufBrett(const Spiel& s, Zelle p, bool waagrecht) {
-    return s.AufBrett(p) && s.AufBrett(ZweiteZelle(p, waagrecht));
+    return s.ImFeld(p) && s.ImFeld(ZweiteZelle(p, waagrecht));
 }
 
 }  // namespace

@@ -51,19 +51,23 @@ Rahmen AufFreieZelle(const Spiel& spiel, AuswahlDaten& a, Zelle p) {
 
 }  // namespace
 
-Rahmen FeldMouseMove(const Spiel& spiel, AuswahlDaten& a, int x, int y) {
-    const int g = spiel.FeldGroesse;
-    if (spiel.Fertig || g <= 0) return RahmenVon(a);
+Zelle ZelleUnter(const Spiel& spiel, int g, int x, int y) {
+    if (g <= 0) return KeineZelle;
     // The last pixel column and row of the paint box belong to the last column and row.
-    if (x < 0 || y < 0 || x > spiel.Spalten * g || y > spiel.Zeilen * g) return RahmenVon(a);
-    const Zelle p{x / g < spiel.Spalten ? x / g : spiel.Spalten - 1,
-                  y / g < spiel.Zeilen ? y / g : spiel.Zeilen - 1};
-    if (spiel.Belegung[p.x][p.y]) return RahmenVon(a);
+    if (x < 0 || y < 0 || x > spiel.Spalten * g || y > spiel.Zeilen * g) return KeineZelle;
+    return {x / g < spiel.Spalten ? x / g : spiel.Spalten - 1,
+            y / g < spiel.Zeilen ? y / g : spiel.Zeilen - 1};
+}
+
+Rahmen ZeigerAufBrett(const Spiel& spiel, AuswahlDaten& a, int g, int x, int y) {
+    if (spiel.Fertig) return RahmenVon(a);
+    const Zelle p = ZelleUnter(spiel, g, x, y);
+    if (p == KeineZelle || spiel.Belegung[p.x][p.y]) return RahmenVon(a);
     return AufFreieZelle(spiel, a, p);
 }
 
 Rahmen ZeigerAufZelle(const Spiel& spiel, AuswahlDaten& a, Zelle p) {
-    if (spiel.Fertig || !spiel.AufBrett(p) || spiel.Belegung[p.x][p.y]) return RahmenVon(a);
+    if (spiel.Fertig || !spiel.ImFeld(p) || spiel.Belegung[p.x][p.y]) return RahmenVon(a);
     return AufFreieZelle(spiel, a, p);
 }
 
@@ -78,22 +82,15 @@ Rahmen Verlassen(AuswahlDaten& a, int x, Rechteck um) {
 
 }  // namespace
 
-Rahmen FeldRandMouseMove(AuswahlDaten& a, int x, int, Rechteck feld) {
-    return Verlassen(a, x, feld);
-}
+Rahmen BrettVerlassen(AuswahlDaten& a, int x, int, Rechteck um) { return Verlassen(a, x, um); }
 
-Rahmen FormMouseMove(AuswahlDaten& a, int x, int, Rechteck feldRand) {
-    return Verlassen(a, x, feldRand);
-}
-
-Rahmen SteinMouseMove(AuswahlDaten& a) {
+Rahmen UeberStein(AuswahlDaten& a) {
     a.Sichtbar = false;
     return RahmenVon(a);
 }
 
-Rahmen AMouseDown(const Spiel& spiel, AuswahlDaten& a, bool rechterKnopf, int x, int y) {
-    const int g = spiel.FeldGroesse;
-    if (!rechterKnopf || g <= 0) return RahmenVon(a);
+Rahmen RahmenDrehenAm(const Spiel& spiel, AuswahlDaten& a, int g, int x, int y) {
+    if (g <= 0) return RahmenVon(a);
     const int entlang = a.Waagrecht ? x : y;
     if (entlang < 0 || entlang / g > 1) return RahmenVon(a);
     return AuswahlDrehen(spiel, a, entlang / g == 1);

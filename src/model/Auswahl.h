@@ -60,7 +60,8 @@ struct Rahmen {
 // The frame's current state as a Rahmen with nothing to move or repaint.
 Rahmen RahmenVon(const AuswahlDaten& auswahl);
 
-// Pointer move over the bare paint box, (x, y) in paint-box pixels. Does nothing while Fertig
+// Pointer move over the bare paint box, (x, y) in paint-box pixels, g the cell size in pixels.
+// Does nothing while Fertig
 // or over a covered cell; otherwise puts the frame on a free pair that includes the pointer
 // cell, trailing behind the pointer, turning only when the current orientation has no room.
 //
@@ -69,33 +70,36 @@ Rahmen RahmenVon(const AuswahlDaten& auswahl);
 // taken as that cell. Anything further out, which arrives while a button pressed on the paint
 // box is held, is ignored like a move onto a stone would be: the frame stays as it is. A cell
 // size of 0 (window too small for the board) is ignored the same way; nothing divides by it.
-Rahmen FeldMouseMove(const Spiel& spiel, AuswahlDaten& auswahl, int x, int y);
+Rahmen ZeigerAufBrett(const Spiel& spiel, AuswahlDaten& auswahl, int g, int x, int y);
 
-// The decision of FeldMouseMove once the pointer cell is known; the keyboard uses it too. A
+// The cell under paint-box pixel (x, y) at cell size g as ZeigerAufBrett takes it; KeineZelle
+// outside the board and for g <= 0.
+Zelle ZelleUnter(const Spiel& spiel, int g, int x, int y);
+
+// The decision of ZeigerAufBrett once the pointer cell is known; the keyboard uses it too. A
 // cell off the board, or covered, changes nothing and asks for no repaint.
 Rahmen ZeigerAufZelle(const Spiel& spiel, AuswahlDaten& auswahl, Zelle p);
 
-// Pointer move outside the board: over the board panel's border (FeldRandMouseMove, (x, y) and
-// `umBrett` = the paint box, in panel coordinates) or over the bare window (FormMouseMove,
-// (x, y) and `umBrett` = the board panel, in window coordinates). Hides the frame and forgets
+// Pointer move outside the board: over the board panel's border ((x, y) and `umBrett` = the
+// paint box, in panel coordinates) or over the bare window ((x, y) and `umBrett` = the board
+// panel, in window coordinates). Hides the frame and forgets
 // its anchor, so the next move onto the board anchors where the pointer comes back, and picks
 // the orientation for that return: horizontal when the pointer is left of or at the left edge
 // or right of or at the right edge (it will come in sideways), vertical when it is between
 // the two (above or below the board). Only the rectangle's left edge and width are read. Runs
 // also while Fertig.
-Rahmen FeldRandMouseMove(AuswahlDaten& auswahl, int x, int y, Rechteck umBrett);
-Rahmen FormMouseMove(AuswahlDaten& auswahl, int x, int y, Rechteck umBrett);
+Rahmen BrettVerlassen(AuswahlDaten& auswahl, int x, int y, Rechteck umBrett);
 
 // Pointer move over any stone: hide the frame, keep anchor and orientation so that the tries
 // start from its last place when the pointer comes back. Runs also while Fertig.
-Rahmen SteinMouseMove(AuswahlDaten& auswahl);
+Rahmen UeberStein(AuswahlDaten& auswahl);
 
-// A button went down on the frame at (x, y) in frame pixels. The right button turns the frame
-// about the cell under the pointer, counter-clockwise (right -> up -> left -> down), to the
-// first free place; other buttons, Fertig, a cell size of 0 and a hidden frame do nothing.
-Rahmen AMouseDown(const Spiel& spiel, AuswahlDaten& auswahl, bool rechterKnopf, int x, int y);
+// A right press on the frame at (x, y) in frame pixels, g the cell size: turns the frame about
+// the cell under the pointer, counter-clockwise (right -> up -> left -> down), to the first free
+// place. Fertig, a cell size of 0 and a hidden frame do nothing.
+Rahmen RahmenDrehenAm(const Spiel& spiel, AuswahlDaten& auswahl, int g, int x, int y);
 
-// The turn of AMouseDown about the frame's anchor cell, or about its second cell when
+// The turn of RahmenDrehenAm about the frame's anchor cell, or about its second cell when
 // zweiteZelle. Fertig and a hidden frame do nothing.
 Rahmen AuswahlDrehen(const Spiel& spiel, AuswahlDaten& auswahl, bool zweiteZelle);
 

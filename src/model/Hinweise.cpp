@@ -2,7 +2,7 @@
 
 namespace tavelo {
 
-Hinweis SteinClick(Spiel& s, const SteinDaten& stein) {
+Hinweis WoPasst(Spiel& s, const SteinDaten& stein) {
     Hinweis h;
     if (s.Fertig) return h;
     h.Anwenden = true;
@@ -17,7 +17,7 @@ Hinweis SteinClick(Spiel& s, const SteinDaten& stein) {
             if (s.Belegung[x][y]) continue;
             const Zelle p{x, y};
             for (const Zelle q : {Zelle{x + 1, y}, Zelle{x, y + 1}})
-                if (s.AufBrett(q) && passt(p, q)) {
+                if (s.ImFeld(q) && passt(p, q)) {
                     h.Marken[p.x][p.y] = h.Marken[q.x][q.y] = true;
                     gezeigt = true;
                 }
@@ -26,7 +26,7 @@ Hinweis SteinClick(Spiel& s, const SteinDaten& stein) {
     return h;
 }
 
-Hinweis MenuFeldClick(Spiel& s, int n) {
+Hinweis ZahlZeigen(Spiel& s, int n) {
     Hinweis h;
     h.Anwenden = true;
     h.Haken = n;

@@ -8,12 +8,9 @@
 
 namespace tavelo {
 
-// Highlight of every number marker, [column][row], all 11 x 12 (hidden ones included).
-using Hervorhebung = Zellmarken;
-
 struct Hinweis {
     bool Anwenden = false;  // false: ignored, leave markers and check marks as they are
-    Hervorhebung Marken{};  // when Anwenden: every marker gets exactly this highlight
+    Zellmarken Marken{};    // when Anwenden: every marker gets exactly this highlight
     int Haken = -1;         // item of "Felder zeigen mit" that alone carries the check mark;
                             // -1: check marks stay as they are
 };
@@ -22,10 +19,10 @@ struct Hinweis {
 // neighbouring board cells (right or below) whose numbers are the stone's pips in either order,
 // so the stone's own place is never lit. Counts in AnzSteine only when something is lit.
 // Ignored while Fertig.
-Hinweis SteinClick(Spiel& spiel, const SteinDaten& stein);
+Hinweis WoPasst(Spiel& spiel, const SteinDaten& stein);
 
 // "Felder zeigen mit" n: lights every marker whose cell holds n and puts the check mark on
 // item n. Counts in AnzAugen every time, also while Fertig.
-Hinweis MenuFeldClick(Spiel& spiel, int n);
+Hinweis ZahlZeigen(Spiel& spiel, int n);
 
 }  // namespace tavelo

@@ -1,6 +1,6 @@
-// The state of one game and the task start. No window system here: the windows read this
-// state through a Spiel object, and every operation that changes it returns what the windows
-// must change on the screen (here: Aufbau for a task start).
+// The state of one game and the task start. No window system and no pixels here: the windows
+// read this state, and every operation that changes it returns what the windows must change on
+// the screen (here: Aufbau for a task start).
 #pragma once
 
 #include <array>
@@ -49,8 +49,6 @@ using SteinTabelle = std::array<std::array<SteinDaten*, TabellenGroesse>, Tabell
 using Belegungsgitter = std::array<std::array<SteinDaten*, GitterZeilen>, GitterSpalten>;
 // Board numbers, indexed [column][row]; -1 marks an unfilled cell while a task is generated.
 using Zahlengitter = std::array<std::array<int, GitterZeilen>, GitterSpalten>;
-// A flag per cell, indexed [column][row].
-using Markengitter = std::array<std::array<bool, GitterZeilen>, GitterSpalten>;
 // Tray slots, indexed [slot column][slot row].
 using Vorratsgitter = std::array<std::array<SteinDaten*, VorratGitterZeilen>, VorratGitterSpalten>;
 
@@ -77,9 +75,6 @@ struct Spiel {
     int Zeilen = 0;
     int VorratSpalten = 0;
     int VorratZeilen = 0;
-    int FeldGroesse = 0;  // pixels per board cell, 0 until the first layout
-    int VorratLinks = 0;  // client-area pixel position of tray slot (0, 0)
-    int VorratOben = 0;
 
     Zahlengitter Zahlen{};
     Belegungsgitter Belegung{};
@@ -95,12 +90,11 @@ struct Spiel {
     // The player's ruled-out marks ("no stone here") on a pair of neighbouring board cells, by
     // the pair's anchor: [column][row] with the right neighbour, and with the one below. Notes
     // only: no rule of play reads them.
-    Markengitter AusschlussWaag{};
-    Markengitter AusschlussSenk{};
+    Zellmarken AusschlussWaag{};
+    Zellmarken AusschlussSenk{};
 
     bool AusDatei = false;  // the placement came from a task file
     bool Fertig = false;    // play is locked
-    bool BeimSchliessen = false;
 
     std::string Zwischenstand;  // stored placement text; empty = nothing stored
 
@@ -113,7 +107,7 @@ struct Spiel {
     // Set order: a from 0 to MaxAugen, b from a to MaxAugen.
     SteinDaten& Stein(int a, int b) { return *Steine[a][b]; }
     const SteinDaten& Stein(int a, int b) const { return *Steine[a][b]; }
-    bool AufBrett(Zelle z) const { return z.x >= 0 && z.y >= 0 && z.x < Spalten && z.y < Zeilen; }
+    bool ImFeld(Zelle z) const { return z.x >= 0 && z.y >= 0 && z.x < Spalten && z.y < Zeilen; }
 
 private:
     std::array<SteinDaten, AlleSteine> speicher_{};

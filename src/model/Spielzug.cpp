@@ -39,7 +39,7 @@ Ergebnistafel ErgebnisTexte(const Spiel& s) {
 SteinDaten* UmrahmterStein(Spiel& s, const AuswahlDaten& a) {
     if (!a.Sichtbar) return nullptr;
     const Zelle p = a.FeldPos, q = ZweiteZelle(p, a.Waagrecht);
-    if (!s.AufBrett(p) || !s.AufBrett(q) || s.Belegung[p.x][p.y] || s.Belegung[q.x][q.y])
+    if (!s.ImFeld(p) || !s.ImFeld(q) || s.Belegung[p.x][p.y] || s.Belegung[q.x][q.y])
         return nullptr;
     const int u = s.Zahlen[p.x][p.y], v = s.Zahlen[q.x][q.y];
     if (u < 0 || v < 0 || u > s.MaxAugen || v > s.MaxAugen) return nullptr;
@@ -76,7 +76,9 @@ Zug AufDenRahmen(Spiel& s, AuswahlDaten& a, SteinDaten& st, ZugArt art) {
 
 }  // namespace
 
-Zug AClick(Spiel& s, AuswahlDaten& a) {
+namespace intern {
+
+Zug Legen(Spiel& s, AuswahlDaten& a) {
     if (s.Fertig) return Nichts(a);
     SteinDaten* st = UmrahmterStein(s, a);
     if (!st || st->AufDemFeld()) return Nichts(a);
@@ -89,7 +91,7 @@ Zug AClick(Spiel& s, AuswahlDaten& a) {
     return z;
 }
 
-Zug ADblClick(Spiel& s, AuswahlDaten& a) {
+Zug Verschieben(Spiel& s, AuswahlDaten& a) {
     if (s.Fertig) return Nichts(a);
     SteinDaten* st = UmrahmterStein(s, a);
     if (!st || !st->AufDemFeld()) return Nichts(a);
@@ -98,8 +100,8 @@ Zug ADblClick(Spiel& s, AuswahlDaten& a) {
     return z;
 }
 
-Zug SteinMouseDown(Spiel& s, AuswahlDaten& a, SteinDaten& st, bool rechterKnopf) {
-    if (s.Fertig || !rechterKnopf || !st.AufDemFeld()) return Nichts(a);
+Zug Zuruecknehmen(Spiel& s, AuswahlDaten& a, SteinDaten& st) {
+    if (s.Fertig || !st.AufDemFeld()) return Nichts(a);
     const Zelle anker = st.FeldPos;
     const bool waagrecht = st.Waagrecht;
     Zug z;
@@ -116,6 +118,8 @@ Zug SteinMouseDown(Spiel& s, AuswahlDaten& a, SteinDaten& st, bool rechterKnopf)
     z.Auswahl.Versetzt = gesetzt;
     return z;
 }
+
+}  // namespace intern
 
 Auslegung SteineAuslegenModell(Spiel& s, AuswahlDaten& a, bool freigeben) {
     Auslegung l;

@@ -55,28 +55,34 @@ struct Zug {
 };
 
 // The stone whose pips are the two numbers under the frame, when the frame is visible and stands
-// on two free board cells; otherwise nullptr. It is the stone AClick would lay or ADblClick
+// on two free board cells; otherwise nullptr. It is the stone Legen would lay or Verschieben
 // would move.
 SteinDaten* UmrahmterStein(Spiel& spiel, const AuswahlDaten& auswahl);
 
-// Left click on the frame: lays the framed stone (the one whose pips are the two numbers under
-// the frame) when it is in the tray, restacks the board from the frame's anchor and, when no
+// The three board actions without a history. The session calls the forms in Verlauf.h, which
+// record what these did; these stay apart so that the decisions can be checked on their own.
+namespace intern {
+
+// Laying (a left click on the frame): lays the framed stone (the one whose pips are the two numbers
+// under the frame) when it is in the tray, restacks the board from the frame's anchor and, when no
 // board cell is left free, locks play and fills the result panel. Counts nothing. Ignored while
 // Fertig, when the framed stone lies on the board, and when the frame is not on two free board
 // cells (a hidden frame cannot be clicked; the check keeps a stone off covered cells whatever
 // happened to the frame).
-Zug AClick(Spiel& spiel, AuswahlDaten& auswahl);
+Zug Legen(Spiel& spiel, AuswahlDaten& auswahl);
 
-// Double click on the frame: moves the framed stone there when it lies elsewhere on the board,
-// restacks the board from the frame's anchor and counts one correction. A move frees two cells
-// and covers two, so it never completes the task. Ignored while Fertig, when the framed stone
+// Moving (a double click on the frame): moves the framed stone there when it lies elsewhere on the
+// board, restacks the board from the frame's anchor and counts one correction. A move frees two
+// cells and covers two, so it never completes the task. Ignored while Fertig, when the framed stone
 // is in the tray, and when the frame is not on two free board cells.
-Zug ADblClick(Spiel& spiel, AuswahlDaten& auswahl);
+Zug Verschieben(Spiel& spiel, AuswahlDaten& auswahl);
 
-// A button went down on a stone. The right button on a board stone takes it back into its tray
-// slot, counts one correction, restacks the tray from its slot and shows the frame on the two
-// cells it left, in its orientation. Anything else, and anything while Fertig, is ignored.
-Zug SteinMouseDown(Spiel& spiel, AuswahlDaten& auswahl, SteinDaten& stein, bool rechterKnopf);
+// Taking back (a right press on a board stone): the stone goes into its tray slot, counts one
+// correction, restacks the tray from its slot and shows the frame on the two cells it left, in
+// its orientation. A stone in the tray, and anything while Fertig, is ignored.
+Zug Zuruecknehmen(Spiel& spiel, AuswahlDaten& auswahl, SteinDaten& stein);
+
+}  // namespace intern
 
 // The model's share of laying out all stones (after a task start, a resize, a restored
 // position): enters every stone of the set that has a board place in Belegung (a loaded or

@@ -35,14 +35,14 @@ TextPaar PaarLesen(std::string_view t, int k) {
     return p;
 }
 
-bool AufBrett(Zelle z, int spalten, int zeilen) {
+bool ImFeld(Zelle z, int spalten, int zeilen) {
     return z.x >= 0 && z.y >= 0 && z.x < spalten && z.y < zeilen;
 }
 
 // The pair names a place whose both cells lie on the board of set size n.
 bool PasstAufsBrett(const TextPaar& p, int n) {
-    return !p.leer && AufBrett(p.anker, n + 1, n + 2) &&
-           AufBrett(ZweiteZelle(p.anker, p.waagrecht), n + 1, n + 2);
+    return !p.leer && ImFeld(p.anker, n + 1, n + 2) &&
+           ImFeld(ZweiteZelle(p.anker, p.waagrecht), n + 1, n + 2);
 }
 
 void ZahlenSchreiben(Zahlengitter& zahlen, const TextPaar& p, int a, int b) {

@@ -27,8 +27,8 @@ Rahmen ErsterFreierPlatz(const Spiel& s, AuswahlDaten& a) {
 
 }  // namespace
 
-Rahmen Pfeiltaste(const Spiel& s, AuswahlDaten& a, Richtung richtung) {
-    if (s.Fertig || s.FeldGroesse <= 0) return RahmenVon(a);
+Rahmen Pfeiltaste(const Spiel& s, AuswahlDaten& a, Richtung richtung, bool aufSchirm) {
+    if (s.Fertig || !aufSchirm) return RahmenVon(a);
     if (a.HatAnker()) {
         const Zelle anker = a.FeldPos, zweite = ZweiteZelle(anker, a.Waagrecht);
         Zelle p = anker, schritt{};
@@ -50,7 +50,7 @@ Rahmen Pfeiltaste(const Spiel& s, AuswahlDaten& a, Richtung richtung) {
                 schritt = {0, 1};
                 break;
         }
-        for (; s.AufBrett(p); p = {p.x + schritt.x, p.y + schritt.y}) {
+        for (; s.ImFeld(p); p = {p.x + schritt.x, p.y + schritt.y}) {
             Rahmen r = ZeigerAufZelle(s, a, p);
             if (r.Versetzt) {
                 r.SofortZeichnen = false;  // the window's next paint is soon enough for a key
@@ -62,13 +62,13 @@ Rahmen Pfeiltaste(const Spiel& s, AuswahlDaten& a, Richtung richtung) {
     return ErsterFreierPlatz(s, a);
 }
 
-Rahmen Leertaste(const Spiel& s, AuswahlDaten& a) {
-    if (s.FeldGroesse <= 0) return RahmenVon(a);
+Rahmen Leertaste(const Spiel& s, AuswahlDaten& a, bool aufSchirm) {
+    if (!aufSchirm) return RahmenVon(a);
     return AuswahlDrehen(s, a, false);
 }
 
 Zug Eingabetaste(Spiel& s, AuswahlDaten& a, Verlauf& verlauf, bool umschalt) {
-    return umschalt ? ADblClick(s, a, verlauf) : AClick(s, a, verlauf);
+    return umschalt ? Verschieben(s, a, verlauf) : Legen(s, a, verlauf);
 }
 
 Zug Ruecktaste(Spiel& s, AuswahlDaten& a, Verlauf& verlauf) {
@@ -76,7 +76,7 @@ Zug Ruecktaste(Spiel& s, AuswahlDaten& a, Verlauf& verlauf) {
     nichts.Auswahl = RahmenVon(a);
     if (s.Fertig || !a.HatAnker()) return nichts;
     const Zelle anker = a.FeldPos, zweite = ZweiteZelle(anker, a.Waagrecht);
-    auto stein = [&](Zelle z) { return s.AufBrett(z) ? s.Belegung[z.x][z.y] : nullptr; };
+    auto stein = [&](Zelle z) { return s.ImFeld(z) ? s.Belegung[z.x][z.y] : nullptr; };
 
     SteinDaten* wahl = stein(anker) ? stein(anker) : stein(zweite);
     if (!wahl) {
@@ -106,14 +106,14 @@ Zug Ruecktaste(Spiel& s, AuswahlDaten& a, Verlauf& verlauf) {
         }
     }
     if (!wahl) return nichts;
-    return SteinMouseDown(s, a, *wahl, true, verlauf);
+    return Zuruecknehmen(s, a, *wahl, verlauf);
 }
 
 Hinweis Fragezeichen(Spiel& spiel, const AuswahlDaten& auswahl) {
     if (spiel.Fertig || !auswahl.Sichtbar) return Hinweis{};
     const SteinDaten* stein = UmrahmterStein(spiel, auswahl);
     if (!stein) return Hinweis{};
-    return SteinClick(spiel, *stein);
+    return WoPasst(spiel, *stein);
 }
 
 bool Markentaste(Spiel& spiel, const AuswahlDaten& auswahl) {

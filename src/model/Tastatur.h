@@ -1,6 +1,4 @@
-// Keyboard play: every key decides through the same functions as the pointer, so the window
-// applies what comes back exactly as it does for a pointer event (a Rahmen to its frame
-// control, a Zug like a click's).
+// Keyboard play: every key decides through the same functions as the pointer.
 //
 //   arrow keys       move the frame by one cell (Pfeiltaste)
 //   Space            turns it (Leertaste)
@@ -9,8 +7,8 @@
 //   ?                where the framed stone still fits (Fragezeichen), as a click on it
 //   M                marks or unmarks the framed pair (Markentaste), as Ctrl + click
 //
-// None of them acts while Fertig; the frame keys also rest while the cell size is 0 (the board
-// is not on the screen, so there is nothing to aim at).
+// None of them acts while Fertig; the frame keys also rest while the board is not on the
+// screen (`aufSchirm` false: a cell size of 0), so there is nothing to aim at.
 #pragma once
 
 #include "Auswahl.h"
@@ -23,22 +21,16 @@ namespace tavelo {
 
 enum class Richtung { Links, Rechts, Hoch, Runter };
 
-// An arrow key. With an anchor (the frame visible, or parked hidden on the stone just laid or
-// where the pointer left it for a stone), the frame goes where the pointer would take it on
-// the first free cell beyond the frame in that direction, in the anchor's row or column: one
-// cell further along its length, one row or column over across it, turning when its own
-// orientation has no room there (ZeigerAufZelle decides, so it trails like the pointer's).
-// Covered cells and free cells where the frame cannot stand (single holes) are passed over;
-// at the board's edge a visible frame stays where it is, nothing wraps round.
-// A hidden frame that finds no place that way, or has no anchor, appears on the first free
-// cell in reading order (rows from the top, each from the left) that has a free partner to its
-// right or below, in its current orientation when that partner is free, else the other way.
-// A board without two free neighbouring cells leaves the frame as it is.
-Rahmen Pfeiltaste(const Spiel& spiel, AuswahlDaten& auswahl, Richtung richtung);
+// An arrow key moves the frame to the first free cell beyond it in that direction, in the
+// anchor's row or column, placed there as the pointer would place it (ZeigerAufZelle).
+// Exceptions: at the board's edge a visible frame stays; a hidden frame with no such place, or
+// without an anchor, appears on the first free pair in reading order; a board without a free
+// pair leaves the frame as it is.
+Rahmen Pfeiltaste(const Spiel& spiel, AuswahlDaten& auswahl, Richtung richtung, bool aufSchirm);
 
-// Space: the turn of a right press on the frame's anchor cell (AMouseDown); nothing while the
-// frame is hidden.
-Rahmen Leertaste(const Spiel& spiel, AuswahlDaten& auswahl);
+// Space: the turn of a right press on the frame's anchor cell (RahmenDrehenAm); nothing while
+// the frame is hidden.
+Rahmen Leertaste(const Spiel& spiel, AuswahlDaten& auswahl, bool aufSchirm);
 
 // Return lays the framed stone as a click on the frame does; Shift+Return moves it as the
 // frame's double click does, and so never lays a stone from the tray (the double click's
@@ -59,7 +51,7 @@ Zug Eingabetaste(Spiel& spiel, AuswahlDaten& auswahl, Verlauf& verlauf, bool ums
 Zug Ruecktaste(Spiel& spiel, AuswahlDaten& auswahl, Verlauf& verlauf);
 
 // "?": the stone hint of the stone whose pips are the numbers under the frame, as a left click
-// on that stone gives it (SteinClick, counted as that). Ignored (Anwenden false) while the
+// on that stone gives it (WoPasst, counted as that). Ignored (Anwenden false) while the
 // frame is hidden and while Fertig.
 Hinweis Fragezeichen(Spiel& spiel, const AuswahlDaten& auswahl);
 

@@ -182,7 +182,7 @@ Tipp TippBerechnen(const Spiel& s) {
     return t;
 }
 
-Tipp MenuTippClick(Spiel& s) {
+Tipp TippGeben(Spiel& s) {
     if (s.Fertig) return {};
     Tipp t = TippBerechnen(s);
     if (t.Art != TippArt::Keiner) ++s.AnzTipp;

@@ -39,7 +39,7 @@ struct Tipp {
     Lage Platz{};                // its place that is lit: anchor and orientation
     Regel Grund = Regel::Keine;  // Art Regel: the strongest rule the step took
     std::array<Zelle, 2> Zellen{KeineZelle, KeineZelle};  // the lit cells, anchor first
-    Hervorhebung Marken{};   // the same cells as a highlight of the markers
+    Zellmarken Marken{};     // the same cells as a highlight of the markers
     bool Vollendbar = true;  // false exactly for Falsch
 };
 
@@ -50,6 +50,6 @@ Tipp TippBerechnen(const Spiel& spiel);
 // "Tipp" in the menu "Zug" (Ctrl+T): the hint, counted in AnzTipp when it says something.
 // Ignored while Fertig (Art Keiner, nothing counted). The window shows Satz in the panel over
 // the tray and applies Marken as the yellow highlight.
-Tipp MenuTippClick(Spiel& spiel);
+Tipp TippGeben(Spiel& spiel);
 
 }  // namespace tavelo

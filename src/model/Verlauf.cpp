@@ -46,17 +46,17 @@ bool Verlagern(Spiel& s, AuswahlDaten& a, Paar stein, Zelle von, bool vonW, Zell
     if (!Gleich(von, vonW, st)) return false;
     if (nach.x < 0) {
         if (von.x < 0) return false;
-        z = SteinMouseDown(s, a, st, true);
+        z = intern::Zuruecknehmen(s, a, st);
         return z.Art == ZugArt::Zurueck;
     }
     // The frame goes onto the target first, as the player would put it there; it must stand on
     // two free cells whose numbers name this stone, or a click would lay another one.
-    if (!s.AufBrett(nach) || !s.AufBrett(ZweiteZelle(nach, nachW))) return false;
+    if (!s.ImFeld(nach) || !s.ImFeld(ZweiteZelle(nach, nachW))) return false;
     const AuswahlDaten alt = a;
     if (!a.Setzen(s, nach.x, nach.y, nachW)) return false;
     a.Sichtbar = true;
     if (UmrahmterStein(s, a) == &st) {
-        z = von.x < 0 ? AClick(s, a) : ADblClick(s, a);
+        z = von.x < 0 ? intern::Legen(s, a) : intern::Verschieben(s, a);
         if (z.Art != ZugArt::Keiner) return true;
     }
     a = alt;
@@ -71,8 +71,8 @@ Zug Nichts(const AuswahlDaten& a) {
 
 }  // namespace
 
-Zug AClick(Spiel& s, AuswahlDaten& a, Verlauf& verlauf) {
-    const Zug z = AClick(s, a);
+Zug Legen(Spiel& s, AuswahlDaten& a, Verlauf& verlauf) {
+    const Zug z = intern::Legen(s, a);
     if (z.Art != ZugArt::Keiner) {
         Verlagerung v;
         v.Stein = z.Stein;  // came from the tray
@@ -81,18 +81,17 @@ Zug AClick(Spiel& s, AuswahlDaten& a, Verlauf& verlauf) {
     return z;
 }
 
-Zug ADblClick(Spiel& s, AuswahlDaten& a, Verlauf& verlauf) {
+Zug Verschieben(Spiel& s, AuswahlDaten& a, Verlauf& verlauf) {
     const SteinDaten* st = UmrahmterStein(s, a);
     const Verlagerung v = st ? Platz(*st) : Verlagerung{};
-    const Zug z = ADblClick(s, a);
+    const Zug z = intern::Verschieben(s, a);
     Aufzeichnen(verlauf, z, v, s);
     return z;
 }
 
-Zug SteinMouseDown(Spiel& s, AuswahlDaten& a, SteinDaten& stein, bool rechterKnopf,
-                   Verlauf& verlauf) {
+Zug Zuruecknehmen(Spiel& s, AuswahlDaten& a, SteinDaten& stein, Verlauf& verlauf) {
     const Verlagerung v = Platz(stein);
-    const Zug z = SteinMouseDown(s, a, stein, rechterKnopf);
+    const Zug z = intern::Zuruecknehmen(s, a, stein);
     Aufzeichnen(verlauf, z, v, s);
     return z;
 }

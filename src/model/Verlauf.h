@@ -83,12 +83,10 @@ private:
 };
 
 // The three actions that change the board, as in Spielzug.h, with what they changed recorded
-// in `verlauf`. The window calls these; the ones without a history stay for callers that keep
-// none.
-Zug AClick(Spiel& spiel, AuswahlDaten& auswahl, Verlauf& verlauf);
-Zug ADblClick(Spiel& spiel, AuswahlDaten& auswahl, Verlauf& verlauf);
-Zug SteinMouseDown(Spiel& spiel, AuswahlDaten& auswahl, SteinDaten& stein, bool rechterKnopf,
-                   Verlauf& verlauf);
+// in `verlauf`.
+Zug Legen(Spiel& spiel, AuswahlDaten& auswahl, Verlauf& verlauf);
+Zug Verschieben(Spiel& spiel, AuswahlDaten& auswahl, Verlauf& verlauf);
+Zug Zuruecknehmen(Spiel& spiel, AuswahlDaten& auswahl, SteinDaten& stein, Verlauf& verlauf);
 
 // Undoes the newest done entry / redoes the oldest undone one, as the action described at the
 // top of this file, and returns that action's Zug for the window to show like any other.

@@ -10,7 +10,7 @@
 
 namespace {
 
-// The classic system colours of a lowered bevel: shadow above and left, light below and right.
+// The colours of a lowered bevel: shadow above and left, light below and right.
 const QColor BevelSchatten{128, 128, 128};
 const QColor BevelLicht{255, 255, 255};
 
@@ -40,7 +40,7 @@ void TFlaeche::paintEvent(QPaintEvent* e) {
                 Malen(maler);
                 return;
             }
-            // Qt's own shade panel draws the rings exactly as the classic window system: ring i
+            // Qt's own shade panel draws the rings exactly as the ring rule says: ring i
             // along the pixels i from the edge, the light bottom and right edges owning the
             // top-right and bottom-left corners.
             // At a pixel ratio of 1 its pixels are those of the ring rule, which filled
@@ -61,8 +61,8 @@ void TFlaeche::paintEvent(QPaintEvent* e) {
                 qDrawShadePanel(&maler, 0, 0, w, h, farben, true, bevel_, nullptr);
             }
         } else {
-            // Smaller than its rings: they overlap, which only the ring-by-ring drawing of the
-            // classic system gets right.
+            // Smaller than its rings: they overlap, which only the ring-by-ring drawing gets
+            // right.
             tavelo::plattform::Leinwand l(maler);
             l.StiftFarbe(farbe_);
             l.PinselFarbe(farbe_);

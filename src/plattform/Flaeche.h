@@ -1,7 +1,7 @@
 // A plain control surface: optionally filled with a colour and framed by a lowered outer bevel
-// of `bevel` rings, inside which `rand` pixels of the fill colour follow (the classic panel's
-// bevel and border widths). Its pointer events come through Maus(); a resize is reported by
-// GroesseGeaendert. Subclasses paint over the fill and bevel in Malen.
+// of `bevel` rings, inside which `rand` pixels of the fill colour follow. Its pointer events come
+// through Maus(); a resize is reported by GroesseGeaendert. Subclasses paint over the fill and
+// bevel in Malen.
 #pragma once
 
 #include <QColor>

@@ -2,14 +2,14 @@
 
 namespace tavelo::plattform {
 
-void KlassischeMenues::Haken(QStyleOptionMenuItem& o) {
+void HakenMenues::Haken(QStyleOptionMenuItem& o) {
     if (o.checkType == QStyleOptionMenuItem::NotCheckable) return;
     o.checkType =
         o.checked ? QStyleOptionMenuItem::NonExclusive : QStyleOptionMenuItem::NotCheckable;
 }
 
-void KlassischeMenues::drawControl(ControlElement element, const QStyleOption* option,
-                                   QPainter* maler, const QWidget* widget) const {
+void HakenMenues::drawControl(ControlElement element, const QStyleOption* option, QPainter* maler,
+                              const QWidget* widget) const {
     if (element == CE_MenuItem) {
         if (const auto* m = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
             QStyleOptionMenuItem o(*m);

@@ -1,4 +1,4 @@
-// Menu items as the classic menus draw them: a check mark beside the chosen item of a
+// Menu items with a plain check mark: a check mark beside the chosen item of a
 // submenu, and nothing at all beside the others (Qt's styles put an empty box there, or a
 // radio dot for items of an exclusive group).
 #pragma once
@@ -8,9 +8,9 @@
 
 namespace tavelo::plattform {
 
-class KlassischeMenues : public QProxyStyle {
+class HakenMenues : public QProxyStyle {
 public:
-    KlassischeMenues() = default;
+    HakenMenues() = default;
 
     // What a menu item's option becomes: unchecked items lose their indicator (the column
     // stays, so the captions keep their place), checked ones get a plain check mark.

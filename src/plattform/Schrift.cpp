@@ -7,7 +7,7 @@
 #include <algorithm>
 
 QFont DialogSchrift(int pixelGroesse, bool fett) {
-    // Liberation Sans has the widths of the classic dialog faces, so the fixed-size boxes of the
+    // Liberation Sans has the widths the panels were measured for, so the fixed-size boxes of the
     // result panels hold their texts ("Aufgabe gelöst !" needs 173 of its 177 pixels at 24 px;
     // DejaVu Sans would need 198). DejaVu Sans stands by where it is missing.
     QFont f;

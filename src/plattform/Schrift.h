@@ -1,5 +1,5 @@
-// The faces and texts the game's windows share: the sans-serif face standing in for the classic
-// dialog font, and Qt's own German texts.
+// The faces and texts the game's windows share: the sans-serif dialog face and Qt's own German
+// texts.
 #pragma once
 
 #include <QCoreApplication>

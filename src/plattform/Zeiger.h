@@ -1,8 +1,8 @@
 // The one way in for the pointer. Every control of the game's windows (panels, the board's
 // paint box, stones, the selection frame, number markers) owns one of these; it takes every
-// mouse event of its control, so none reaches a parent's handler by accident (the classic
-// toolkit gives a pointer event to the topmost control under the pointer and stops there), and
-// reports it in the terms the game's handlers use. Coordinates are relative to the control.
+// mouse event of its control, so none reaches a parent's handler by accident (a pointer event
+// belongs to the topmost control under the pointer and stops there), and reports it in the terms
+// the game's handlers use. Coordinates are relative to the control.
 #pragma once
 
 #include <QObject>

@@ -343,7 +343,7 @@ QImage* Fertig(int g, bool waagrecht, qreal dpr, int p1, int p2) {
 TStein::TStein(const tavelo::SteinDaten& daten, QWidget* besitzer, bool mitHandlern)
     : QWidget(besitzer), daten_(&daten), zeiger_(new tavelo::plattform::Zeiger(this)) {
     // Only the picture is painted; where it is transparent the parent shows through. The
-    // whole rectangle still takes the pointer, as the classic picture control does.
+    // whole rectangle still takes the pointer, so a click between the pips is a click on it.
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     if (mitHandlern) {
@@ -443,22 +443,21 @@ void Umhaengen(QWidget& w, QWidget* eltern) {
 
 }  // namespace
 
-void TStein::AufsFeldZeichnen(const tavelo::Spiel& spiel, QWidget* eltern, QPoint feldLinksOben) {
+void TStein::AufsFeldZeichnen(const tavelo::Spiel& spiel, int g, QWidget* eltern,
+                              QPoint feldLinksOben) {
     Umhaengen(*this, eltern);
     const tavelo::SteinDaten& d = *daten_;
     const tavelo::Zelle erste = d.FeldPos;
     const tavelo::Zelle zweite = tavelo::ZweiteZelle(erste, d.Waagrecht);
-    const int g = spiel.FeldGroesse;
     Zeichnen(g, erste.x * g + feldLinksOben.x(), erste.y * g + feldLinksOben.y() - g / 6 - 1,
              spiel.Zahlen[erste.x][erste.y], spiel.Zahlen[zweite.x][zweite.y], d.Waagrecht);
 }
 
-void TStein::ImVorratZeichnen(const tavelo::Spiel& spiel, QWidget* hauptfenster) {
+void TStein::ImVorratZeichnen(int g, QPoint vorrat, QWidget* hauptfenster) {
     Umhaengen(*this, hauptfenster);
     const tavelo::SteinDaten& d = *daten_;
-    const int g = spiel.FeldGroesse;
-    Zeichnen(g, d.VorratPos.x * g + spiel.VorratLinks, d.VorratPos.y * 2 * g + spiel.VorratOben,
-             d.Augen1, d.Augen2, false);
+    Zeichnen(g, d.VorratPos.x * g + vorrat.x(), d.VorratPos.y * 2 * g + vorrat.y(), d.Augen1,
+             d.Augen2, false);
 }
 
 void TStein::paintEvent(QPaintEvent*) {

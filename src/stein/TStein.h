@@ -44,12 +44,13 @@ public:
 
     // Draws the stone where its data says it lies on the board, as a child of `eltern` (the
     // board panel): anchor FeldPos, orientation Waagrecht, pips the numbers under its two cells,
-    // anchor cell first. `feldLinksOben` is the top-left of the paint box inside the panel.
-    // The stone must lie on two board cells of `spiel`.
-    void AufsFeldZeichnen(const tavelo::Spiel& spiel, QWidget* eltern, QPoint feldLinksOben);
+    // anchor cell first, at cell size g. `feldLinksOben` is the top-left of the paint box inside
+    // the panel. The stone must lie on two board cells of `spiel`.
+    void AufsFeldZeichnen(const tavelo::Spiel& spiel, int g, QWidget* eltern, QPoint feldLinksOben);
 
-    // Draws the stone upright in its tray slot VorratPos as a child of `hauptfenster`.
-    void ImVorratZeichnen(const tavelo::Spiel& spiel, QWidget* hauptfenster);
+    // Draws the stone upright in its tray slot VorratPos as a child of `hauptfenster`, at cell
+    // size g; `vorrat` is where slot (0, 0) lies in the client area.
+    void ImVorratZeichnen(int g, QPoint vorrat, QWidget* hauptfenster);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -27,7 +27,7 @@ void Auslegen(Spiel& s) {
             SteinDaten& st = s.Stein(a, b);
             if (!st.AufDemFeld()) continue;
             const Zelle z = ZweiteZelle(st.FeldPos, st.Waagrecht);
-            Pruefe(s.AufBrett(st.FeldPos) && s.AufBrett(z));
+            Pruefe(s.ImFeld(st.FeldPos) && s.ImFeld(z));
             Pruefe(s.Belegung[st.FeldPos.x][st.FeldPos.y] == nullptr);
             Pruefe(s.Belegung[z.x][z.y] == nullptr);
             const int u = s.Zahlen[st.FeldPos.x][st.FeldPos.y], v = s.Zahlen[z.x][z.y];

@@ -117,8 +117,6 @@ public:
 class Datei : public ::testing::Test {
 protected:
     void SetUp() override {
-        Hauptfenster = &w;
-        w.FormCreate();
         w.DialogeSetzen(&dialoge);
         w.Klient()->resize(749, 434);
         w.FormResize();

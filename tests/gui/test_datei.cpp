@@ -35,6 +35,7 @@
 #include "Auswahl.h"
 #include "Dateibefehle.h"
 #include "Dialoge.h"
+#include "Hauptfixture.h"
 #include "Stapel.h"
 #include "Stellung.h"
 #include "TAuswahl.h"
@@ -117,20 +118,13 @@ struct Stand {
 
 // ---------------------------------------------------------------------------------------------
 
-class Datei : public ::testing::Test {
+class Datei : public HauptFixture {
 protected:
+    Datei() : HauptFixture(20240612) {}
     void SetUp() override {
         ASSERT_TRUE(tmp.isValid());
-        Hauptfenster = &w;
-        w.FormCreate();
-        w.Zufallsquelle() = Zufall(20240612);
         w.DialogeSetzen(&dialoge);
         Klient(749, 434);
-    }
-
-    void Klient(int cw, int ch) {
-        w.Klient()->resize(cw, ch);
-        w.FormResize();
     }
 
     QString Pfad(const QString& name) const { return tmp.filePath(name); }
@@ -148,23 +142,20 @@ protected:
 
     // Lays stones on their solution places, as the player would.
     void Lege(std::initializer_list<Paar> paare) {
-        Spiel& s = w.Zustand();
-        for (Paar p : paare) {
-            const SteinDaten& d = s.Stein(p.a, p.b);
-            w.AufsFeld(p.a, p.b, d.LoesungPos.x, d.LoesungPos.y, d.LoesungWaagrecht);
-        }
+        for (Paar p : paare) LegeLoesung(p);
     }
     // Puts the frame on the solution place of stone p and clicks it: the play path, which
     // lays the stone only while play is not locked.
     void Spielzug(Paar p) {
         const SteinDaten& d = w.Zustand().Stein(p.a, p.b);
-        AuswahlDaten& rahmen = w.AuswahlZustand();
+        AuswahlDaten& rahmen = w.Sitzung().Auswahl();
         rahmen.FeldPos = d.LoesungPos;
         rahmen.Waagrecht = d.LoesungWaagrecht;
         rahmen.Sichtbar = true;
         w.AClick();
     }
-    void Zurueck(Paar p) { w.InDenVorrat(p.a, p.b); }
+    // Takes stone p back into the tray, as a right press on it does.
+    void Zurueck(Paar p) { w.Zeigen(w.Sitzung().Zuruecknehmen(p)); }
 
     // The numbers of the current board; cells beyond it are no part of the task.
     std::vector<int> Zahlen() const {
@@ -179,7 +170,7 @@ protected:
         const Spiel& s = w.Zustand();
         Stand t;
         t.MaxAugen = s.MaxAugen;
-        t.FeldGroesse = s.FeldGroesse;
+        t.FeldGroesse = w.Layout().FeldGroesse;
         t.zahlen = Zahlen();
         for (int a = 0; a <= s.MaxAugen; ++a)
             for (int b = a; b <= s.MaxAugen; ++b) {
@@ -241,7 +232,7 @@ protected:
     }
 
     void ZaehlerSetzen() {
-        Spiel& s = w.Zustand();
+        Spiel& s = w.Sitzung().Zustand();
         s.AnzSteine = 2;
         s.AnzAugen = 3;
         s.AnzZwischen = 1;
@@ -258,9 +249,11 @@ protected:
         ZaehlerSetzen();
     }
 
-    Probedialoge dialoge;  // outlives the window, which refers to it
+    // The window outlives these (its base comes first), so it lets go of the dialogs first.
+    ~Datei() override { w.DialogeSetzen(nullptr); }
+
+    Probedialoge dialoge;
     QTemporaryDir tmp;
-    THauptfenster w;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -311,7 +304,7 @@ TEST_F(Datei, MidGameSavesTwoLinesWhichLoadTheStonesAgainWithCountersAtZero) {
     EXPECT_EQ(s.MaxAugen, 6);
     EXPECT_EQ(s.Spalten, 7);
     EXPECT_EQ(s.Zeilen, 8);
-    EXPECT_EQ(s.FeldGroesse, vorher.FeldGroesse);
+    EXPECT_EQ(w.Layout().FeldGroesse, vorher.FeldGroesse);
     EXPECT_EQ(Zahlen(), vorher.zahlen);
     for (int k = 0; k < 9; ++k) EXPECT_EQ(w.Menu().MenuMit[k]->isChecked(), k == 5) << k;
     EXPECT_TRUE(w.Menu().MenuFeld[6]->isVisible());
@@ -644,7 +637,7 @@ TEST_F(Datei, AfterEveryTaskStartHolenDoesNothingUntilAblegen) {
 }
 
 TEST_F(Datei, HolenAfterCompletionOrTheSolutionRestoresAndUnlocks) {
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     Lege({{0, 1}, {3, 4}});
     Ablegen();
     for (int a = 0; a <= 6; ++a)
@@ -744,6 +737,20 @@ TEST(Dateidialoge, OpenDialogShowsTheBracketCaptionAndListsAllFilesUnderIt) {
     EXPECT_EQ(f.muster[1], QStringList{"*"});
 }
 
+// Answers the next message box a dialog opens from its event loop: Yes where it asks, OK where
+// it warns. Its text goes to `meldung`, which must outlive the answer.
+void NaechsteMeldungBeantworten(QString& meldung) {
+    QTimer::singleShot(0, [&meldung] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            meldung = box->text();
+            if (QAbstractButton* ja = box->button(QMessageBox::Yes))
+                ja->click();
+            else
+                box->accept();
+        }
+    });
+}
+
 // The save dialog refuses a file in a folder that does not exist and stays open; in an
 // existing folder it accepts the name with the default suffix added.
 TEST(Dateidialoge, SaveDialogRefusesAMissingFolderAndAddsTheSuffix) {
@@ -756,12 +763,7 @@ TEST(Dateidialoge, SaveDialogRefusesAMissingFolderAndAddsTheSuffix) {
     ASSERT_NE(zeile, nullptr);
 
     QString warnung;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            warnung = box->text();
-            box->accept();
-        }
-    });
+    NaechsteMeldungBeantworten(warnung);
     zeile->setText(QStringLiteral("fehlt/aufgabe"));
     QMetaObject::invokeMethod(d.get(), "accept");
     EXPECT_TRUE(warnung.startsWith(QDir::toNativeSeparators(tmp.filePath(QStringLiteral("fehlt")))))
@@ -792,12 +794,7 @@ TEST(Dateidialoge, SaveDialogRefusesAReadOnlyFile) {
     auto* zeile = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(zeile, nullptr);
     QString warnung;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            warnung = box->text();
-            box->accept();
-        }
-    });
+    NaechsteMeldungBeantworten(warnung);
     zeile->setText(QStringLiteral("fest"));
     QMetaObject::invokeMethod(d.get(), "accept");
     EXPECT_TRUE(warnung.contains(QStringLiteral("schreibgeschützt"))) << warnung.toStdString();
@@ -839,15 +836,7 @@ TEST(Dateidialoge, ATypedNameWithoutExtensionMeansTheFileOfEitherSpelling) {
         auto* zeile = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(zeile, nullptr);
         QString meldung;
-        QTimer::singleShot(0, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                meldung = box->text();
-                if (QAbstractButton* ja = box->button(QMessageBox::Yes))
-                    ja->click();
-                else
-                    box->accept();
-            }
-        });
+        NaechsteMeldungBeantworten(meldung);
         zeile->setFocus();
         zeile->setText(QString::fromLatin1(fall.getippt));
         QMetaObject::invokeMethod(d.get(), "accept");
@@ -870,7 +859,7 @@ TEST(Dateidialoge, ATypedNameWithoutExtensionMeansTheFileOfEitherSpelling) {
 
 // Where the dialogs open: the program's folder in a build tree, beside it the installed task
 // folder and the documents for an installed game.
-TEST(Dateidialoge, StartOrdnerImBaumUndInstalliert) {
+TEST(Dateidialoge, StartFoldersInTheTreeAndInstalled) {
     QTemporaryDir wurzel;
     ASSERT_TRUE(wurzel.isValid());
     QDir d(wurzel.path());

@@ -20,15 +20,12 @@ protected:
     void SetUp() override {
         p.Haupt().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.Haupt()));
-        ASSERT_GT(p.Haupt().Zustand().FeldGroesse, 0);
+        ASSERT_GT(p.Haupt().Layout().FeldGroesse, 0);
     }
     Programm p{App()};
 };
 
 TEST_F(Fenster, SideWindowsExistHiddenAfterTheMainWindow) {
-    EXPECT_EQ(Hauptfenster, &p.Haupt());
-    EXPECT_EQ(LoesungsFenster, &p.Loesung());
-    EXPECT_EQ(HilfeFenster, &p.Hilfe());
     EXPECT_FALSE(p.Loesung().isVisible());
     EXPECT_FALSE(p.Hilfe().isVisible());
     EXPECT_TRUE(p.Loesung().isWindow());
@@ -47,7 +44,7 @@ TEST_F(Fenster, ShowSolutionShowsTheSolutionWindowBesideTheBoardAndLocksPlay) {
 
     // The main window's geometry as it stands: the client area has the size of the main board
     // frame, the board lies where it lies there, and the window is centred on the tray strip.
-    const int g = w.Zustand().FeldGroesse;
+    const int g = w.Layout().FeldGroesse;
     EXPECT_EQ(l.size(), w.FeldRand()->size());
     EXPECT_EQ(l.Feld()->geometry(), QRect(QPoint(g, g), w.Feld()->size()));
     const QPoint sx = w.Klient()->mapToGlobal(QPoint(0, 0));
@@ -100,7 +97,7 @@ TEST_F(Fenster, ClosingTheMainWindowEndsTheProgramWithSideWindowsOpen) {
     wache.start(10000);
     EXPECT_EQ(App().exec(), 0);
     EXPECT_FALSE(zuLange);
-    EXPECT_TRUE(p.Haupt().Zustand().BeimSchliessen);
+    EXPECT_TRUE(p.Haupt().Sitzung().Schliesst());
 }
 
 }  // namespace

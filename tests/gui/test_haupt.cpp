@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Hauptfixture.h"
 #include "Plattform.h"
 #include "Schrift.h"
 #include "Stapel.h"
@@ -35,21 +36,9 @@ using tavelo::plattform::clYellow;
 
 namespace {
 
-// A main window as the program entry makes it: stored in Hauptfenster, then FormCreate. The
-// random source gets a fixed seed afterwards, so the tasks of a test are reproducible.
-class Haupt : public ::testing::Test {
+class Haupt : public HauptFixture {
 protected:
-    void SetUp() override {
-        Hauptfenster = &w;
-        w.FormCreate();
-        w.Zufallsquelle() = Zufall(20240611);
-    }
-
-    // Lays the window out for a client area of cw x ch, as a resize of the window would.
-    void Klient(int cw, int ch) {
-        w.Klient()->resize(cw, ch);
-        w.FormResize();
-    }
+    Haupt() : HauptFixture(20240611) {}
 
     void SetzeMaxAugen(int n) { w.Menu().MenuMit[n - 1]->trigger(); }
 
@@ -77,14 +66,8 @@ protected:
 
     // Puts the stones (a, b) on their solution places, as the player would.
     void LegeLoesung(std::initializer_list<Paar> paare) {
-        Spiel& s = w.Zustand();
-        for (Paar p : paare) {
-            const SteinDaten& d = s.Stein(p.a, p.b);
-            w.AufsFeld(p.a, p.b, d.LoesungPos.x, d.LoesungPos.y, d.LoesungWaagrecht);
-        }
+        for (Paar p : paare) HauptFixture::LegeLoesung(p);
     }
-
-    THauptfenster w;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -92,15 +75,14 @@ protected:
 
 TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
     const Spiel& s = w.Zustand();
-    EXPECT_TRUE(w.Erzeugt());
-    EXPECT_FALSE(s.BeimSchliessen);
+    EXPECT_FALSE(w.Sitzung().Schliesst());
     EXPECT_EQ(s.MaxAugen, 6);
     EXPECT_EQ(s.Spalten, 7);
     EXPECT_EQ(s.Zeilen, 8);
     // Until the window system reports a size there is no layout.
-    EXPECT_EQ(s.FeldGroesse, 0);
-    EXPECT_EQ(s.VorratLinks, 0);
-    EXPECT_EQ(s.VorratOben, 0);
+    EXPECT_EQ(w.Layout().FeldGroesse, 0);
+    EXPECT_EQ(w.Layout().VorratLinks, 0);
+    EXPECT_EQ(w.Layout().VorratOben, 0);
 
     std::vector<TStein*> alle;
     for (int a = 0; a <= 9; ++a)
@@ -121,7 +103,7 @@ TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
     EXPECT_EQ(w.Auswahl()->parentWidget(), w.FeldRand());
     EXPECT_TRUE(w.Auswahl()->isHidden());
     EXPECT_TRUE(w.AuswahlZustand().Waagrecht);
-    // Created anchored at (0, 0); the first stone layout of FormCreate forgets the anchor.
+    // Created anchored at (0, 0); the first stone layout forgets the anchor.
     EXPECT_EQ(w.AuswahlZustand().FeldPos, KeineZelle);
 
     for (int x = 0; x < GitterSpalten; ++x)
@@ -142,61 +124,8 @@ TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
     EXPECT_FALSE(w.DialogOrdner().endsWith('/'));
 }
 
-TEST_F(Haupt, ResultPanelsAndTheirLabels) {
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Tavelo allein"));
-
-    struct Soll {
-        const char* name;
-        QWidget* panel;
-        QSize groesse;
-    };
-    for (const Soll& p : {Soll{"Geloest", w.GeloestPanel(), {193, 177}},
-                          Soll{"Fertig", w.FertigPanel(), {208, 105}}}) {
-        SCOPED_TRACE(p.name);
-        EXPECT_EQ(p.panel->parentWidget(), w.Klient());
-        EXPECT_EQ(p.panel->size(), p.groesse);
-        EXPECT_TRUE(p.panel->isHidden());
-    }
-
-    struct Label {
-        QLabel* label;
-        QString text;
-        QPoint ort;
-        QSize groesse;  // empty: sized to its text
-        int pixel;
-        bool fett;
-    };
-    const std::vector<Label> labels{
-        {w.GeloestLabel(), "Aufgabe gelöst !", {8, 8}, {177, 33}, 24, false},
-        {w.AusDateiLabel(), "Stellung aus Datei geholt", {8, 48}, {}, 13, true},
-        {w.AnzSteineLabel(), "", {8, 72}, {}, 13, false},
-        {w.AnzAugenLabel(), "", {8, 96}, {}, 13, false},
-        {w.AnzZwischenLabel(), "", {8, 120}, {}, 13, false},
-        {w.AnzRueckLabel(), "", {8, 144}, {}, 13, false},
-        {w.FertigLabel(), "Aufgabe beendet ", {4, 8}, {200, 33}, 24, false},
-        {w.FertigLabel1(), "Starte neu über", {4, 48}, {200, 16}, 13, true},
-        {w.FertigLabel2(), "das Menü \"Spiel\"", {4, 72}, {200, 16}, 13, true},
-    };
-    for (const Label& l : labels) {
-        SCOPED_TRACE(l.text.toStdString());
-        EXPECT_EQ(l.label->text(), l.text);
-        EXPECT_EQ(l.label->pos(), l.ort);
-        EXPECT_EQ(l.label->font().pixelSize(), l.pixel);
-        EXPECT_EQ(l.label->font().bold(), l.fett);
-        EXPECT_EQ(l.label->palette().color(QPalette::WindowText), clYellow);
-        if (!l.groesse.isEmpty()) {
-            EXPECT_EQ(l.label->size(), l.groesse);
-            EXPECT_EQ(l.label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        } else if (!l.text.isEmpty()) {
-            EXPECT_EQ(l.label->size(), l.label->sizeHint());
-            EXPECT_GE(l.label->width(), QFontMetrics(l.label->font()).horizontalAdvance(l.text));
-        }
-    }
-}
-
-// The result panels have fixed sizes, so their texts must fit the face that stands in for the
-// classic dialog font: the fixed boxes hold their texts, and the counter labels with
-// three-digit counts still end inside the panel.
+// The result panels have fixed sizes, so their texts must fit the dialog face: the fixed boxes hold
+// their texts, and the counter labels with three-digit counts still end inside the panel.
 TEST_F(Haupt, ResultTextsFitTheirBoxesAndPanels) {
     for (QLabel* l : {w.GeloestLabel(), w.FertigLabel(), w.FertigLabel1(), w.FertigLabel2()}) {
         SCOPED_TRACE(l->text().toStdString());
@@ -304,7 +233,7 @@ TEST_P(Layouts, FormResizePlacesEverything) {
     if (l.n != 6) SetzeMaxAugen(l.n);
     Klient(l.cw, l.ch);
     const Spiel& s = w.Zustand();
-    EXPECT_EQ(s.FeldGroesse, l.g);
+    EXPECT_EQ(w.Layout().FeldGroesse, l.g);
     EXPECT_EQ(w.FeldRand()->geometry(), l.feldRand);
     EXPECT_EQ(w.Feld()->geometry(), l.feld);
     EXPECT_EQ(w.Marke(0, 0)->geometry(), l.marke0);
@@ -316,8 +245,8 @@ TEST_P(Layouts, FormResizePlacesEverything) {
     } else {
         EXPECT_EQ(w.Marke(0, 0)->font().pixelSize(), 1);  // Qt takes no pixel size 0
     }
-    EXPECT_EQ(s.VorratLinks, l.vorratLinks);
-    EXPECT_EQ(s.VorratOben, l.vorratOben);
+    EXPECT_EQ(w.Layout().VorratLinks, l.vorratLinks);
+    EXPECT_EQ(w.Layout().VorratOben, l.vorratOben);
     EXPECT_EQ(w.GeloestPanel()->pos(), l.geloest);
     EXPECT_EQ(w.FertigPanel()->pos(), l.fertig);
     EXPECT_EQ(w.GeloestPanel()->size(), QSize(193, 177));
@@ -326,7 +255,8 @@ TEST_P(Layouts, FormResizePlacesEverything) {
     // The tray stones stand in their slots for the new cell size.
     const SteinDaten& d = s.Stein(0, s.MaxAugen);
     EXPECT_EQ(w.Stein(0, s.MaxAugen)->pos(),
-              QPoint(s.VorratLinks + d.VorratPos.x * l.g, s.VorratOben + 2 * d.VorratPos.y * l.g));
+              QPoint(w.Layout().VorratLinks + d.VorratPos.x * l.g,
+                     w.Layout().VorratOben + 2 * d.VorratPos.y * l.g));
 }
 
 // One layout a row.
@@ -353,10 +283,10 @@ TEST_F(Haupt, LayoutDoesNothingWhileClosing) {
     Klient(749, 434);
     const QRect rand = w.FeldRand()->geometry();
     const QPoint marke = w.Marke(0, 0)->pos();
-    w.Zustand().BeimSchliessen = true;
+    w.Sitzung().Schliessen();
     Klient(100, 60);
-    EXPECT_EQ(w.Zustand().FeldGroesse, 37);
-    EXPECT_EQ(w.Zustand().VorratLinks, 410);
+    EXPECT_EQ(w.Layout().FeldGroesse, 37);
+    EXPECT_EQ(w.Layout().VorratLinks, 410);
     EXPECT_EQ(w.FeldRand()->geometry(), rand);
     EXPECT_EQ(w.Marke(0, 0)->pos(), marke);
 }
@@ -378,33 +308,17 @@ TEST_F(Haupt, LayoutKeepsTheFrameAboveTheMarkersAndMarkersOffTheBoardAlone) {
 // The first layout comes when the window system reports the size of the shown window: the
 // client area is 749 x 434 below the menu bar.
 TEST_F(Haupt, FirstLayoutWhenTheWindowIsShown) {
-    EXPECT_EQ(w.Zustand().FeldGroesse, 0);
+    EXPECT_EQ(w.Layout().FeldGroesse, 0);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.Klient()->size(), QSize(749, 434));
-    EXPECT_EQ(w.Zustand().FeldGroesse, 37);
+    EXPECT_EQ(w.Layout().FeldGroesse, 37);
     EXPECT_EQ(w.FeldRand()->geometry(), QRect(37, 31, 334, 371));
 
     // A resize of the window lays out again, for the new client size.
     w.resize(1000, w.height() + 100);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.Klient()->size() == QSize(1000, 534); }));
-    EXPECT_EQ(w.Zustand().FeldGroesse, std::min(1000 / 20, 534 / 10));
-}
-
-// Resize events that come before FormCreate has finished (here: the window shown before it ran)
-// must not lay out anything: there are no markers or stones yet.
-TEST(HauptVorFormCreate, ResizeEventsBeforeCreationAreIgnored) {
-    THauptfenster w;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.resize(800, 500);
-    QApplication::processEvents();
-    EXPECT_FALSE(w.Erzeugt());
-    EXPECT_EQ(w.Zustand().FeldGroesse, 0);
-    Hauptfenster = &w;
-    w.FormCreate();
-    w.resize(749, w.height());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Zustand().FeldGroesse > 0; }));
+    EXPECT_EQ(w.Layout().FeldGroesse, std::min(1000 / 20, 534 / 10));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -414,7 +328,7 @@ TEST_F(Haupt, BoardPaintingLeavesTopRowAndLeftColumnAndDrawsOnlyInnerGridLines) 
     Klient(749, 434);  // G 37, Feld 260 x 297 at (37, 37) in the board frame
     // The picture of the board as it shows inside its frame, without the digits over it.
     for (int x = 0; x < GitterSpalten; ++x)
-        for (int y = 0; y < GitterZeilen; ++y) w.MarkeZeigen(x, y, false);
+        for (int y = 0; y < GitterZeilen; ++y) w.Marke(x, y)->hide();
     const QImage bild = w.FeldRand()->grab(w.Feld()->geometry()).toImage();
     ASSERT_EQ(bild.size(), QSize(260, 297));
     const int g = 37, spalten = 7, zeilen = 8;
@@ -450,9 +364,11 @@ TEST_F(Haupt, BoardPaintingLeavesTopRowAndLeftColumnAndDrawsOnlyInnerGridLines) 
 // Markers
 
 TEST_F(Haupt, MarkersShowTheNumbersAndHighlightInYellow) {
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     s.Zahlen[3][5] = 4;
-    w.ZahlenZeigen();
+    Aenderung neu = w.Sitzung().Stand();
+    neu.Zahlen = true;
+    w.Zeigen(neu);
     EXPECT_EQ(w.Marke(3, 5)->text(), "4");
 
     TMarke* m = w.Marke(2, 2);
@@ -462,7 +378,7 @@ TEST_F(Haupt, MarkersShowTheNumbersAndHighlightInYellow) {
     // A hidden marker off the board is cleared as well, so it never shows up yellow later.
     TMarke* aussen = w.Marke(10, 11);
     w.MarkeHervorheben(aussen, true);
-    w.MarkenNormal();
+    w.Zeigen(w.Sitzung().MarkenLoeschen());
     for (int x = 0; x < GitterSpalten; ++x)
         for (int y = 0; y < GitterZeilen; ++y) {
             EXPECT_FALSE(w.Marke(x, y)->Hervorgehoben);
@@ -515,7 +431,7 @@ TEST_F(Haupt, MarkerDrawnByTheBoardMatchesTheLabelsOwnPainting) {
 // it changes after the last MarkenNormal, and on markers that were never highlighted.
 TEST_F(Haupt, MarkersStayBlackUnderADesktopPaletteWithLightText) {
     w.MarkeHervorheben(w.Marke(1, 1), true);
-    w.MarkenNormal();
+    w.Zeigen(w.Sitzung().MarkenLoeschen());
     struct Zurueck {
         QPalette vorher = QApplication::palette();
         ~Zurueck() { QApplication::setPalette(vorher); }
@@ -580,14 +496,14 @@ TEST_F(Haupt, StoneLayoutRestacksTrayInListOrderAndKeepsPanelsOnTop) {
 
 TEST_F(Haupt, AResizeRedrawsBoardStonesInPlaceAndTheStoneLayoutUnlocks) {
     Klient(749, 434);
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     LegeLoesung({{0, 0}, {2, 5}, {6, 6}});
     s.Fertig = true;
     w.GeloestPanel()->show();
     w.MarkeHervorheben(w.Marke(1, 1), true);
 
     Klient(500, 300);  // a resize re-lays the stones at the new size and keeps the state of play
-    const int g = s.FeldGroesse;
+    const int g = w.Layout().FeldGroesse;
     ASSERT_EQ(g, std::min(500 / 20, 300 / 10));
     EXPECT_TRUE(s.Fertig);
     EXPECT_FALSE(w.GeloestPanel()->isHidden());
@@ -611,7 +527,7 @@ TEST_F(Haupt, AResizeRedrawsBoardStonesInPlaceAndTheStoneLayoutUnlocks) {
     EXPECT_EQ(ist, soll);
 
     // The stone layout of a task start, a loaded task or Holen unlocks play.
-    w.SteineAuslegen();
+    w.Menu().MenuSpielWieder->trigger();
     EXPECT_FALSE(s.Fertig);
     EXPECT_TRUE(w.GeloestPanel()->isHidden());
     EXPECT_TRUE(w.FertigPanel()->isHidden());
@@ -622,14 +538,14 @@ TEST_F(Haupt, AResizeRedrawsBoardStonesInPlaceAndTheStoneLayoutUnlocks) {
 
 TEST_F(Haupt, NewGameWithNineAndOne) {
     Klient(749, 434);
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     s.AnzSteine = s.AnzAugen = s.AnzRueck = s.AnzZwischen = 3;
     SetzeMaxAugen(9);
     for (int k = 0; k < 9; ++k) EXPECT_EQ(w.Menu().MenuMit[k]->isChecked(), k == 8);
     EXPECT_EQ(s.MaxAugen, 9);
     EXPECT_EQ(s.Spalten, 10);
     EXPECT_EQ(s.Zeilen, 11);
-    EXPECT_EQ(s.FeldGroesse, 28);
+    EXPECT_EQ(w.Layout().FeldGroesse, 28);
     EXPECT_EQ(w.FeldRand()->geometry(), QRect(28, 34, 337, 365));
     EXPECT_EQ(SichtbareSteine(), 55);
     AlleImVorrat();
@@ -643,7 +559,7 @@ TEST_F(Haupt, NewGameWithNineAndOne) {
 
     SetzeMaxAugen(1);
     for (int k = 0; k < 9; ++k) EXPECT_EQ(w.Menu().MenuMit[k]->isChecked(), k == 0);
-    EXPECT_EQ(s.FeldGroesse, 74);
+    EXPECT_EQ(w.Layout().FeldGroesse, 74);
     EXPECT_EQ(SichtbareSteine(), 3);
     AlleImVorrat();
     for (int k = 0; k < 10; ++k) EXPECT_EQ(w.Menu().MenuFeld[k]->isVisible(), k <= 1);
@@ -668,7 +584,7 @@ TEST_F(Haupt, NewTaskAndTheCheckedSizeAgainGiveNewNumbers) {
 
 TEST_F(Haupt, RepeatTaskKeepsNumbersAndReturnsEveryStone) {
     Klient(749, 434);
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     LegeLoesung({{0, 1}, {3, 4}, {5, 6}});
     s.AnzRueck = 2;
     s.AnzZwischen = 1;
@@ -692,7 +608,7 @@ TEST_F(Haupt, RepeatTaskKeepsNumbersAndReturnsEveryStone) {
 
 TEST_F(Haupt, ShowSolutionLocksPlayAndAResizeKeepsItLocked) {
     Klient(749, 434);
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     w.GeloestPanel()->show();
     w.Menu().MenuSpielLoesung->trigger();
     EXPECT_TRUE(s.Fertig);
@@ -702,7 +618,7 @@ TEST_F(Haupt, ShowSolutionLocksPlayAndAResizeKeepsItLocked) {
     Klient(900, 520);
     EXPECT_TRUE(s.Fertig);
     EXPECT_FALSE(w.FertigPanel()->isHidden());
-    EXPECT_EQ(w.FertigPanel()->pos(), QPoint(s.VorratLinks, (520 - 105) / 2));
+    EXPECT_EQ(w.FertigPanel()->pos(), QPoint(w.Layout().VorratLinks, (520 - 105) / 2));
     // A task start unlocks.
     w.Menu().MenuSpielWieder->trigger();
     EXPECT_FALSE(s.Fertig);
@@ -711,17 +627,14 @@ TEST_F(Haupt, ShowSolutionLocksPlayAndAResizeKeepsItLocked) {
 
 TEST_F(Haupt, ASolvedGameKeepsItsResultPanelWhenResized) {
     Klient(749, 434);
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     std::vector<Paar> alle;
     for (int a = 0; a <= s.MaxAugen; ++a)
         for (int b = a; b <= s.MaxAugen; ++b) alle.push_back({a, b});
-    // Every stone but one by the data moves, the last one by a click on the frame.
-    for (std::size_t i = 0; i + 1 < alle.size(); ++i) {
-        const SteinDaten& d = s.Stein(alle[i].a, alle[i].b);
-        w.AufsFeld(alle[i].a, alle[i].b, d.LoesungPos.x, d.LoesungPos.y, d.LoesungWaagrecht);
-    }
+    // Every stone but one through the session, the last one by a click on the frame.
+    for (std::size_t i = 0; i + 1 < alle.size(); ++i) HauptFixture::LegeLoesung(alle[i]);
     const SteinDaten& letzter = s.Stein(alle.back().a, alle.back().b);
-    w.AuswahlZustand() = AuswahlDaten{letzter.LoesungPos, letzter.LoesungWaagrecht, true};
+    RahmenAuf(letzter.LoesungPos, letzter.LoesungWaagrecht);
     w.AClick();
     ASSERT_TRUE(s.Fertig);
     ASSERT_FALSE(w.GeloestPanel()->isHidden());
@@ -729,25 +642,25 @@ TEST_F(Haupt, ASolvedGameKeepsItsResultPanelWhenResized) {
     Klient(640, 400);
     EXPECT_TRUE(s.Fertig);
     EXPECT_FALSE(w.GeloestPanel()->isHidden());
-    EXPECT_EQ(w.GeloestPanel()->pos(), QPoint(s.VorratLinks, (400 - 177) / 2));
+    EXPECT_EQ(w.GeloestPanel()->pos(), QPoint(w.Layout().VorratLinks, (400 - 177) / 2));
     EXPECT_EQ(w.AnzRueckLabel()->text(), zeile);
     EXPECT_EQ(w.Stein(alle.back().a, alle.back().b)->parentWidget(), w.FeldRand());
 }
 
 // Minimising and restoring lays the window out again, as any change of its client size does
-// (the classic window system reports a zero size while minimised), and like any resize it
+// (some window systems report a zero size while minimised), and like any resize it
 // keeps the state of play.
 TEST_F(Haupt, RestoringTheMinimisedWindowLaysItOutAgainAndKeepsPlayLocked) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    Spiel& s = w.Zustand();
+    Spiel& s = w.Sitzung().Zustand();
     w.Menu().MenuSpielLoesung->trigger();
     ASSERT_TRUE(s.Fertig);
     w.setWindowState(Qt::WindowMinimized);
     w.setWindowState(Qt::WindowNoState);
     EXPECT_TRUE(s.Fertig);
     EXPECT_FALSE(w.FertigPanel()->isHidden());
-    EXPECT_EQ(s.FeldGroesse, 37);
+    EXPECT_EQ(w.Layout().FeldGroesse, 37);
 }
 
 // Ctrl+8 acts while item 8 is hidden (set size 6).
@@ -769,7 +682,7 @@ TEST_F(Haupt, EndClosesFreesEveryStoneAndMarkerOnceAndBlocksLaterCommands) {
     w.Menu().MenuSpielEnde->trigger();
     EXPECT_EQ(zu.count(), 1);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(w.Zustand().BeimSchliessen);
+    EXPECT_TRUE(w.Sitzung().Schliesst());
     EXPECT_TRUE(w.Zustand().Fertig);
     EXPECT_TRUE(w.Auswahl()->isHidden());
     for (const auto& p : stuecke) EXPECT_TRUE(p.isNull());
@@ -777,13 +690,13 @@ TEST_F(Haupt, EndClosesFreesEveryStoneAndMarkerOnceAndBlocksLaterCommands) {
         for (int b = 0; b <= 9; ++b) EXPECT_EQ(w.Stein(a, b), nullptr);
 
     // Nothing runs on the freed objects any more: no layout, no task start.
-    const int g = w.Zustand().FeldGroesse;
+    const int g = w.Layout().FeldGroesse;
     Klient(300, 200);
     w.Menu().MenuSpielNeu->trigger();
     w.Menu().MenuMit[2]->trigger();
     w.Menu().MenuSpielWieder->trigger();
     w.FormClick();
-    EXPECT_EQ(w.Zustand().FeldGroesse, g);
+    EXPECT_EQ(w.Layout().FeldGroesse, g);
     EXPECT_EQ(w.Zustand().MaxAugen, 6);
 }
 

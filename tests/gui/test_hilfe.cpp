@@ -223,7 +223,7 @@ TEST(HilfeTexte, HilfestellungenNennenMenuPunkteUndTasten) {
     for (const char* taste : {"Strg", "A", "H"}) EXPECT_TRUE(text.contains(Zitat(taste))) << taste;
 }
 
-TEST(HilfeTexte, StartseiteNenntGroessenSteineUndMitgelieferteAufgaben) {
+TEST(HilfeTexte, StartPageNamesSizesStonesAndShippedTasks) {
     const QString text = tavelo::HilfeSeitenText(3);
     auto steine = [](int n) { return (n + 1) * (n + 2) / 2; };
     EXPECT_TRUE(text.contains(QString("Größe %1").arg(6))) << "the start-up set size";

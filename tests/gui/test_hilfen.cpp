@@ -12,6 +12,7 @@
 
 #include "Ausschluss.h"
 #include "Einstufung.h"
+#include "Hauptfixture.h"
 #include "Loeser.h"
 #include "Menuestil.h"
 #include "Plattform.h"
@@ -25,23 +26,10 @@ using namespace tavelo;
 
 namespace {
 
-class Hilfen : public ::testing::Test {
+class Hilfen : public HauptFixture {
 protected:
-    void SetUp() override {
-        Hauptfenster = &w;
-        w.FormCreate();
-        w.Zufallsquelle() = Zufall(424242);
-        w.Klient()->resize(749, 434);
-        w.FormResize();
-    }
-    Spiel& S() { return w.Zustand(); }
-    int Gelb() {
-        int n = 0;
-        for (int x = 0; x < GitterSpalten; ++x)
-            for (int y = 0; y < GitterZeilen; ++y) n += w.Marke(x, y)->Hervorgehoben ? 1 : 0;
-        return n;
-    }
-    THauptfenster w;
+    Hilfen() : HauptFixture(424242) {}
+    void SetUp() override { Klient(749, 434); }
 };
 
 TEST_F(Hilfen, DifficultyItemsCheckMarksAndReachableGrades) {
@@ -96,7 +84,7 @@ TEST_F(Hilfen, CtrlTShowsTheHintPanelLightsItsCellsCountsAndGoesOnTheNextAction)
     EXPECT_FALSE(w.TippLabel()->text().isEmpty());
     EXPECT_EQ(Gelb(), 2) << "one stone's place is lit";
     // Over the tray, above the tray stones.
-    EXPECT_GE(w.TippPanel()->x(), S().VorratLinks);
+    EXPECT_GE(w.TippPanel()->x(), w.Layout().VorratLinks);
     const QObjectList kinder = w.Klient()->children();
     EXPECT_GT(kinder.indexOf(w.TippPanel()), kinder.indexOf(w.Stein(0, 0)));
     // A shortcut is an action too.
@@ -121,16 +109,14 @@ TEST_F(Hilfen, TheResultPanelShowsTheHintLineOnlyWhenHintsWereTaken) {
             for (int b = a; b <= S().MaxAugen; ++b) alle.push_back({a, b});
         for (std::size_t i = 0; i + 1 < alle.size(); ++i) {
             const SteinDaten& d = S().Stein(alle[i].a, alle[i].b);
-            if (!d.AufDemFeld())
-                w.AufsFeld(alle[i].a, alle[i].b, d.LoesungPos.x, d.LoesungPos.y,
-                           d.LoesungWaagrecht);
+            if (!d.AufDemFeld()) LegeLoesung(alle[i]);
         }
         // The hint may have been about the last stone; lay whichever is still in the tray last.
         Paar rest = alle.back();
         for (const Paar p : alle)
             if (!S().Stein(p.a, p.b).AufDemFeld()) rest = p;
         const SteinDaten& d = S().Stein(rest.a, rest.b);
-        w.AuswahlZustand() = AuswahlDaten{d.LoesungPos, d.LoesungWaagrecht, true};
+        RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
         w.AClick();
         ASSERT_TRUE(S().Fertig);
         ASSERT_FALSE(w.GeloestPanel()->isHidden());
@@ -146,9 +132,7 @@ TEST_F(Hilfen, CtrlClickOnTheFrameMarksThePairAndLaysNothing) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     // The frame on the first free horizontal pair.
-    w.AuswahlZustand() = AuswahlDaten{{0, 0}, true, false};
-    w.RahmenZeigen(tavelo::Rahmen{true, true, false, {0, 0}, true});
-    w.AuswahlZustand().Sichtbar = true;
+    RahmenAuf({0, 0}, true);
     const QImage vorher = w.Feld()->grab().toImage();
     QTest::mouseClick(w.Auswahl(), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
     EXPECT_TRUE(S().AusschlussWaag[0][0]);
@@ -157,7 +141,7 @@ TEST_F(Hilfen, CtrlClickOnTheFrameMarksThePairAndLaysNothing) {
                      .AufDemFeld());
     // The bar across the grid line between the two cells.
     const QImage nachher = w.Feld()->grab().toImage();
-    const int g = S().FeldGroesse;
+    const int g = w.Layout().FeldGroesse;
     EXPECT_NE(vorher.pixelColor(g - g / 8, g / 2), nachher.pixelColor(g - g / 8, g / 2));
     // Again: unmarked.
     QTest::mouseClick(w.Auswahl(), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
@@ -184,13 +168,13 @@ TEST(Menuestil, ChosenItemGetsACheckMarkTheOthersNothing) {
         QStyleOptionMenuItem o;
         o.checkType = f.vorher;
         o.checked = f.checked;
-        plattform::KlassischeMenues::Haken(o);
+        plattform::HakenMenues::Haken(o);
         EXPECT_EQ(o.checkType, f.nachher);
     }
     // The submenus are drawn with it.
     THauptfenster w;
     for (QMenu* m : {w.Menu().MenuSpielMit, w.Menu().MenuSpielStufe, w.Menu().MenuSpielFeld})
-        EXPECT_NE(dynamic_cast<plattform::KlassischeMenues*>(m->style()), nullptr);
+        EXPECT_NE(dynamic_cast<plattform::HakenMenues*>(m->style()), nullptr);
 }
 
 }  // namespace

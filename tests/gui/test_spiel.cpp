@@ -5,7 +5,10 @@
 // control receives a move or a press, that a double click starts no second click, and that the
 // window draws what the model decided.
 #include <QApplication>
+#include <QFile>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "Aufgabendatei.h"
+#include "Hauptfixture.h"
 #include "Spielzug.h"
 #include "TAuswahl.h"
 #include "THauptfenster.h"
@@ -28,21 +33,14 @@ namespace {
 
 // A main window as the program entry makes it, with a task from a fixed seed, shown at its
 // start size (client area 749 x 434, cell size 43 for the set of 6).
-class Spielen : public ::testing::Test {
+class Spielen : public HauptFixture {
 protected:
+    Spielen() : HauptFixture(777) {}
     void SetUp() override {
-        Hauptfenster = &w;
-        w.FormCreate();
-        w.Zufallsquelle() = Zufall(777);
-        w.Menu().MenuSpielNeu->trigger();
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        g = w.Zustand().FeldGroesse;
+        NeuUndGezeigt();
+        g = w.Layout().FeldGroesse;
         ASSERT_GE(g, 24);
     }
-
-    Spiel& S() { return w.Zustand(); }
-    const AuswahlDaten& A() { return w.AuswahlZustand(); }
 
     QPoint InFenster(QWidget* teil, QPoint p) { return teil->mapTo(&w, p); }
     // The control the window system gives a pointer event at p (relative to `teil`).
@@ -101,7 +99,6 @@ protected:
         return n;
     }
 
-    THauptfenster w;
     int g = 0;
 };
 
@@ -121,7 +118,7 @@ std::optional<ZweiterPlatz> ZweitenPlatzFinden(const Spiel& s) {
                 for (int y = 0; y < s.Zeilen; ++y)
                     for (const bool wg : {true, false}) {
                         const Zelle p{x, y}, q = ZweiteZelle(p, wg);
-                        if (!s.AufBrett(q)) continue;
+                        if (!s.ImFeld(q)) continue;
                         // Both places must be disjoint, so the frame can stand on the other one
                         // while the stone lies on its own.
                         if (p == l1 || p == l2 || q == l1 || q == l2) continue;
@@ -313,8 +310,8 @@ TEST_F(Spielen, RightClickOnABoardStoneReturnsItAndShowsTheFrameOnTheCellsItLeft
 
     EXPECT_EQ(d.FeldPos, KeineZelle);
     EXPECT_EQ(st->parentWidget(), w.Klient());
-    EXPECT_EQ(st->pos(),
-              QPoint(d.VorratPos.x * g + S().VorratLinks, d.VorratPos.y * 2 * g + S().VorratOben));
+    EXPECT_EQ(st->pos(), QPoint(d.VorratPos.x * g + w.Layout().VorratLinks,
+                                d.VorratPos.y * 2 * g + w.Layout().VorratOben));
     EXPECT_EQ(S().AnzRueck, 1);
     EXPECT_EQ(klicks.count(), 0);
     EXPECT_TRUE(w.Auswahl()->isVisible());
@@ -474,21 +471,134 @@ TEST_F(Spielen, EveryStoneLayoutHidesTheFrameAndForgetsItsAnchor) {
         {"Neue Aufgabe", [&] { w.Menu().MenuSpielNeu->trigger(); }},
         {"resize",
          [&] {
-             const int links = S().VorratLinks;
+             const int links = w.Layout().VorratLinks;
              w.resize(w.width() + 20, w.height() + 10);
              QApplication::processEvents();
-             EXPECT_NE(S().VorratLinks, links) << "no layout ran";
+             EXPECT_NE(w.Layout().VorratLinks, links) << "no layout ran";
          }},
         {"Neues Spiel mit 3", [&] { w.Menu().MenuMit[2]->trigger(); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        g = S().FeldGroesse;
+        g = w.Layout().FeldGroesse;
         RahmenAuf({1, 1}, true);
         f.tun();
         EXPECT_TRUE(w.Auswahl()->isHidden());
         EXPECT_FALSE(A().Sichtbar);
         EXPECT_FALSE(A().HatAnker());
+    }
+}
+
+// What the screen shows of `teil` (the window's backing store) and what its widgets draw when
+// asked afresh, in one format: a picture that outlived the state it showed makes them differ.
+QImage AufDemSchirm(QWidget* teil) {
+    QApplication::processEvents();
+    QWidget* fenster = teil->window();
+    const QPoint p = teil->mapTo(fenster, QPoint(0, 0));
+    return fenster->screen()
+        ->grabWindow(fenster->winId(), p.x(), p.y(), teil->width(), teil->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+QImage Frisch(QWidget* teil) {
+    return teil->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int GelbePixel(const QImage& bild, QRect r = {}) {
+    if (r.isNull()) r = bild.rect();
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += bild.pixel(x, y) == qRgb(255, 255, 0);
+    return n;
+}
+
+// Every command that starts a task or restores a position, and undo, leave on the screen exactly
+// the board their state gives: no ruled-out mark and no highlight of the position before.
+TEST_F(Spielen, TaskStartsHolenAndUndoLeaveNoPictureOfTheBoardBefore) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString datei = tmp.filePath(QStringLiteral("gleich.TVL"));
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(AufgabeAlsText(S())));
+    }
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+    };
+    const std::vector<Fall> faelle{
+        {"load a task of the same size", [&] { w.DateiOeffnen(datei); }},
+        {"Neue Aufgabe", [&] { w.Menu().MenuSpielNeu->trigger(); }},
+        {"Aufgabe wiederholen", [&] { w.Menu().MenuSpielWieder->trigger(); }},
+        {"Holen", [&] { w.Menu().MenuZwischenHolen->trigger(); }},
+        {"undo", [&] { w.Menu().MenuZugRueckgaengig->trigger(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        w.Menu().MenuZwischenAblegen->trigger();
+        const std::optional<ZweiterPlatz> platz = ZweitenPlatzFinden(S());
+        ASSERT_TRUE(platz);
+        LegeAufLoesung(platz->stein.a, platz->stein.b);
+        // A ruled-out mark on a free pair away from the stone, whose picture the stone's own
+        // redrawing would repaint, and the highlight of every cell holding 1.
+        const SteinDaten& gelegt = S().Stein(platz->stein.a, platz->stein.b);
+        const Zelle s1 = gelegt.FeldPos, s2 = ZweiteZelle(s1, gelegt.Waagrecht);
+        auto fern = [&](Zelle z) {
+            return std::abs(z.x - s1.x) + std::abs(z.y - s1.y) > 3 &&
+                   std::abs(z.x - s2.x) + std::abs(z.y - s2.y) > 3;
+        };
+        Zelle frei = KeineZelle;
+        for (int y = 0; y < S().Zeilen && frei == KeineZelle; ++y)
+            for (int x = 0; x + 1 < S().Spalten && frei == KeineZelle; ++x)
+                if (!S().Belegung[x][y] && !S().Belegung[x + 1][y] && fern({x, y}) &&
+                    fern({x + 1, y}))
+                    frei = {x, y};
+        ASSERT_NE(frei, KeineZelle);
+        RahmenAuf(frei, true);
+        w.AClick(Qt::ControlModifier);
+        ASSERT_TRUE(S().AusschlussWaag[frei.x][frei.y]);
+        // The pointer leaves the board, so the frame no longer lies over the mark: its hiding
+        // would repaint the mark's cells whatever the command draws.
+        Bewege(w.Klient(), QPoint(2, 2));
+        ASSERT_TRUE(w.Auswahl()->isHidden());
+        w.MenuFeldClick(1);
+        const QImage vorher = AufDemSchirm(w.FeldRand());
+        ASSERT_GT(GelbePixel(vorher), 0);
+        ASSERT_EQ(vorher, Frisch(w.FeldRand()));
+
+        f.tun();
+        EXPECT_EQ(AufDemSchirm(w.FeldRand()), Frisch(w.FeldRand()));
+    }
+}
+
+// The step hint lights the place of one stone. Laid there and taken back, the stone leaves its
+// cells without the hint's yellow: the highlight went with the position it was given for.
+TEST_F(Spielen, AStoneLaidOnTheHintsPlaceAndTakenBackLeavesNoYellow) {
+    w.Menu().MenuZugTipp->trigger();
+    ASSERT_FALSE(w.TippPanel()->isHidden());
+    std::vector<Zelle> gelb;
+    for (int x = 0; x < S().Spalten; ++x)
+        for (int y = 0; y < S().Zeilen; ++y)
+            if (w.Marke(x, y)->Hervorgehoben) gelb.push_back({x, y});
+    ASSERT_EQ(gelb.size(), 2u);
+    const bool waagrecht = gelb[0].y == gelb[1].y;
+    const int u = S().Zahlen[gelb[0].x][gelb[0].y], v = S().Zahlen[gelb[1].x][gelb[1].y];
+    const SteinDaten& stein = S().Stein(std::min(u, v), std::max(u, v));
+    ASSERT_FALSE(stein.AufDemFeld());
+
+    RahmenAuf(gelb[0], waagrecht);
+    Klick(w.Feld(), Zelle_(gelb[0]));
+    ASSERT_EQ(stein.FeldPos, gelb[0]);
+    TStein* st = w.Stein(stein.Augen1, stein.Augen2);
+    Klick(st, st->rect().center(), Qt::RightButton);
+    ASSERT_FALSE(stein.AufDemFeld());
+
+    const QImage bild = AufDemSchirm(w.FeldRand());
+    for (const Zelle z : gelb) {
+        SCOPED_TRACE(std::to_string(z.x) + "," + std::to_string(z.y));
+        EXPECT_FALSE(w.Marke(z.x, z.y)->Hervorgehoben);
+        EXPECT_EQ(GelbePixel(bild, QRect((z.x + 1) * g, (z.y + 1) * g, g, g)), 0);
     }
 }
 

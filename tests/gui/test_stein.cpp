@@ -419,13 +419,12 @@ struct Platzierung : ::testing::Test {
     QWidget hauptfenster;
     QWidget feldRand{&hauptfenster};
     const QPoint feldLinksOben{30, 30};
+    const int g = 30;              // cell size
+    const QPoint vorrat{410, 63};  // tray slot (0, 0) in the window
 
     Platzierung() {
         spiel.MaxAugen = 6;
         SpielVorbereiten(spiel);
-        spiel.FeldGroesse = 30;
-        spiel.VorratLinks = 410;
-        spiel.VorratOben = 63;
         for (int x = 0; x < GitterSpalten; ++x)
             for (int y = 0; y < GitterZeilen; ++y) spiel.Zahlen[x][y] = (x + 2 * y) % 7;
     }
@@ -444,18 +443,18 @@ struct Platzierung : ::testing::Test {
     void AufsFeld(TStein& stein, int x, int y, bool waagrecht, Belegungsgitter& gitter) {
         SteinDaten& d = spiel.Stein(stein.Daten().Augen1, stein.Daten().Augen2);
         AufsFeldSetzen(d, x, y, waagrecht, gitter);
-        stein.AufsFeldZeichnen(spiel, &feldRand, feldLinksOben);
+        stein.AufsFeldZeichnen(spiel, g, &feldRand, feldLinksOben);
     }
     void InDenVorrat(TStein& stein) {
         InDenVorratSetzen(spiel.Stein(stein.Daten().Augen1, stein.Daten().Augen2), spiel.Belegung);
-        stein.ImVorratZeichnen(spiel, &hauptfenster);
+        stein.ImVorratZeichnen(g, vorrat, &hauptfenster);
     }
 
     // The picture the stone must show: a reference stone drawn directly.
     QImage Vorlage(int p1, int p2, bool waagrecht) {
         SteinDaten d;
         TStein v(d, &hauptfenster);
-        v.Zeichnen(spiel.FeldGroesse, 0, 0, p1, p2, waagrecht);
+        v.Zeichnen(g, 0, 0, p1, p2, waagrecht);
         return v.Bild();
     }
 };

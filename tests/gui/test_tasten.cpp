@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "Hauptfixture.h"
 #include "Spielzug.h"
 #include "TAuswahl.h"
 #include "THauptfenster.h"
@@ -17,20 +18,14 @@ using namespace tavelo;
 
 namespace {
 
-class Tasten : public ::testing::Test {
+class Tasten : public HauptFixture {
 protected:
+    Tasten() : HauptFixture(31337) {}
     void SetUp() override {
-        Hauptfenster = &w;
-        w.FormCreate();
-        w.Zufallsquelle() = Zufall(31337);
-        w.Menu().MenuSpielNeu->trigger();
-        w.show();
+        NeuUndGezeigt();
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        ASSERT_GT(S().FeldGroesse, 0);
     }
-    Spiel& S() { return w.Zustand(); }
-    const AuswahlDaten& A() { return w.AuswahlZustand(); }
     void Taste(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(&w, k, m); }
     int Belegt() {
         int n = 0;
@@ -44,7 +39,6 @@ protected:
         const int u = S().Zahlen[p.x][p.y], v = S().Zahlen[q.x][q.y];
         return S().Stein(std::min(u, v), std::max(u, v));
     }
-    THauptfenster w;
 };
 
 TEST_F(Tasten, ArrowsShowAndMoveTheFrameSpaceTurnsIt) {

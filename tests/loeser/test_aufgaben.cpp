@@ -24,7 +24,7 @@ std::string Lesen(const std::string& pfad) {
 // The task files next to the game: as they are in the source tree, valid, one line each with
 // CR LF, of their size, with exactly one solution, the one their line 1 names, of the grade
 // they were made for.
-TEST(Aufgaben, NeunDateienMitJeEinerLoesung) {
+TEST(Aufgaben, NineFilesWithOneSolutionEach) {
     const struct {
         const char* name;
         int n, stufe;

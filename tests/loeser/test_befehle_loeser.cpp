@@ -28,7 +28,7 @@ class LoeserBefehle : public befehltest::MitOrdner {};
 
 }  // namespace
 
-TEST_F(LoeserBefehle, LoesungenZaehlen) {
+TEST_F(LoeserBefehle, CountsSolutions) {
     const std::string zwei = Datei("zwei.tvl", std::string(ZweiLoesungen) + "\r\n");
     // 0-0 upright in the lower two cells of the right column: one way to go on.
     const std::string eine = Datei("eine.tvl", std::string(ZweiLoesungen) + "\r\nBb0000\r\n");
@@ -54,7 +54,7 @@ TEST_F(LoeserBefehle, LoesungenZaehlen) {
     }
 }
 
-TEST_F(LoeserBefehle, Stufe) {
+TEST_F(LoeserBefehle, Grade) {
     const std::string zwei = Datei("zwei.tvl", std::string(ZweiLoesungen) + "\r\n");
     const std::string eine = Datei("eine.tvl", std::string(ZweiLoesungen) + "\r\nBb0000\r\n");
     const std::string keine = Datei("keine.tvl", std::string(ZweiLoesungen) + "\r\nBb00Aa\r\n");
@@ -77,7 +77,7 @@ TEST_F(LoeserBefehle, Stufe) {
         << l.fehler;
 }
 
-TEST_F(LoeserBefehle, StufeNurMitProbieren) {
+TEST_F(LoeserBefehle, GradeOnlyByTrial) {
     const std::string vier = Datei(
         "vier.tvl",
         "JjfheJgIbHfEEaJEdhaIAcaahHCDDJfaheGBAJggBdaBhcJcFFbJcBAeciIJgfbCIabKddcFJAFbBFgJdefdeIIfek"
@@ -88,7 +88,7 @@ TEST_F(LoeserBefehle, StufeNurMitProbieren) {
 }
 
 // The hint for fixed files: the sentence, then the two cells; 0 completable, 1 not, 2 usage.
-TEST_F(LoeserBefehle, Tipp) {
+TEST_F(LoeserBefehle, Hint) {
     // Size 1, every row "1 0": two solutions, no shared place; 0-0 has the fewest places.
     const std::string zwei = Datei("zwei.tvl", std::string(ZweiLoesungen) + "\r\n");
     // 0-0 upright in the lower right: one way on; the 0 at the top right has one partner left.
@@ -130,7 +130,7 @@ TEST_F(LoeserBefehle, Tipp) {
     }
 }
 
-TEST_F(LoeserBefehle, EindeutigSchreibtEineAufgabedatei) {
+TEST_F(LoeserBefehle, UniqueWritesATaskFile) {
     const Lauf l = Starten({"eindeutig", "--groesse", "5", "--saat", "9", "--stufe", "3"});
     ASSERT_EQ(l.code, ExitGut) << l.fehler;
     EXPECT_TRUE(l.fehler.empty());
@@ -159,7 +159,7 @@ TEST_F(LoeserBefehle, EindeutigSchreibtEineAufgabedatei) {
     EXPECT_EQ(Starten({"loesungen", Datei("b.tvl", frei.aus)}).aus, "1\n");
 }
 
-TEST_F(LoeserBefehle, FalscherAufruf) {
+TEST_F(LoeserBefehle, WrongCall) {
     const std::string zwei = Datei("zwei.tvl", std::string(ZweiLoesungen) + "\r\n");
     const std::string kaputt = Datei("kaputt.tvl", std::string(57, 'a') + "\r\n");
     const std::string fehlt = (ordner / "fehlt.tvl").string();

@@ -261,7 +261,7 @@ std::vector<Zahlengitter> AlleBretter(int n) {
 
 // Sizes 1 and 2 completely: which grades exist is what StufeMoeglich says, and every board with
 // one solution is graded as the plain reference grades it.
-TEST(Einstufen, KleineSaetzeVollstaendig) {
+TEST(Einstufen, SmallSetsCompletely) {
     for (int n = 1; n <= 2; ++n) {
         int stufen[4] = {};
         for (const Zahlengitter& z : AlleBretter(n)) {
@@ -277,7 +277,7 @@ TEST(Einstufen, KleineSaetzeVollstaendig) {
     }
 }
 
-TEST(Einstufen, WieDieReferenz) {
+TEST(Einstufen, AsTheReference) {
     int stufen[4] = {};
     for (int n = 3; n <= 9; ++n)
         for (int stufe = 1; stufe <= 3; ++stufe)
@@ -299,7 +299,7 @@ TEST(Einstufen, WieDieReferenz) {
         }
 }
 
-TEST(Einstufen, KeineOderMehrereLoesungen) {
+TEST(Einstufen, NoneOrSeveralSolutions) {
     // Several covers: no sound step decides between them.
     Zahlengitter zwei{};
     for (int y = 0; y < 3; ++y) zwei[0][y] = 1;
@@ -309,7 +309,7 @@ TEST(Einstufen, KeineOderMehrereLoesungen) {
     EXPECT_EQ(Einstufen(Loeser(1, Zahlengitter{})), 0);
 }
 
-TEST(Einstufen, GelegteSteineMachenEsNichtSchwerer) {
+TEST(Einstufen, LaidStonesMakeItNoHarder) {
     Spiel s;
     s.MaxAugen = 8;
     SpielVorbereiten(s);
@@ -330,7 +330,7 @@ TEST(Einstufen, GelegteSteineMachenEsNichtSchwerer) {
 
 // Every size, every grade it can have and a spread of seeds: exactly one solution, the one
 // written into the solution places, of the grade asked and reported.
-TEST(EindeutigeAufgabe, JedeGroesseUndStufe) {
+TEST(EindeutigeAufgabe, EverySizeAndGrade) {
     const std::uint64_t saaten[] = {0, 1, 2, 17, 4711, 123456789, ~std::uint64_t{0}};
     for (int n = 1; n <= 9; ++n)
         for (int stufe = 0; stufe <= HoechsteStufe; ++stufe)
@@ -365,7 +365,7 @@ TEST(EindeutigeAufgabe, JedeGroesseUndStufe) {
             }
 }
 
-TEST(EindeutigeAufgabe, GleicheSaatGleicheAufgabe) {
+TEST(EindeutigeAufgabe, SameSeedSameTask) {
     std::set<std::vector<int>> verschieden;
     for (std::uint64_t saat = 0; saat < 5; ++saat) {
         Spiel s1, s2;
@@ -387,7 +387,7 @@ TEST(EindeutigeAufgabe, GleicheSaatGleicheAufgabe) {
     EXPECT_EQ(verschieden.size(), 5u);
 }
 
-TEST(EindeutigeAufgabe, StufenNamen) {
+TEST(EindeutigeAufgabe, GradeNames) {
     EXPECT_EQ(StufenName(1), "leicht");
     EXPECT_EQ(StufenName(2), "mittel");
     EXPECT_EQ(StufenName(3), "schwer");
@@ -400,7 +400,7 @@ TEST(EindeutigeAufgabe, StufenNamen) {
 // The game's difficulty menu: every size and grade it can reach, a few seeds. Exactly one
 // solution, of the asked grade by the grader and by the plain reference; a grade the size
 // cannot reach gives the highest it can.
-TEST(AufgabeMitStufe, JedeGroesseUndErreichbareStufe) {
+TEST(AufgabeMitStufe, EverySizeAndReachableGrade) {
     for (int n = 1; n <= 9; ++n)
         for (int stufe = 1; stufe <= HoechsteStufe; ++stufe)
             for (const std::uint64_t saat : {0ull, 7ull, 1234567ull}) {
@@ -424,7 +424,7 @@ TEST(AufgabeMitStufe, JedeGroesseUndErreichbareStufe) {
 
 // A task with one solution that none of the rules finishes: graded so, here and by the
 // reference, and with the rules of grade 2 only as well.
-TEST(Einstufen, NurMitProbieren) {
+TEST(Einstufen, OnlyByTrial) {
     const char* text =
         "JjfheJgIbHfEEaJEdhaIAcaahHCDDJfaheGBAJggBdaBhcJcFFbJcBAeciIJgfbCIabKddcFJAFbBFgJdefdeIIfek"
         "cgA"

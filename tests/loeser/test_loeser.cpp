@@ -36,7 +36,7 @@ std::string Schluessel(int n, const Lagen& l) {
 }  // namespace
 
 // Every board of many seeds, small sizes, against the plain counter; with and without a cap.
-TEST(Loeser, ZaehltWieDieReferenz) {
+TEST(Loeser, CountsAsTheReference) {
     const struct {
         int n, saaten;
     } faelle[] = {{1, 2000}, {2, 2000}, {3, 1000}, {4, 300}, {5, 60}, {6, 20}};
@@ -52,7 +52,7 @@ TEST(Loeser, ZaehltWieDieReferenz) {
         }
 }
 
-TEST(Loeser, HandgezaehlteBretter) {
+TEST(Loeser, HandCountedBoards) {
     const struct {
         const char* name;
         int n;
@@ -70,7 +70,7 @@ TEST(Loeser, HandgezaehlteBretter) {
     for (const auto& f : faelle) EXPECT_EQ(Loeser(f.n, f.z).Zaehlen(), f.anzahl) << f.name;
 }
 
-TEST(Loeser, VonEinerStellungAus) {
+TEST(Loeser, FromAPlacement) {
     // 1-1 upright on the top two cells of the left column, 0-0 upright on the bottom two of
     // the right one: both fit, but the two cells left over are not neighbours.
     Loeser sperre(1, Brett({"10", "10", "10"}));
@@ -123,7 +123,7 @@ TEST(Loeser, VonEinerStellungAus) {
         }
 }
 
-TEST(Loeser, FestlegenVerweigertRegelbrueche) {
+TEST(Loeser, FixingRefusesRuleBreaks) {
     const Zahlengitter z = Brett({"10", "10", "10"});
     const struct {
         const char* name;
@@ -159,7 +159,7 @@ TEST(Loeser, FestlegenVerweigertRegelbrueche) {
     }
 }
 
-TEST(Loeser, AufzaehlenGibtJedeBedeckungEinmal) {
+TEST(Loeser, EnumerationGivesEveryCoverOnce) {
     for (int n = 2; n <= 6; ++n)
         for (int saat = 0; saat < 20; ++saat) {
             Lagen gezogen{};
@@ -191,7 +191,7 @@ TEST(Loeser, AufzaehlenGibtJedeBedeckungEinmal) {
         }
 }
 
-TEST(Loeser, AusDemSpiel) {
+TEST(Loeser, FromTheGame) {
     Spiel s;
     s.MaxAugen = 7;
     SpielVorbereiten(s);

@@ -64,7 +64,7 @@ Tipp FolgenBis(Spiel& s, auto bedingung) {
 }  // namespace
 
 // Case 1: a stone on matching numbers, but not where the only solution has it.
-TEST(Tipp, FalscherSteinZuerst) {
+TEST(Tipp, WrongStoneFirst) {
     Spiel s;
     Eindeutige(s, 4, 1, 3);
     // The first stone, in set order, with a free place that is not its solution place.
@@ -74,7 +74,7 @@ TEST(Tipp, FalscherSteinZuerst) {
                 for (int y = 0; y < s.Zeilen; ++y)
                     for (const bool w : {true, false}) {
                         const Zelle q = ZweiteZelle({x, y}, w);
-                        if (!s.AufBrett(q)) continue;
+                        if (!s.ImFeld(q)) continue;
                         const int u = s.Zahlen[x][y], v = s.Zahlen[q.x][q.y];
                         if (!((u == a && v == b) || (u == b && v == a))) continue;
                         if (Lage{{x, y}, w} == Loesungsplatz(s, {a, b})) continue;
@@ -96,7 +96,7 @@ TEST(Tipp, FalscherSteinZuerst) {
 
 // Case 2: from the empty board of each grade, the hints follow the rules until a stone's
 // place is fixed, name the strongest rule taken, and lay out the one solution.
-TEST(Tipp, RegelnBisZurLoesung) {
+TEST(Tipp, RulesUpToTheSolution) {
     const struct {
         int n, stufe;
         std::uint64_t saat;
@@ -130,7 +130,7 @@ TEST(Tipp, RegelnBisZurLoesung) {
 
 // Case 3: on the task no rule finishes, the hints get stuck once and then name a place that
 // every completion shares, here the one solution's.
-TEST(Tipp, GemeinsamerPlatzWennKeineRegelGreift) {
+TEST(Tipp, SharedPlaceWhenNoRuleApplies) {
     Spiel s;
     Laden(s, NurMitProbierenText);
     ASSERT_EQ(Einstufen(Loeser::AusSpiel(s, false)), NurMitProbieren);
@@ -144,7 +144,7 @@ TEST(Tipp, GemeinsamerPlatzWennKeineRegelGreift) {
 }
 
 // Case 4: size 1 with every row "1 0" has two solutions that share no place.
-TEST(Tipp, MehrereVollendungenOhneGemeinsamenPlatz) {
+TEST(Tipp, SeveralCompletionsWithoutASharedPlace) {
     Spiel s;
     Laden(s, "BbaAAb\r\n");
     ASSERT_EQ(LoesungenZaehlen(s, false), 2u);
@@ -162,7 +162,7 @@ TEST(Tipp, MehrereVollendungenOhneGemeinsamenPlatz) {
 // Random positions, right and wrong stones mixed: the hint agrees with the solver. Completable
 // exactly when it says so; a lit place lies in a completion, in every one for a rule or a
 // shared place; a named wrong stone lies where it is lit.
-TEST(Tipp, WidersprichtNieAllenVollendungen) {
+TEST(Tipp, NeverContradictsAllCompletions) {
     int arten[5] = {};
     for (const int n : {3, 6, 9})
         for (std::uint64_t saat = 0; saat < 60; ++saat) {
@@ -184,7 +184,7 @@ TEST(Tipp, WidersprichtNieAllenVollendungen) {
                 Lage l = Loesungsplatz(s, {a, b});
                 if (z.Ueber(4) == 0) l = {{z.Ueber(s.Spalten), z.Ueber(s.Zeilen)}, z.Ueber(2) == 0};
                 const Zelle q = ZweiteZelle(l.Anker, l.Waagrecht);
-                if (!s.AufBrett(q) || s.Belegung[l.Anker.x][l.Anker.y] || s.Belegung[q.x][q.y])
+                if (!s.ImFeld(q) || s.Belegung[l.Anker.x][l.Anker.y] || s.Belegung[q.x][q.y])
                     continue;
                 const int u = s.Zahlen[l.Anker.x][l.Anker.y], v = s.Zahlen[q.x][q.y];
                 if (std::min(u, v) != a || std::max(u, v) != b) continue;
@@ -226,22 +226,22 @@ TEST(Tipp, WidersprichtNieAllenVollendungen) {
     EXPECT_GT(arten[static_cast<int>(TippArt::Mehrdeutig)], 0);
 }
 
-TEST(Tipp, ZaehltNurWennEsEtwasSagt) {
+TEST(Tipp, CountsOnlyWhenItSaysSomething) {
     Spiel s;
     Eindeutige(s, 2, 1, 0);
     EXPECT_EQ(ErgebnisTexte(s).AnzTipp, "");
-    EXPECT_EQ(MenuTippClick(s).Art, TippArt::Regel);
-    EXPECT_EQ(MenuTippClick(s).Art, TippArt::Regel);
+    EXPECT_EQ(TippGeben(s).Art, TippArt::Regel);
+    EXPECT_EQ(TippGeben(s).Art, TippArt::Regel);
     EXPECT_EQ(s.AnzTipp, 2);
     EXPECT_EQ(ErgebnisTexte(s).AnzTipp, "2 mal Tipp genommen");
     EXPECT_EQ(ErgebnisTexte(s).AnzRueck, "0 mal Steine korrigiert");  // the four lines stay
     s.Fertig = true;
-    EXPECT_EQ(MenuTippClick(s).Art, TippArt::Keiner);
+    EXPECT_EQ(TippGeben(s).Art, TippArt::Keiner);
     EXPECT_EQ(s.AnzTipp, 2);
     s.Fertig = false;
     for (int a = 0; a <= 2; ++a)
         for (int b = a; b <= 2; ++b) Legen(s, {a, b}, Loesungsplatz(s, {a, b}));
-    EXPECT_EQ(MenuTippClick(s).Art, TippArt::Keiner);  // the board is full
+    EXPECT_EQ(TippGeben(s).Art, TippArt::Keiner);  // the board is full
     EXPECT_EQ(s.AnzTipp, 2);
     SpielVorbereiten(s);
     EXPECT_EQ(s.AnzTipp, 0);
@@ -249,7 +249,7 @@ TEST(Tipp, ZaehltNurWennEsEtwasSagt) {
 
 // Marks: set and cleared by toggling on free pairs only, hidden while a stone covers either
 // cell and back when it leaves, cleared by every task start and by AusschluesseLoeschen.
-TEST(Ausschluss, UnterSteinenUndBeimAufgabenstart) {
+TEST(Ausschluss, UnderStonesAndAtATaskStart) {
     Spiel s;
     s.MaxAugen = 3;
     SpielVorbereiten(s);

@@ -26,11 +26,12 @@ struct Handbrett {
     AuswahlDaten a;
     Verlauf v;
     SteinDaten fremd;  // an occupant for cells that only need to be covered
+    int g = G;         // cell size in pixels
 
     explicit Handbrett(int n = 1) {
         s.MaxAugen = n;
         SpielVorbereiten(s);
-        s.FeldGroesse = G;
+
         if (n == 1) {
             for (int y = 0; y < 3; ++y) {
                 s.Zahlen[0][y] = 1;

@@ -68,7 +68,7 @@ struct TempOrdner {
 
 }  // namespace
 
-TEST(Aufgabendatei, Zeilenregeln) {
+TEST(Aufgabendatei, LineRules) {
     struct Fall {
         const char* name;
         std::string bytes;
@@ -90,7 +90,7 @@ TEST(Aufgabendatei, Zeilenregeln) {
     for (const Fall& f : faelle) EXPECT_EQ(ZeilenTeilen(f.bytes), f.zeilen) << f.name;
 }
 
-TEST(Aufgabendatei, GrenzeUndGroessen) {
+TEST(Aufgabendatei, LimitAndSizes) {
     // The limit is the largest file the game writes: set size 9 with stones on the board, two
     // lines. Smaller sets stay below it.
     for (int n = 1; n <= 9; ++n) {
@@ -108,7 +108,7 @@ TEST(Aufgabendatei, GrenzeUndGroessen) {
     for (std::size_t l : {0u, 5u, 7u, 55u, 57u, 111u, 224u}) EXPECT_EQ(GroesseZurLaenge(l), 0) << l;
 }
 
-TEST(Aufgabendatei, Pruefen) {
+TEST(Aufgabendatei, Check) {
     Spiel neun;
     Erzeugen(neun, 9, 3, 50);
     const std::string groesste = AufgabeAlsText(neun);
@@ -165,7 +165,7 @@ TEST(Aufgabendatei, Pruefen) {
     }
 }
 
-TEST(Aufgabendatei, AnwendenStartetDieAufgabe) {
+TEST(Aufgabendatei, ApplyingStartsTheTask) {
     for (const bool mitStellung : {false, true}) {
         Spiel s;
         Erzeugen(s, 6, 11, 40);  // a game of size 6 in progress
@@ -196,7 +196,7 @@ TEST(Aufgabendatei, AnwendenStartetDieAufgabe) {
     }
 }
 
-TEST(Aufgabendatei, SchreibenUndWiederLaden) {
+TEST(Aufgabendatei, WriteAndLoadAgain) {
     for (int n = 1; n <= 9; ++n)
         for (const int anteil : {0, 60, 100}) {
             Spiel s;
@@ -223,7 +223,7 @@ TEST(Aufgabendatei, SchreibenUndWiederLaden) {
         }
 }
 
-TEST(Aufgabendatei, LesenUndSchreibenAufDerPlatte) {
+TEST(Aufgabendatei, ReadAndWriteOnDisk) {
     TempOrdner ordner;
     const std::string gut = ordner.Datei("gut.tvl", Text({Loesung1, Stellung1}, "\r\n"));
     EXPECT_EQ(AufgabendateiLesen(gut), Text({Loesung1, Stellung1}, "\r\n"));
@@ -249,7 +249,7 @@ TEST(Aufgabendatei, LesenUndSchreibenAufDerPlatte) {
 
 // What is not a regular file is refused at once, without waiting: a FIFO with no writer would
 // block an ordinary open for ever, and one with a writer would hand over whatever it sends.
-TEST(Aufgabendatei, NurGewoehnlicheDateienWerdenGelesen) {
+TEST(Aufgabendatei, OnlyRegularFilesAreRead) {
     TempOrdner ordner;
     const std::string fifo = (ordner.pfad / "fifo.tvl").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -273,7 +273,7 @@ TEST(Aufgabendatei, NurGewoehnlicheDateienWerdenGelesen) {
 
 // Standard input may be a pipe: read until its end, or until one byte past the limit while the
 // writer goes on.
-TEST(Aufgabendatei, AusDeskriptorBegrenzt) {
+TEST(Aufgabendatei, FromADescriptorLimited) {
     struct Fall {
         std::string geschrieben;
         std::string erwartet;

@@ -12,7 +12,7 @@
 
 using namespace tavelo;
 
-TEST(Steintabelle, SymmetrischUndVollstaendig) {
+TEST(Steintabelle, SymmetricAndComplete) {
     // One stone for every unordered pair of pip counts 0..9, the same one under [a][b] and
     // [b][a], with the smaller count as Augen1, whatever the set size of the task.
     for (int n : {1, 6, 9}) {
@@ -33,7 +33,7 @@ TEST(Steintabelle, SymmetrischUndVollstaendig) {
     }
 }
 
-TEST(Generator, JedeZahlNPlus2MalUndLoesungDecktBrett) {
+TEST(Generator, EveryNumberNPlus2TimesAndSolutionCoversBoard) {
     for (int n = 1; n <= 9; ++n)
         for (std::uint64_t saat = 1; saat <= 40; ++saat) {
             Spiel s;
@@ -54,7 +54,7 @@ TEST(Generator, JedeZahlNPlus2MalUndLoesungDecktBrett) {
                 for (int b = a; b <= n; ++b) {
                     const SteinDaten& st = s.Stein(a, b);
                     const Zelle p = st.LoesungPos, q = ZweiteZelle(p, st.LoesungWaagrecht);
-                    ASSERT_TRUE(s.AufBrett(p) && s.AufBrett(q));
+                    ASSERT_TRUE(s.ImFeld(p) && s.ImFeld(q));
                     ++bedeckt[p.x][p.y];
                     ++bedeckt[q.x][q.y];
                     const int u = s.Zahlen[p.x][p.y], v = s.Zahlen[q.x][q.y];
@@ -84,7 +84,7 @@ std::vector<std::string> VorratBild(const Spiel& s) {
 
 }  // namespace
 
-TEST(SpielVorbereiten, VorratPlaetze) {
+TEST(SpielVorbereiten, TraySlots) {
     struct Fall {
         int n;
         int spalten, zeilen;
@@ -121,7 +121,7 @@ TEST(SpielVorbereiten, VorratPlaetze) {
     }
 }
 
-TEST(SpielVorbereiten, SetztZurueckUndSagtWasDasFensterZeigt) {
+TEST(SpielVorbereiten, ResetsAndSaysWhatTheWindowShows) {
     Spiel s;
     s.MaxAugen = 9;
     SpielVorbereiten(s);
@@ -199,7 +199,7 @@ std::string Deckung(const Spiel& s) {
 
 }  // namespace
 
-TEST(Generator, ZiehungenInDerReihenfolgeOrientierungSteinSeite) {
+TEST(Generator, DrawsInTheOrderOrientationStoneSide) {
     struct Fall {
         const char* name;
         std::vector<int> werte;
@@ -238,7 +238,7 @@ TEST(Generator, ZiehungenInDerReihenfolgeOrientierungSteinSeite) {
     }
 }
 
-TEST(Generator, AlleDreiDeckungenDerGroesseEins) {
+TEST(Generator, AllThreeCoversOfSizeOne) {
     // Per cell, row by row: 'w' in a horizontal stone, 's' in a vertical one.
     std::set<std::string> gesehen;
     for (std::uint64_t saat = 0; saat < 200; ++saat) {
@@ -263,7 +263,7 @@ TEST(Generator, AlleDreiDeckungenDerGroesseEins) {
 // same draws: the same draws asked for, the same numbers, the same solution places. Where the
 // two could part (the tie among equal sums, the order of the neighbour scan, the list's
 // refilling from its end), most of these tasks would differ.
-TEST(Generator, GleichDemWoertlichenVerfahren) {
+TEST(Generator, EqualToTheLiteralProcedure) {
     for (int n = 1; n <= 9; ++n)
         for (std::uint64_t saat = 1; saat <= 100; ++saat) {
             SCOPED_TRACE("n=" + std::to_string(n) + " seed=" + std::to_string(saat));

@@ -12,6 +12,7 @@
 #include "Spielzug.h"
 
 using namespace tavelo;
+using namespace tavelo::intern;
 
 namespace {
 
@@ -22,11 +23,11 @@ struct Brett {
     Spiel s;
     AuswahlDaten a;
     SteinDaten fremd;  // an occupant for cells that only need to be covered
+    int g = G;         // cell size in pixels
 
     explicit Brett(int n) {
         s.MaxAugen = n;
         SpielVorbereiten(s);
-        s.FeldGroesse = G;
     }
     void Decken(std::initializer_list<Zelle> zellen) {
         for (Zelle z : zellen) s.Belegung[z.x][z.y] = &fremd;
@@ -37,7 +38,7 @@ struct Brett {
             for (int y = 0; y < s.Zeilen; ++y) s.Belegung[x][y] = &fremd;
         for (Zelle z : frei) s.Belegung[z.x][z.y] = nullptr;
     }
-    Rahmen Ueber(Zelle p) { return FeldMouseMove(s, a, p.x * G + G / 2, p.y * G + G / 2); }
+    Rahmen Ueber(Zelle p) { return ZeigerAufBrett(s, a, g, p.x * G + G / 2, p.y * G + G / 2); }
     void Zeigen(Zelle anker, bool waagrecht) {
         ASSERT_TRUE(a.Setzen(s, anker.x, anker.y, waagrecht));
         a.Sichtbar = true;
@@ -50,7 +51,7 @@ bool Gleich(const AuswahlDaten& a, Zelle p, bool w, bool sichtbar) {
 
 }  // namespace
 
-TEST(Auswahl, SetzenPrueftNurDieAchseDesRahmensUndFreieZellen) {
+TEST(Auswahl, SettingChecksOnlyTheFramesAxisAndFreeCells) {
     struct Fall {
         const char* name;
         Zelle anker;
@@ -84,16 +85,16 @@ TEST(Auswahl, SetzenPrueftNurDieAchseDesRahmensUndFreieZellen) {
     }
 }
 
-TEST(Auswahl, GrenzenLassenObereZeileUndLinkeSpalteFrei) {
+TEST(Auswahl, BoundsLeaveTopRowAndLeftColumnFree) {
     // Cell size 37 with the paint box at 37 in the board panel.
     EXPECT_EQ(AuswahlGrenzen(37, 37, {0, 0}, true), (Rechteck{38, 38, 73, 36}));
     EXPECT_EQ(AuswahlGrenzen(37, 37, {2, 3}, false), (Rechteck{112, 149, 36, 73}));
     EXPECT_EQ(AuswahlGrenzen(28, 28, {8, 10}, true), (Rechteck{253, 309, 55, 27}));
 }
 
-TEST(Auswahl, VonLinksAufsBrettWaagrechtMitZeigerLinks) {
+TEST(Auswahl, FromTheLeftOntoTheBoardHorizontalWithPointerLeft) {
     Brett b(3);
-    const Rahmen weg = FeldRandMouseMove(b.a, 5, 25, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
+    const Rahmen weg = BrettVerlassen(b.a, 5, 25, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
     EXPECT_FALSE(weg.Sichtbar);
     EXPECT_TRUE(Gleich(b.a, KeineZelle, true, false));
     const Rahmen r = b.Ueber({0, 2});
@@ -102,7 +103,7 @@ TEST(Auswahl, VonLinksAufsBrettWaagrechtMitZeigerLinks) {
     EXPECT_EQ(r.FeldPos, (Zelle{0, 2}));
 }
 
-TEST(Auswahl, RahmenFolgtDemZeigerHinterher) {
+TEST(Auswahl, FrameTrailsThePointer) {
     struct Schritt {
         Zelle zeiger;
         Zelle anker;  // frame afterwards
@@ -152,18 +153,18 @@ TEST(Auswahl, RahmenFolgtDemZeigerHinterher) {
     }
 }
 
-TEST(Auswahl, GitterlinienImRahmenAendernNichts) {
+TEST(Auswahl, GridLinesInTheFrameChangeNothing) {
     Brett b(3);
     b.Zeigen({1, 1}, true);
     // The pixels the frame leaves to the paint box: its top row and its left column.
     for (auto [x, y] : {std::pair{10, 10}, {10, 15}, {15, 10}, {25, 10}, {20, 10}}) {
-        const Rahmen r = FeldMouseMove(b.s, b.a, x, y);
+        const Rahmen r = ZeigerAufBrett(b.s, b.a, b.g, x, y);
         EXPECT_FALSE(r.SofortZeichnen || r.Versetzt) << x << "," << y;
         EXPECT_TRUE(Gleich(b.a, {1, 1}, true, true));
     }
 }
 
-TEST(Auswahl, EinzelnesLoch) {
+TEST(Auswahl, SingleHole) {
     // Free: the hole (1, 1) and the pair (0, 3)-(1, 3).
     Brett b(2);
     b.NurFrei({{1, 1}, {0, 3}, {1, 3}});
@@ -174,17 +175,17 @@ TEST(Auswahl, EinzelnesLoch) {
     EXPECT_TRUE(r.SofortZeichnen);
     EXPECT_FALSE(r.Versetzt);
 
-    SteinMouseMove(b.a);
+    UeberStein(b.a);
     r = b.Ueber({1, 1});
     EXPECT_TRUE(Gleich(b.a, {0, 3}, true, false)) << "hidden frame stays hidden";
 
-    FormMouseMove(b.a, 0, 0, Rechteck{G, 0, 50, 60});
+    BrettVerlassen(b.a, 0, 0, Rechteck{G, 0, 50, 60});
     r = b.Ueber({1, 1});
     EXPECT_TRUE(Gleich(b.a, {1, 1}, true, false)) << "absent anchor becomes the hole";
     EXPECT_FALSE(r.Sichtbar);
 }
 
-TEST(Auswahl, LetzteSpalteOhneAnker) {
+TEST(Auswahl, LastColumnWithoutAnchor) {
     struct Fall {
         const char* name;
         std::vector<Zelle> bedeckt;
@@ -202,13 +203,13 @@ TEST(Auswahl, LetzteSpalteOhneAnker) {
     for (const Fall& f : faelle) {
         Brett b(3);
         for (Zelle z : f.bedeckt) b.Decken({z});
-        FormMouseMove(b.a, 500, 20, Rechteck{G, G, 60, 70});
+        BrettVerlassen(b.a, 500, 20, Rechteck{G, G, 60, 70});
         b.Ueber({3, 2});
         EXPECT_TRUE(Gleich(b.a, f.anker, f.waagrecht, f.sichtbar)) << f.name;
     }
 }
 
-TEST(Auswahl, RandpixelUndZeigerAusserhalb) {
+TEST(Auswahl, EdgePixelsAndPointerOutside) {
     struct Fall {
         const char* name;
         int x, y;
@@ -230,7 +231,7 @@ TEST(Auswahl, RandpixelUndZeigerAusserhalb) {
         Brett b(3);
         b.a.FeldPos = KeineZelle;
         b.a.Waagrecht = false;
-        const Rahmen r = FeldMouseMove(b.s, b.a, f.x, f.y);
+        const Rahmen r = ZeigerAufBrett(b.s, b.a, b.g, f.x, f.y);
         EXPECT_EQ(r.SofortZeichnen, f.gilt) << f.name;
         if (!f.gilt) {
             EXPECT_TRUE(Gleich(b.a, KeineZelle, false, false)) << f.name;
@@ -240,11 +241,11 @@ TEST(Auswahl, RandpixelUndZeigerAusserhalb) {
         EXPECT_TRUE(b.a.Sichtbar) << f.name;
         const Zelle p = b.a.FeldPos, q = ZweiteZelle(p, b.a.Waagrecht);
         EXPECT_TRUE(p == f.zelle || q == f.zelle) << f.name;
-        EXPECT_TRUE(b.s.AufBrett(p) && b.s.AufBrett(q)) << f.name;
+        EXPECT_TRUE(b.s.ImFeld(p) && b.s.ImFeld(q)) << f.name;
     }
 }
 
-TEST(Auswahl, GesperrtBedecktOderOhneFeldgroesse) {
+TEST(Auswahl, LockedCoveredOrWithoutCellSize) {
     Brett b(3);
     b.Zeigen({0, 0}, true);
     b.Decken({{2, 2}});
@@ -257,21 +258,21 @@ TEST(Auswahl, GesperrtBedecktOderOhneFeldgroesse) {
     r = b.Ueber({3, 4});
     EXPECT_FALSE(r.SofortZeichnen) << "Fertig";
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true));
-    AMouseDown(b.s, b.a, true, 3, 3);
+    RahmenDrehenAm(b.s, b.a, b.g, 3, 3);
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true)) << "no turn while Fertig";
-    SteinMouseMove(b.a);
+    UeberStein(b.a);
     EXPECT_FALSE(b.a.Sichtbar) << "the stone handler still hides";
     b.s.Fertig = false;
     b.Zeigen({0, 0}, true);
 
-    b.s.FeldGroesse = 0;
-    r = FeldMouseMove(b.s, b.a, 0, 0);
+    b.g = 0;
+    r = ZeigerAufBrett(b.s, b.a, b.g, 0, 0);
     EXPECT_FALSE(r.SofortZeichnen);
-    AMouseDown(b.s, b.a, true, 0, 0);
+    RahmenDrehenAm(b.s, b.a, b.g, 0, 0);
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true)) << "cell size 0";
 }
 
-TEST(Auswahl, VerlassenSetztRichtungNachSeite) {
+TEST(Auswahl, LeavingSetsOrientationBySide) {
     struct Fall {
         int x;
         bool waagrecht;
@@ -284,16 +285,16 @@ TEST(Auswahl, VerlassenSetztRichtungNachSeite) {
             AuswahlDaten a;
             a.Sichtbar = true;
             a.Waagrecht = !f.waagrecht;
-            const Rahmen r = weg ? FormMouseMove(a, f.x, 5, um) : FeldRandMouseMove(a, f.x, 5, um);
+            const Rahmen r = weg ? BrettVerlassen(a, f.x, 5, um) : BrettVerlassen(a, f.x, 5, um);
             EXPECT_TRUE(Gleich(a, KeineZelle, f.waagrecht, false)) << f.x;
             EXPECT_FALSE(r.Sichtbar || r.Versetzt || r.SofortZeichnen);
         }
 }
 
-TEST(Auswahl, UeberSteinVersteckenAnkerBleibt) {
+TEST(Auswahl, OverAStoneHidesAnchorStays) {
     Brett b(3);
     b.Zeigen({1, 2}, false);
-    const Rahmen r = SteinMouseMove(b.a);
+    const Rahmen r = UeberStein(b.a);
     EXPECT_FALSE(r.Sichtbar);
     EXPECT_TRUE(Gleich(b.a, {1, 2}, false, false));
     // Back from the stone onto the frame's lower cell: the tries start from the old place.
@@ -301,7 +302,7 @@ TEST(Auswahl, UeberSteinVersteckenAnkerBleibt) {
     EXPECT_TRUE(Gleich(b.a, {1, 2}, false, true));
 }
 
-TEST(Auswahl, DrehenGegenDenUhrzeigersinn) {
+TEST(Auswahl, TurnsCounterClockwise) {
     struct Fall {
         const char* name;
         Zelle anker;
@@ -352,8 +353,8 @@ TEST(Auswahl, DrehenGegenDenUhrzeigersinn) {
         b.Zeigen(f.anker, f.waagrecht);
         const Zelle p = f.zweiteZelle ? ZweiteZelle(f.anker, f.waagrecht) : f.anker;
         const int entlang = f.zweiteZelle ? G + 3 : 3;
-        const Rahmen r = f.waagrecht ? AMouseDown(b.s, b.a, true, entlang, 4)
-                                     : AMouseDown(b.s, b.a, true, 4, entlang);
+        const Rahmen r = f.waagrecht ? RahmenDrehenAm(b.s, b.a, b.g, entlang, 4)
+                                     : RahmenDrehenAm(b.s, b.a, b.g, 4, entlang);
         EXPECT_EQ(r.Versetzt, f.gedreht) << f.name;
         EXPECT_TRUE(Gleich(b.a, f.neuAnker, f.neuWaagrecht, true)) << f.name;
         const Zelle q = ZweiteZelle(b.a.FeldPos, b.a.Waagrecht);
@@ -361,22 +362,20 @@ TEST(Auswahl, DrehenGegenDenUhrzeigersinn) {
     }
 }
 
-TEST(Auswahl, NurRechterKnopfDreht) {
+TEST(Auswahl, OnlyPressesOnTheFramesCellsTurn) {
     Brett b(3);
     b.Zeigen({1, 1}, true);
-    AMouseDown(b.s, b.a, false, 3, 3);
-    EXPECT_TRUE(Gleich(b.a, {1, 1}, true, true));
     // Presses that the window reports outside the frame's two cells are no turn.
     for (int x : {-1, 2 * G, 3 * G}) {
-        AMouseDown(b.s, b.a, true, x, 3);
+        RahmenDrehenAm(b.s, b.a, b.g, x, 3);
         EXPECT_TRUE(Gleich(b.a, {1, 1}, true, true)) << x;
     }
-    SteinMouseMove(b.a);
-    AMouseDown(b.s, b.a, true, 3, 3);
+    UeberStein(b.a);
+    RahmenDrehenAm(b.s, b.a, b.g, 3, 3);
     EXPECT_TRUE(Gleich(b.a, {1, 1}, true, false)) << "a hidden frame is not turned";
 }
 
-TEST(Auswahl, LetzteZeileOhneAnker) {
+TEST(Auswahl, LastRowWithoutAnchor) {
     struct Fall {
         const char* name;
         std::vector<Zelle> bedeckt;
@@ -392,7 +391,7 @@ TEST(Auswahl, LetzteZeileOhneAnker) {
     for (const Fall& f : faelle) {
         Brett b(3);
         for (Zelle z : f.bedeckt) b.Decken({z});
-        FeldRandMouseMove(b.a, 2 * G, 7 * G, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
+        BrettVerlassen(b.a, 2 * G, 7 * G, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
         ASSERT_FALSE(b.a.Waagrecht);
         b.Ueber({1, 4});
         EXPECT_TRUE(Gleich(b.a, f.anker, f.waagrecht, true)) << f.name;
@@ -418,7 +417,6 @@ struct Handbrett {
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 3; ++x) s.Zahlen[x][y] = zahlen[y][x];
         s.Zahlen[5][7] = 1;  // left over from a larger set, outside the board
-        s.FeldGroesse = G;
     }
     void Zeigen(Zelle anker, bool waagrecht) {
         ASSERT_TRUE(a.Setzen(s, anker.x, anker.y, waagrecht));
@@ -438,7 +436,7 @@ using Liste = std::vector<std::pair<int, int>>;
 
 }  // namespace
 
-TEST(Steinlage, AufsFeldUndInDenVorrat) {
+TEST(Steinlage, OntoTheBoardAndIntoTheTray) {
     Spiel s;
     s.MaxAugen = 6;
     SpielVorbereiten(s);
@@ -489,7 +487,7 @@ struct Aufgabe {
         SpielVorbereiten(s);
         Zufall z(saat);
         AufgabeErzeugen(s, std::ref(z));
-        s.FeldGroesse = G;
+
         SteineAuslegenModell(s, a);
     }
     // The player brings the frame onto the solution place of stone (a, b): the pointer comes
@@ -497,24 +495,24 @@ struct Aufgabe {
     void RahmenAufLoesung(int a_, int b_) {
         const SteinDaten& st = s.Stein(a_, b_);
         const Zelle p = st.LoesungPos;
-        FeldRandMouseMove(a, st.LoesungWaagrecht ? -1 : G + 1, 0, Rechteck{0, 0, 10 * G, 11 * G});
-        FeldMouseMove(s, a, p.x * G + 5, p.y * G + 5);
+        BrettVerlassen(a, st.LoesungWaagrecht ? -1 : G + 1, 0, Rechteck{0, 0, 10 * G, 11 * G});
+        ZeigerAufBrett(s, a, G, p.x * G + 5, p.y * G + 5);
         ASSERT_TRUE(Gleich(a, p, st.LoesungWaagrecht, true)) << a_ << "-" << b_;
     }
     void Legen(int a_, int b_) {
         RahmenAufLoesung(a_, b_);
-        ASSERT_EQ(AClick(s, a).Art, ZugArt::Gelegt) << a_ << "-" << b_;
+        ASSERT_EQ(intern::Legen(s, a).Art, ZugArt::Gelegt) << a_ << "-" << b_;
     }
 };
 
 }  // namespace
 
-TEST(Spielzug, KlickLegtDenUmrahmtenSteinAusDemVorrat) {
+TEST(Spielzug, ClickLaysTheFramedStoneFromTheTray) {
     Aufgabe t(4);
     t.RahmenAufLoesung(1, 3);
     const Zelle p = t.a.FeldPos;
     const bool w = t.a.Waagrecht;
-    const Zug z = AClick(t.s, t.a);
+    const Zug z = Legen(t.s, t.a);
     ASSERT_EQ(z.Art, ZugArt::Gelegt);
     EXPECT_EQ(z.Stein, (Paar{1, 3}));
     const SteinDaten& st = t.s.Stein(1, 3);
@@ -531,7 +529,7 @@ TEST(Spielzug, KlickLegtDenUmrahmtenSteinAusDemVorrat) {
     EXPECT_EQ(t.s.AnzRueck + t.s.AnzSteine + t.s.AnzAugen + t.s.AnzZwischen, 0);
 }
 
-TEST(Spielzug, LegenStapeltDasBrettVomAnkerAus) {
+TEST(Spielzug, LayingRestacksTheBoardFromTheAnchor) {
     // 2-2 upright on (0, 1)-(0, 2), 1-1 upright on (2, 0)-(2, 1); 0-0 laid on (0, 0)-(1, 0).
     // From its anchor the walk reaches 0-0 (level 1), through the free (1, 1) 2-2 with level 1,
     // and again from 0-0's bottom side with level 2; 1-1, right of the new stone, is not
@@ -540,7 +538,7 @@ TEST(Spielzug, LegenStapeltDasBrettVomAnkerAus) {
     AufsFeldSetzen(b.s.Stein(2, 2), 0, 1, false, b.s.Belegung);
     AufsFeldSetzen(b.s.Stein(1, 1), 2, 0, false, b.s.Belegung);
     b.Zeigen({0, 0}, true);
-    const Zug z = AClick(b.s, b.a);
+    const Zug z = Legen(b.s, b.a);
     ASSERT_EQ(z.Art, ZugArt::Gelegt);
     EXPECT_EQ(std::vector<Paar>(z.Stapel.begin(), z.Stapel.end()),
               (std::vector<Paar>{{0, 0}, {2, 2}}));
@@ -549,7 +547,7 @@ TEST(Spielzug, LegenStapeltDasBrettVomAnkerAus) {
     EXPECT_EQ(b.s.Stein(1, 1).Ebene, 0);
 }
 
-TEST(Spielzug, PaarInBeliebigerReihenfolgeUndDoppelstein) {
+TEST(Spielzug, PairInEitherOrderAndDouble) {
     Aufgabe t(5, 11);
     int umgekehrt = 0;
     for (int a = 0; a <= 5; ++a)
@@ -557,7 +555,7 @@ TEST(Spielzug, PaarInBeliebigerReihenfolgeUndDoppelstein) {
             t.RahmenAufLoesung(a, b);
             const Zelle p = t.a.FeldPos;
             if (t.s.Zahlen[p.x][p.y] > a) ++umgekehrt;  // larger number under the anchor
-            const Zug z = AClick(t.s, t.a);
+            const Zug z = Legen(t.s, t.a);
             ASSERT_EQ(z.Art, ZugArt::Gelegt) << a << "-" << b;
             EXPECT_EQ(z.Stein, (Paar{a, b}));
         }
@@ -565,19 +563,19 @@ TEST(Spielzug, PaarInBeliebigerReihenfolgeUndDoppelstein) {
     EXPECT_TRUE(t.s.Fertig);
 }
 
-TEST(Spielzug, KlickAufSteinDerSchonLiegtTutNichtsDoppelklickVerschiebt) {
+TEST(Spielzug, ClickOnALaidStoneDoesNothingDoubleClickMoves) {
     Handbrett b;
     SteinDaten& st = b.s.Stein(0, 1);
     AufsFeldSetzen(st, 1, 0, true, b.s.Belegung);
     b.Zeigen({1, 1}, false);  // numbers 1 over 0: stone 0-1 again
 
-    const Zug klick = AClick(b.s, b.a);
+    const Zug klick = Legen(b.s, b.a);
     EXPECT_EQ(klick.Art, ZugArt::Keiner);
     EXPECT_TRUE(klick.Auswahl.Sichtbar) << "an ignored click leaves the frame shown";
     EXPECT_EQ(st.FeldPos, (Zelle{1, 0}));
     EXPECT_EQ(b.s.AnzRueck, 0);
 
-    const Zug doppelt = ADblClick(b.s, b.a);
+    const Zug doppelt = Verschieben(b.s, b.a);
     ASSERT_EQ(doppelt.Art, ZugArt::Verschoben);
     EXPECT_EQ(doppelt.Stein, (Paar{0, 1}));
     EXPECT_EQ(st.FeldPos, (Zelle{1, 1}));
@@ -595,33 +593,32 @@ TEST(Spielzug, KlickAufSteinDerSchonLiegtTutNichtsDoppelklickVerschiebt) {
     EXPECT_EQ(doppelt.Stapel.steine[0], (Paar{0, 1}));
 }
 
-TEST(Spielzug, DoppelklickAufSteinImVorratLegtNurEinmal) {
+TEST(Spielzug, DoubleClickOnATrayStoneLaysOnce) {
     Aufgabe t(3);
     t.RahmenAufLoesung(1, 1);
     // Press, click (lays, hides the frame), then the second press lands on the new stone: the
     // window never delivers the frame's double click. Even if it did, nothing would move.
-    ASSERT_EQ(AClick(t.s, t.a).Art, ZugArt::Gelegt);
+    ASSERT_EQ(Legen(t.s, t.a).Art, ZugArt::Gelegt);
     EXPECT_FALSE(t.a.Sichtbar);
-    EXPECT_EQ(ADblClick(t.s, t.a).Art, ZugArt::Keiner);
+    EXPECT_EQ(Verschieben(t.s, t.a).Art, ZugArt::Keiner);
     EXPECT_EQ(t.s.AnzRueck, 0);
     // A double click while the framed stone is still in the tray does nothing either.
     t.RahmenAufLoesung(0, 3);
-    EXPECT_EQ(ADblClick(t.s, t.a).Art, ZugArt::Keiner);
+    EXPECT_EQ(Verschieben(t.s, t.a).Art, ZugArt::Keiner);
     EXPECT_FALSE(t.s.Stein(0, 3).AufDemFeld());
 }
 
-TEST(Spielzug, RechtsklickNimmtSteinZurueckUndZeigtRahmen) {
+TEST(Spielzug, RightClickTakesBackAndShowsTheFrame) {
     Aufgabe t(4);
     t.Legen(2, 4);
     SteinDaten& st = t.s.Stein(2, 4);
     const Zelle p = st.FeldPos;
     const bool w = st.Waagrecht;
-    SteinMouseMove(t.a);
+    UeberStein(t.a);
 
-    EXPECT_EQ(SteinMouseDown(t.s, t.a, st, false).Art, ZugArt::Keiner) << "left button";
     EXPECT_TRUE(st.AufDemFeld());
 
-    const Zug z = SteinMouseDown(t.s, t.a, st, true);
+    const Zug z = Zuruecknehmen(t.s, t.a, st);
     ASSERT_EQ(z.Art, ZugArt::Zurueck);
     EXPECT_EQ(z.Stein, (Paar{2, 4}));
     EXPECT_FALSE(st.AufDemFeld());
@@ -640,11 +637,11 @@ TEST(Spielzug, RechtsklickNimmtSteinZurueckUndZeigtRahmen) {
     EXPECT_EQ(std::vector<Paar>(z.Stapel.begin(), z.Stapel.end()),
               (std::vector<Paar>{{2, 4}, {2, 3}, {2, 2}}));
 
-    EXPECT_EQ(SteinMouseDown(t.s, t.a, st, true).Art, ZugArt::Keiner) << "stone in the tray";
+    EXPECT_EQ(Zuruecknehmen(t.s, t.a, st).Art, ZugArt::Keiner) << "stone in the tray";
     EXPECT_EQ(t.s.AnzRueck, 1);
 }
 
-TEST(Spielzug, LetzterSteinLoestDieAufgabe) {
+TEST(Spielzug, LastStoneSolvesTheTask) {
     struct Fall {
         const char* name;
         int steine, augen, zwischen, rueck;
@@ -675,7 +672,7 @@ TEST(Spielzug, LetzterSteinLoestDieAufgabe) {
             EXPECT_FALSE(t.s.Fertig) << f.name;
         }
         t.RahmenAufLoesung(2, 2);
-        const Zug z = AClick(t.s, t.a);
+        const Zug z = Legen(t.s, t.a);
         ASSERT_EQ(z.Art, ZugArt::Gelegt) << f.name;
         EXPECT_TRUE(z.Geloest) << f.name;
         EXPECT_TRUE(t.s.Fertig) << f.name;
@@ -687,28 +684,28 @@ TEST(Spielzug, LetzterSteinLoestDieAufgabe) {
 
         // Locked until the next lay-out: no return, no move, no turn, no following.
         SteinDaten& st = t.s.Stein(0, 1);
-        EXPECT_EQ(SteinMouseDown(t.s, t.a, st, true).Art, ZugArt::Keiner);
+        EXPECT_EQ(Zuruecknehmen(t.s, t.a, st).Art, ZugArt::Keiner);
         t.a.Sichtbar = true;  // even a frame still on the screen does nothing
-        EXPECT_EQ(AClick(t.s, t.a).Art, ZugArt::Keiner);
-        EXPECT_EQ(ADblClick(t.s, t.a).Art, ZugArt::Keiner);
+        EXPECT_EQ(Legen(t.s, t.a).Art, ZugArt::Keiner);
+        EXPECT_EQ(Verschieben(t.s, t.a).Art, ZugArt::Keiner);
         EXPECT_EQ(t.s.AnzRueck, f.rueck);
         EXPECT_TRUE(st.AufDemFeld());
 
         const Auslegung l = SteineAuslegenModell(t.s, t.a);
         EXPECT_FALSE(t.s.Fertig);
         EXPECT_FALSE(l.Auswahl.Sichtbar);
-        EXPECT_EQ(SteinMouseDown(t.s, t.a, st, true).Art, ZugArt::Zurueck);
+        EXPECT_EQ(Zuruecknehmen(t.s, t.a, st).Art, ZugArt::Zurueck);
     }
 }
 
-TEST(Spielzug, RahmenAufBedecktenZellenLegtNichts) {
+TEST(Spielzug, FrameOnCoveredCellsLaysNothing) {
     // A frame that a re-lay left standing over stones, or off a smaller board, must not lay.
     Aufgabe t(3);
     t.RahmenAufLoesung(0, 0);
     const Zelle p = t.a.FeldPos;
     AufsFeldSetzen(t.s.Stein(0, 0), p.x, p.y, t.a.Waagrecht, t.s.Belegung);  // e.g. "Holen"
-    EXPECT_EQ(AClick(t.s, t.a).Art, ZugArt::Keiner);
-    EXPECT_EQ(ADblClick(t.s, t.a).Art, ZugArt::Keiner);
+    EXPECT_EQ(Legen(t.s, t.a).Art, ZugArt::Keiner);
+    EXPECT_EQ(Verschieben(t.s, t.a).Art, ZugArt::Keiner);
     EXPECT_EQ(t.s.AnzRueck, 0);
 
     // Lower half below the last row, over a number a larger set left there, that with the
@@ -721,13 +718,13 @@ TEST(Spielzug, RahmenAufBedecktenZellenLegtNichts) {
     ASSERT_FALSE(t.s.Steine[u][t.s.Zahlen[x][unten + 1]]->AufDemFeld());
     t.a.FeldPos = {x, unten};
     t.a.Waagrecht = false;
-    EXPECT_EQ(AClick(t.s, t.a).Art, ZugArt::Keiner);
+    EXPECT_EQ(Legen(t.s, t.a).Art, ZugArt::Keiner);
 
     // A hidden frame on free cells: not clickable.
     SteinDaten& frei = t.s.Stein(1, 2);
     ASSERT_TRUE(t.a.Setzen(t.s, frei.LoesungPos.x, frei.LoesungPos.y, frei.LoesungWaagrecht));
     t.a.Sichtbar = false;
-    EXPECT_EQ(AClick(t.s, t.a).Art, ZugArt::Keiner);
+    EXPECT_EQ(Legen(t.s, t.a).Art, ZugArt::Keiner);
     EXPECT_FALSE(frei.AufDemFeld());
 
     const Auslegung l = SteineAuslegenModell(t.s, t.a);
@@ -739,7 +736,7 @@ TEST(Spielzug, RahmenAufBedecktenZellenLegtNichts) {
 
 // ---------------------------------------------------------------------------------------------
 
-TEST(Hinweise, SteinZeigtFreiePaare) {
+TEST(Hinweise, StoneShowsFreePairs) {
     struct Fall {
         const char* name;
         Paar stein;
@@ -759,7 +756,7 @@ TEST(Hinweise, SteinZeigtFreiePaare) {
         Handbrett b;
         // 1-1 upright on (2, 0)-(2, 1): the free (1, 0) loses its right partner.
         if (f.elfLiegt) AufsFeldSetzen(b.s.Stein(1, 1), 2, 0, false, b.s.Belegung);
-        const Hinweis h = SteinClick(b.s, b.s.Stein(f.stein.a, f.stein.b));
+        const Hinweis h = WoPasst(b.s, b.s.Stein(f.stein.a, f.stein.b));
         EXPECT_TRUE(h.Anwenden) << f.name;
         EXPECT_EQ(h.Haken, -1) << f.name;
         EXPECT_EQ(Lit(h), f.erwartet) << f.name;
@@ -767,28 +764,28 @@ TEST(Hinweise, SteinZeigtFreiePaare) {
     }
 }
 
-TEST(Hinweise, EigenerPlatzNichtUndNirgendsPassendZaehltNicht) {
+TEST(Hinweise, OwnPlaceNotLitAndFittingNowhereNotCounted) {
     Handbrett b;
     AufsFeldSetzen(b.s.Stein(0, 1), 1, 0, true, b.s.Belegung);
-    Hinweis h = SteinClick(b.s, b.s.Stein(0, 1));
+    Hinweis h = WoPasst(b.s, b.s.Stein(0, 1));
     EXPECT_EQ(Lit(h), (Liste{{1, 1}, {1, 2}})) << "own place and pairs through it are not lit";
-    h = SteinClick(b.s, b.s.Stein(0, 1));
+    h = WoPasst(b.s, b.s.Stein(0, 1));
     EXPECT_EQ(Lit(h), (Liste{{1, 1}, {1, 2}}));
     EXPECT_EQ(b.s.AnzSteine, 2) << "twice counts two";
 
     AufsFeldSetzen(b.s.Stein(2, 2), 0, 1, false, b.s.Belegung);
-    h = SteinClick(b.s, b.s.Stein(2, 2));
+    h = WoPasst(b.s, b.s.Stein(2, 2));
     EXPECT_TRUE(h.Anwenden) << "earlier highlights are cleared";
     EXPECT_TRUE(Lit(h).empty());
     EXPECT_EQ(b.s.AnzSteine, 2) << "nothing lit, nothing counted";
 
     b.s.Fertig = true;
-    h = SteinClick(b.s, b.s.Stein(0, 0));
+    h = WoPasst(b.s, b.s.Stein(0, 0));
     EXPECT_FALSE(h.Anwenden);
     EXPECT_EQ(b.s.AnzSteine, 2);
 }
 
-TEST(Hinweise, ZahlZeigen) {
+TEST(Hinweise, ShowsANumber) {
     struct Fall {
         int n;
         Liste erwartet;
@@ -804,7 +801,7 @@ TEST(Hinweise, ZahlZeigen) {
         for (bool fertig : {false, true}) {
             // Cells beyond this small board keep their initial 0; leave them out of the check.
             b.s.Fertig = fertig;
-            const Hinweis h = MenuFeldClick(b.s, f.n);
+            const Hinweis h = ZahlZeigen(b.s, f.n);
             ++zaehler;
             EXPECT_TRUE(h.Anwenden);
             EXPECT_EQ(h.Haken, f.n);

@@ -1,5 +1,5 @@
-// Long random sessions of play, driven the way the window delivers events, with the board's
-// invariants checked after every single event.
+// Long random sessions of play, driven through the session the way the window drives it, with
+// the board's invariants checked after every single event.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "Generator.h"
 #include "Handbretter.h"
 #include "Hinweise.h"
+#include "Partie.h"
 #include "Spielzug.h"
 #include "Tastatur.h"
 #include "Verlauf.h"
@@ -22,49 +23,82 @@ struct Zaehler {
     int steine = 0, augen = 0, zwischen = 0, rueck = 0;
 };
 
-struct Sitzung {
-    Spiel s;
-    AuswahlDaten a;
-    Verlauf v;
-    Zufall z;
+// A session played at random, as the window drives it: pointer positions turned into cells by
+// the board's pixel mapping, presses and keys into commands, a layout's cell size told to it.
+struct Zufallspiel {
+    Partie p;
+    Spiel& s;
+    Zufall z;  // the events; the session draws the tasks from its own source
     int maxAugen;
+    int g = 0;  // cell size of the current layout
     Zaehler vorher;
     int x = 0, y = 0;  // pointer position in paint-box pixels
-    // "Ablegen": the placement stored for "Holen", in table order.
-    std::optional<std::array<std::pair<Zelle, bool>, AlleSteine>> zwischen;
     int geloest = 0;
     int rueckgaengig = 0;  // undo steps that were carried out
-    // The Zug of the event just run, when it was an action on the board.
-    std::optional<Zug> letzter;
+    // The change of the event just run, when it moved a stone, and where that stone was.
+    std::optional<Aenderung> letzter;
+    ZugArt letzteArt = ZugArt::Keiner;
+    std::array<std::array<Zelle, TabellenGroesse>, TabellenGroesse> plaetze{};
 
-    Sitzung(int n, std::uint64_t saat) : z(saat), maxAugen(n) { Neu(n); }
+    Zufallspiel(int n, std::uint64_t saat)
+        : p(Zufall(saat)), s(p.Zustand()), z(saat + 1), maxAugen(n) {
+        Neu(n);
+    }
 
     int Wurf(int n) { return z.Ueber(n); }
 
     void Neu(int n) {
-        s.MaxAugen = n;
-        SpielVorbereiten(s);
-        AufgabeErzeugen(s, std::ref(z));
+        if (n == s.MaxAugen)
+            p.NeueAufgabe();
+        else
+            p.NeuesSpielMit(n);
         Auslegen(kGroessen[Wurf(4)]);
         vorher = {};
-        zwischen.reset();
-        v.Leeren();
     }
-    void Auslegen(int g) {
-        s.FeldGroesse = g;
-        SteineAuslegenModell(s, a);
+    void Auslegen(int groesse) {
+        g = groesse;
+        p.BrettAufSchirm(g > 0);
+        p.NeueGroesse();
     }
     static constexpr int kGroessen[4] = {0, 5, 28, 37};
 
-    SteinDaten& ZufallsStein() {
+    Paar ZufallsStein() {
         const int a_ = Wurf(s.MaxAugen + 1), b_ = Wurf(s.MaxAugen + 1);
-        return s.Stein(a_, b_);
+        return {std::min(a_, b_), std::max(a_, b_)};
+    }
+
+    // Runs a command that may move a stone and notes what it did.
+    Aenderung Zug_(Aenderung (Partie::*befehl)()) {
+        return Zug_([&] { return (p.*befehl)(); });
+    }
+    template <class F>
+    Aenderung Zug_(F befehl) {
+        for (int a_ = 0; a_ < TabellenGroesse; ++a_)
+            for (int b_ = a_; b_ < TabellenGroesse; ++b_) plaetze[a_][b_] = s.Stein(a_, b_).FeldPos;
+        const Aenderung a = befehl();
+        if (!a.SteinBewegt) return a;
+        letzter = a;
+        const Paar st = a.SteinBewegt->Stein;
+        const bool vorDemZug = plaetze[st.a][st.b].x >= 0;
+        const bool nachDemZug = s.Stein(st.a, st.b).AufDemFeld();
+        letzteArt = !vorDemZug ? ZugArt::Gelegt : nachDemZug ? ZugArt::Verschoben : ZugArt::Zurueck;
+        if (a.Panel == Tafel::Geloest) {
+            ++geloest;
+            EXPECT_TRUE(s.Fertig);
+            EXPECT_TRUE(a.Texte);
+            if (!a.Texte) return a;
+            EXPECT_EQ(a.Texte->AnzRueck, std::to_string(s.AnzRueck) + " mal Steine korrigiert");
+            EXPECT_EQ(a.Texte->AnzSteine, std::to_string(s.AnzSteine) + " mal Steine angezeigt");
+            EXPECT_EQ(a.Texte->AusDateiSichtbar, s.AusDatei);
+        }
+        return a;
     }
 
     // One event as the window would deliver it; returns its name for the failure message.
     const char* Schritt() {
         letzter.reset();
-        const int g = s.FeldGroesse;
+        letzteArt = ZugArt::Keiner;
+        const AuswahlDaten& a = p.Auswahl();
         const int breite = s.Spalten * g + 1, hoehe = s.Zeilen * g + 1;
         switch (Wurf(27)) {
             case 0:
@@ -81,122 +115,98 @@ struct Sitzung {
                     x = Wurf(2) ? wx[Wurf(6)] : Wurf(breite + 2 * g + 3) - g - 1;
                     y = Wurf(2) ? wy[Wurf(6)] : Wurf(hoehe + 2 * g + 3) - g - 1;
                 }
-                const Rahmen r = FeldMouseMove(s, a, x, y);
+                const Rahmen r = p.ZeigerAufZelle(ZelleUnter(s, g, x, y)).Auswahl;
                 if (r.Versetzt && g > 0) {
                     // The frame holds the pointer cell (the last pixel row/column counts as
                     // the last row/column).
-                    const Zelle p{std::min(x / g, s.Spalten - 1), std::min(y / g, s.Zeilen - 1)};
-                    const Zelle q = ZweiteZelle(a.FeldPos, a.Waagrecht);
-                    EXPECT_TRUE(a.FeldPos == p || q == p) << "pointer cell outside the frame";
+                    const Zelle q{std::min(x / g, s.Spalten - 1), std::min(y / g, s.Zeilen - 1)};
+                    const Zelle zweite = ZweiteZelle(a.FeldPos, a.Waagrecht);
+                    EXPECT_TRUE(a.FeldPos == q || zweite == q) << "pointer cell outside the frame";
                 }
-                return "FeldMouseMove";
+                return "pointer over the board";
             }
             case 5: {
                 const Rechteck feld{g, g, breite, hoehe};
                 if (Wurf(2))
-                    FeldRandMouseMove(a, Wurf(breite + 4 * g + 1), Wurf(hoehe + 4 * g + 1), feld);
+                    p.BrettVerlassen(Wurf(breite + 4 * g + 1), Wurf(hoehe + 4 * g + 1), feld);
                 else
-                    FormMouseMove(a, Wurf(800), Wurf(450), Rechteck{g, 20, breite + 2 * g, 0});
+                    p.BrettVerlassen(Wurf(800), Wurf(450), Rechteck{g, 20, breite + 2 * g, 0});
                 return "leave";
             }
-            case 6: SteinMouseMove(a); return "SteinMouseMove";
+            case 6: p.UeberStein(); return "pointer over a stone";
             case 7: {
                 const Rahmen vorher_ = RahmenVon(a);
                 const int ex = Wurf(2 * g + 5) - 2, ey = Wurf(2 * g + 5) - 2;
-                const Rahmen r = AMouseDown(s, a, Wurf(3) != 0, ex, ey);
+                if (Wurf(3) == 0) return "left press on the frame";  // the window calls nothing
+                const Rahmen r = p.RahmenDrehenAm(g, ex, ey).Auswahl;
                 if (r.Versetzt) {
                     // Turned about the pressed cell: that cell is still framed.
                     const bool zweite = (vorher_.Waagrecht ? ex : ey) / g == 1;
-                    const Zelle p =
+                    const Zelle q =
                         zweite ? ZweiteZelle(vorher_.FeldPos, vorher_.Waagrecht) : vorher_.FeldPos;
-                    const Zelle q = ZweiteZelle(a.FeldPos, a.Waagrecht);
-                    EXPECT_TRUE(a.FeldPos == p || q == p) << "turn lost the pointer cell";
+                    const Zelle nach = ZweiteZelle(a.FeldPos, a.Waagrecht);
+                    EXPECT_TRUE(a.FeldPos == q || nach == q) << "turn lost the pointer cell";
                     EXPECT_FALSE(a.Waagrecht == vorher_.Waagrecht && a.FeldPos == vorher_.FeldPos);
                 }
-                return "AMouseDown";
+                return "right press on the frame";
             }
             case 8:
             case 9: {  // the player aims the frame at a free solution place
-                SteinDaten& st = ZufallsStein();
-                if (!st.AufDemFeld() &&
-                    a.Setzen(s, st.LoesungPos.x, st.LoesungPos.y, st.LoesungWaagrecht))
-                    a.Sichtbar = true;
+                const Paar st = ZufallsStein();
+                const SteinDaten& d = s.Stein(st.a, st.b);
+                if (!d.AufDemFeld() &&
+                    p.Auswahl().Setzen(s, d.LoesungPos.x, d.LoesungPos.y, d.LoesungWaagrecht))
+                    p.Auswahl().Sichtbar = true;
                 [[fallthrough]];
             }
             case 10: {
-                Klick(AClick(s, a, v));
-                return "AClick";
+                Zug_(&Partie::Legen);
+                return "click on the frame";
             }
             case 11: {
                 // A double click: press, click, then the second press goes to the frame only
                 // when the click left it on the screen.
-                Klick(AClick(s, a, v));
-                if (a.Sichtbar) Klick(ADblClick(s, a, v));
+                Zug_(&Partie::Legen);
+                if (a.Sichtbar) Zug_(&Partie::Verschieben);
                 return "double click";
             }
             case 12:
             case 13: {
-                SteinDaten& st = ZufallsStein();
-                const bool lag = st.AufDemFeld(), fertig = s.Fertig, rechts = Wurf(4) != 0;
-                const Zug z = SteinMouseDown(s, a, st, rechts, v);
-                Klick(z);
-                EXPECT_EQ(z.Art == ZugArt::Zurueck, lag && !fertig && rechts);
-                if (z.Art == ZugArt::Zurueck) {
+                const Paar st = ZufallsStein();
+                const bool lag = s.Stein(st.a, st.b).AufDemFeld(), fertig = s.Fertig;
+                if (Wurf(4) == 0) return "left press on a stone";  // the window calls nothing
+                Zug_([&] { return p.Zuruecknehmen(st); });
+                EXPECT_EQ(letzteArt == ZugArt::Zurueck, lag && !fertig);
+                if (letzteArt == ZugArt::Zurueck) {
                     EXPECT_TRUE(a.Sichtbar);
                 }
-                return "SteinMouseDown";
+                return "right press on a stone";
             }
             case 14: {
-                SteinClick(s, ZufallsStein());
-                return "SteinClick";
+                p.WoPasst(ZufallsStein());
+                return "click on a stone";
             }
-            case 15: MenuFeldClick(s, Wurf(10)); return "MenuFeldClick";
+            case 15: p.ZahlZeigen(Wurf(10)); return "Felder zeigen mit";
             case 16:
                 if (Wurf(6) == 0) {
                     Neu(Wurf(2) ? maxAugen : 1 + Wurf(HoechsteAugen));
                     return "new task";
                 }
                 if (Wurf(3) == 0) {
-                    SpielVorbereiten(s);  // "Aufgabe wiederholen"
-                    Auslegen(s.FeldGroesse);
+                    p.Wiederholen();
                     vorher = {};
-                    zwischen.reset();
-                    v.Leeren();
                     return "repeat task";
                 }
-                Auslegen(kGroessen[Wurf(4)]);  // resize
+                Auslegen(kGroessen[Wurf(4)]);
                 return "resize";
-            case 17: {
-                std::array<std::pair<Zelle, bool>, AlleSteine> stand{};
-                int k = 0;
-                for (int a_ = 0; a_ < TabellenGroesse; ++a_)
-                    for (int b_ = a_; b_ < TabellenGroesse; ++b_, ++k)
-                        stand[k] = {s.Stein(a_, b_).FeldPos, s.Stein(a_, b_).Waagrecht};
-                zwischen = stand;
-                return "Ablegen";
-            }
-            case 18: {
-                if (!zwischen) return "Holen (nothing stored)";
-                for (int a_ = 0; a_ < TabellenGroesse; ++a_)
-                    for (int b_ = a_; b_ < TabellenGroesse; ++b_)
-                        InDenVorratSetzen(s.Stein(a_, b_), s.Belegung);
-                int k = 0;
-                for (int a_ = 0; a_ < TabellenGroesse; ++a_)
-                    for (int b_ = a_; b_ < TabellenGroesse; ++b_, ++k) {
-                        const auto [p, w] = (*zwischen)[k];
-                        if (p.x >= 0) AufsFeldSetzen(s.Stein(a_, b_), p.x, p.y, w, s.Belegung);
-                    }
-                ++s.AnzZwischen;
-                Auslegen(s.FeldGroesse);
-                v.Leeren();
-                return "Holen";
-            }
+            case 17: p.Ablegen(); return "Ablegen";
+            case 18: p.Holen(); return "Holen";
             case 19:
             case 20: {
                 const Richtung r[] = {Richtung::Links, Richtung::Rechts, Richtung::Hoch,
                                       Richtung::Runter};
                 const Rahmen vorher_ = RahmenVon(a);
-                const Rahmen rahmen = Pfeiltaste(s, a, r[Wurf(4)]);
+                const Rahmen rahmen = p.RahmenSchieben(r[Wurf(4)]).Auswahl;
                 if (rahmen.Versetzt) {
                     EXPECT_TRUE(a.Sichtbar);
                     EXPECT_FALSE(vorher_.Sichtbar && vorher_.FeldPos == a.FeldPos &&
@@ -206,60 +216,49 @@ struct Sitzung {
             }
             case 21:
                 if (Wurf(2)) {
-                    Leertaste(s, a);
+                    p.RahmenDrehen();
                     return "Space";
                 }
-                Klick(Eingabetaste(s, a, v, Wurf(3) == 0));
+                Zug_(Wurf(3) == 0 ? &Partie::Verschieben : &Partie::Legen);
                 return "Return";
             case 22: {
-                const Zug z = Ruecktaste(s, a, v);
-                Klick(z);
-                EXPECT_TRUE(z.Art == ZugArt::Keiner || z.Art == ZugArt::Zurueck);
+                Zug_(&Partie::NaechstenZuruecknehmen);
+                EXPECT_TRUE(letzteArt == ZugArt::Keiner || letzteArt == ZugArt::Zurueck);
                 return "Backspace";
             }
             case 23: {
-                const Zug z = Rueckgaengig(s, a, v);
-                Klick(z);
-                rueckgaengig += z.Art != ZugArt::Keiner;
+                rueckgaengig += Zug_(&Partie::Rueckgaengig).SteinBewegt.has_value();
                 return "undo";
             }
             case 24: {
-                Klick(Wiederherstellen(s, a, v));
+                Zug_(&Partie::Wiederherstellen);
                 return "redo";
             }
             case 25: {
                 // Undo and redo at once: the board is as it was, and both steps were counted.
                 const std::string bild = test::Bild(s);
                 const int rueck = s.AnzRueck;
-                const Zug hin = Rueckgaengig(s, a, v);
-                Klick(hin);
-                if (hin.Art == ZugArt::Keiner) return "undo and redo (nothing to undo)";
+                const Aenderung hin = Zug_(&Partie::Rueckgaengig);
+                if (!hin.SteinBewegt) return "undo and redo (nothing to undo)";
+                const ZugArt hinArt = letzteArt;
                 ++rueckgaengig;
-                if (hin.Geloest) return "undo that solved the task";
-                const Zug her = Wiederherstellen(s, a, v);
-                Klick(her);
-                EXPECT_EQ(her.Stein, hin.Stein);
+                if (hin.Panel == Tafel::Geloest) return "undo that solved the task";
+                const Aenderung her = Zug_(&Partie::Wiederherstellen);
+                EXPECT_TRUE(her.SteinBewegt);
+                if (her.SteinBewegt) {
+                    EXPECT_EQ(her.SteinBewegt->Stein, hin.SteinBewegt->Stein);
+                }
                 EXPECT_EQ(test::Bild(s), bild);
                 // A lay and its undo (or a return and its redo) count one, a move both ways.
-                const int erwartet = hin.Art == ZugArt::Verschoben ? 2 : 1;
+                const int erwartet = hinArt == ZugArt::Verschoben ? 2 : 1;
                 EXPECT_EQ(s.AnzRueck - rueck, erwartet);
                 return "undo and redo";
             }
             default:
                 if (Wurf(5) != 0) return Schritt();  // rarer: it locks play until a re-lay
-                s.Fertig = true;                     // "Loesung zeigen"
+                p.LoesungZeigen();
                 return "show solution";
         }
-    }
-
-    void Klick(const Zug& z) {
-        if (z.Art != ZugArt::Keiner) letzter = z;
-        if (!z.Geloest) return;
-        ++geloest;
-        EXPECT_TRUE(s.Fertig);
-        EXPECT_EQ(z.Tafel.AnzRueck, std::to_string(s.AnzRueck) + " mal Steine korrigiert");
-        EXPECT_EQ(z.Tafel.AnzSteine, std::to_string(s.AnzSteine) + " mal Steine angezeigt");
-        EXPECT_EQ(z.Tafel.AusDateiSichtbar, s.AusDatei);
     }
 
     // Empty when every invariant holds, else what is wrong.
@@ -272,7 +271,7 @@ struct Sitzung {
                 if (!st.AufDemFeld()) continue;
                 if (b_ > s.MaxAugen) f << "stone " << a_ << b_ << " of no set on the board; ";
                 const Zelle p = st.FeldPos, q = ZweiteZelle(p, st.Waagrecht);
-                if (!s.AufBrett(p) || !s.AufBrett(q)) {
+                if (!s.ImFeld(p) || !s.ImFeld(q)) {
                     f << "stone " << a_ << b_ << " off the board; ";
                     continue;
                 }
@@ -288,9 +287,10 @@ struct Sitzung {
             for (int y = 0; y < GitterZeilen; ++y)
                 if ((s.Belegung[x][y] != nullptr) != (zaehl[x][y] == 1) || zaehl[x][y] > 1)
                     f << "Belegung (" << x << "," << y << ") disagrees with the stones; ";
+        const AuswahlDaten& a = p.Auswahl();
         if (a.Sichtbar) {
             const Zelle p = a.FeldPos, q = ZweiteZelle(p, a.Waagrecht);
-            if (!s.AufBrett(p) || !s.AufBrett(q))
+            if (!s.ImFeld(p) || !s.ImFeld(q))
                 f << "visible frame off the board; ";
             else if (s.Belegung[p.x][p.y] || s.Belegung[q.x][q.y])
                 f << "visible frame over a stone; ";
@@ -302,10 +302,11 @@ struct Sitzung {
         for (int x = 0; x < s.Spalten; ++x)
             for (int y = 0; y < s.Zeilen; ++y) voll = voll && zaehl[x][y] == 1;
         if (letzter) {
-            const bool soll = letzter->Art == ZugArt::Gelegt && voll;
-            if (letzter->Geloest != soll)
+            const bool soll = letzteArt == ZugArt::Gelegt && voll;
+            const bool gemeldet = letzter->Panel == Tafel::Geloest;
+            if (gemeldet != soll)
                 f << (soll ? "board full but not solved; " : "solved with a free cell; ");
-            if (letzter->Geloest && !s.Fertig) f << "solved but not locked; ";
+            if (gemeldet && !s.Fertig) f << "solved but not locked; ";
         }
         const Zaehler jetzt{s.AnzSteine, s.AnzAugen, s.AnzZwischen, s.AnzRueck};
         if (jetzt.steine < vorher.steine || jetzt.augen < vorher.augen ||
@@ -318,11 +319,11 @@ struct Sitzung {
 
 }  // namespace
 
-TEST(Zufallsspiel, InvariantenNachJedemEreignis) {
+TEST(Zufallsspiel, InvariantsHoldAfterEveryEvent) {
     int geloest = 0, rueckgaengig = 0;
     for (int n : {1, 2, 3, 6, 9})
         for (std::uint64_t saat = 1; saat <= 4; ++saat) {
-            Sitzung t(n, saat * 1000 + n);
+            Zufallspiel t(n, saat * 1000 + n);
             for (int i = 0; i < 6000; ++i) {
                 const char* was = t.Schritt();
                 const std::string fehler = t.Pruefen();

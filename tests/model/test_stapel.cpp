@@ -24,7 +24,7 @@ struct Brett : Spiel {
         Belegung[anker.x][anker.y] = &st;
         Belegung[q.x][q.y] = &st;
     }
-    bool Frei(Zelle z) const { return AufBrett(z) && !Belegung[z.x][z.y]; }
+    bool Frei(Zelle z) const { return ImFeld(z) && !Belegung[z.x][z.y]; }
     int Ebene(int a, int b) const { return Stein(a, b).Ebene; }
     std::vector<int> Ebenen() const {
         std::vector<int> e;
@@ -38,7 +38,7 @@ std::vector<Paar> Liste(const NachVorn& v) { return {v.begin(), v.end()}; }
 
 }  // namespace
 
-TEST(Stapel, WoertlicherWegZaehltAufrufeAufLeeremBrett) {
+TEST(Stapel, LiteralWalkCountsCallsOnAnEmptyBoard) {
     struct Fall {
         int n;
         std::int64_t aufrufe;
@@ -52,7 +52,7 @@ TEST(Stapel, WoertlicherWegZaehltAufrufeAufLeeremBrett) {
     }
 }
 
-TEST(Stapel, LeeresBrettUndStartAusserhalbSetzenNurZurueck) {
+TEST(Stapel, EmptyBoardAndStartOutsideOnlyReset) {
     Brett s(6);
     s.Legen(0, 0, {0, 0}, true);
     struct Fall {
@@ -74,7 +74,7 @@ TEST(Stapel, LeeresBrettUndStartAusserhalbSetzenNurZurueck) {
     }
 }
 
-TEST(Stapel, BeispielGroesseEins) {
+TEST(Stapel, WorkedExampleOfSizeOne) {
     Brett s(1);
     s.Legen(0, 0, {0, 0}, true);
     s.Legen(1, 1, {1, 1}, false);
@@ -91,7 +91,7 @@ TEST(Stapel, BeispielGroesseEins) {
     EXPECT_EQ(Liste(v), (std::vector<Paar>{{0, 1}}));
 }
 
-TEST(Stapel, HoehereEbeneGewinntUeberFreiesFeld) {
+TEST(Stapel, HigherLevelWinsOverAFreeCell) {
     // (0, 0) free: the left stone is reached through it with level 1, then from the right
     // stone with level 2, and ends in front.
     Brett s(1);
@@ -103,7 +103,7 @@ TEST(Stapel, HoehereEbeneGewinntUeberFreiesFeld) {
     EXPECT_EQ(Liste(v), (std::vector<Paar>{{0, 0}, {0, 1}}));
 }
 
-TEST(Stapel, NurEckberuehrungGleicheEbeneInTabellenfolge) {
+TEST(Stapel, CornerTouchOnlySameLevelInTableOrder) {
     Brett s(2);
     s.Legen(1, 2, {0, 0}, true);   // left of the free start cell (2, 0)
     s.Legen(0, 0, {2, 1}, false);  // below it; the two touch only at a corner
@@ -113,7 +113,7 @@ TEST(Stapel, NurEckberuehrungGleicheEbeneInTabellenfolge) {
     EXPECT_EQ(Liste(v), (std::vector<Paar>{{0, 0}, {1, 2}}));
 }
 
-TEST(Stapel, SchnellerWegGleichWoertlichemAufZufallsbrettern) {
+TEST(Stapel, FastWalkEqualsLiteralOnRandomBoards) {
     int verglichen = 0, mitStein = 0;
     for (int n = 1; n <= 9; ++n)
         for (std::uint64_t saat = 1; saat <= 60; ++saat) {
@@ -172,7 +172,7 @@ TEST(Stapel, SchnellerWegGleichWoertlichemAufZufallsbrettern) {
     EXPECT_GT(mitStein, verglichen / 2) << "the boards should mostly hold chains of stones";
 }
 
-TEST(Stapel, VorratNachVorn) {
+TEST(Stapel, TrayToTheFront) {
     Brett s(6);
     // The whole tray: columns from the right, each from the top down.
     NachVorn v = VorratNachVorn(s, s.VorratSpalten - 1, 0);

@@ -27,7 +27,7 @@ void Legen(Spiel& s, int a, int b, Zelle anker, bool waagrecht) {
 
 }  // namespace
 
-TEST(Stellung, BeispielGroesseEins) {
+TEST(Stellung, WorkedExampleOfSizeOne) {
     SpielMit s(1);
     for (auto& spalte : s.Zahlen) spalte.fill(7);
     StellungAusText(s, "BbaAAb", false);
@@ -71,7 +71,7 @@ bool BrettGleich(const Spiel& s, const Spiel& t) {
 
 }  // namespace
 
-TEST(Stellung, HinUndZurueckFuerJedeGroesse) {
+TEST(Stellung, RoundTripForEverySize) {
     for (int n = 1; n <= 9; ++n)
         for (std::uint64_t saat = 1; saat <= 10; ++saat) {
             const Aufgabe s(n, saat, static_cast<int>(saat * 10));
@@ -100,7 +100,7 @@ TEST(Stellung, HinUndZurueckFuerJedeGroesse) {
         }
 }
 
-TEST(Stellung, SchreibenKleinUndGrossbuchstaben) {
+TEST(Stellung, WritesLowerAndUpperCase) {
     SpielMit s(2);
     // 0-0 horizontal on (0,0), its row character upper case; 0-1 vertical on (0,1) with 1 (the
     // larger pip) on the anchor; the other stones without a place (not a full covering: only
@@ -114,7 +114,7 @@ TEST(Stellung, SchreibenKleinUndGrossbuchstaben) {
     EXPECT_EQ(StellungAlsText(s, false), "aaAB00000000");
 }
 
-TEST(Stellung, TrimmenNurAnDenEnden) {
+TEST(Stellung, TrimsOnlyAtTheEnds) {
     EXPECT_EQ(StellungTrimmen(std::string_view(" \t\r\n\0\x01"
                                                "BbaAAb\x20\x1f\n",
                                                15)),
@@ -130,7 +130,7 @@ TEST(Stellung, TrimmenNurAnDenEnden) {
     EXPECT_EQ(s.Stein(0, 1).FeldPos, (Zelle{0, 0}));
 }
 
-TEST(Stellung, AktuelleStellungAnwenden) {
+TEST(Stellung, AppliesTheCurrentPlacement) {
     SpielMit s(1);
     StellungAusText(s, "BbaAAb", false);
     struct Fall {
@@ -165,7 +165,7 @@ TEST(Stellung, AktuelleStellungAnwenden) {
     }
 }
 
-TEST(Stellung, FehlerhafteTexteSchreibenNichtsAusserhalb) {
+TEST(Stellung, FaultyTextsWriteNothingOutside) {
     struct Fall {
         const char* name;
         std::string text;
@@ -210,7 +210,7 @@ TEST(Stellung, FehlerhafteTexteSchreibenNichtsAusserhalb) {
     }
 }
 
-TEST(Stellung, BeliebigeBytesBleibenImBrett) {
+TEST(Stellung, ArbitraryBytesStayOnTheBoard) {
     // Random texts of every length around the right one, with bytes biased towards the
     // letters and digits a text uses: nothing lands outside the board.
     Zufall z(99);
@@ -239,7 +239,7 @@ TEST(Stellung, BeliebigeBytesBleibenImBrett) {
                 for (const auto& [p, w] :
                      {std::pair{s.Stein(a, b).FeldPos, s.Stein(a, b).Waagrecht},
                       std::pair{s.Stein(a, b).LoesungPos, s.Stein(a, b).LoesungWaagrecht}})
-                    ASSERT_TRUE(p == KeineZelle || (s.AufBrett(p) && s.AufBrett(ZweiteZelle(p, w))))
+                    ASSERT_TRUE(p == KeineZelle || (s.ImFeld(p) && s.ImFeld(ZweiteZelle(p, w))))
                         << text;
         // The text written back never fails to read back the same.
         const std::string zurueck = StellungAlsText(s, true);
@@ -248,7 +248,7 @@ TEST(Stellung, BeliebigeBytesBleibenImBrett) {
     }
 }
 
-TEST(Stellung, Pruefung) {
+TEST(Stellung, Checks) {
     const Zahlengitter zahlen = LoesungsZahlen("BbaAAb", 1, Zahlengitter{});
     struct Fall {
         const char* name;

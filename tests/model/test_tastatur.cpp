@@ -22,11 +22,11 @@ Zug Druecken(Handbrett& b, Taste t) {
         return z;
     };
     switch (t) {
-        case Li: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Links));
-        case Re: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Rechts));
-        case Ho: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Hoch));
-        case Ru: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Runter));
-        case Leer: return rahmen(Leertaste(b.s, b.a));
+        case Li: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Links, b.g > 0));
+        case Re: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Rechts, b.g > 0));
+        case Ho: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Hoch, b.g > 0));
+        case Ru: return rahmen(Pfeiltaste(b.s, b.a, Richtung::Runter, b.g > 0));
+        case Leer: return rahmen(Leertaste(b.s, b.a, b.g > 0));
         case Ein: return Eingabetaste(b.s, b.a, b.v, false);
         case UmEin: return Eingabetaste(b.s, b.a, b.v, true);
         case Rueck: return Ruecktaste(b.s, b.a, b.v);
@@ -53,7 +53,7 @@ struct Lage {
 }  // namespace
 
 // Board 4 x 5 (set size 3); "start" is the frame before the first key, KeineZelle = no anchor.
-TEST(Tastatur, PfeileUndLeertasteBewegenDenRahmen) {
+TEST(Tastatur, ArrowsAndSpaceMoveTheFrame) {
     struct Fall {
         const char* name;
         std::vector<Zelle> bedeckt;
@@ -160,7 +160,7 @@ TEST(Tastatur, PfeileUndLeertasteBewegenDenRahmen) {
     }
 }
 
-TEST(Tastatur, NichtsBeiFertigOhneFeldgroesseOderVollemBrett) {
+TEST(Tastatur, NothingWhileLockedWithoutCellSizeOrOnAFullBoard) {
     struct Fall {
         const char* name;
         bool fertig;
@@ -177,7 +177,7 @@ TEST(Tastatur, NichtsBeiFertigOhneFeldgroesseOderVollemBrett) {
                     for (int y = 0; y < 4; ++y)
                         if (x != 1 || y != 2) b.Decken({x, y});  // (1, 2) a single hole
             b.s.Fertig = f.fertig;
-            b.s.FeldGroesse = f.feldGroesse;
+            b.g = f.feldGroesse;
             for (const Lage start : {Lage{KeineZelle, true, false}, Lage{{0, 1}, false, true}}) {
                 if (f.voll && start.sichtbar) continue;  // no free pair to show it on
                 b.a.FeldPos = start.anker;
@@ -192,7 +192,7 @@ TEST(Tastatur, NichtsBeiFertigOhneFeldgroesseOderVollemBrett) {
 }
 
 // The whole task of set size 1 played from the keyboard, with a mistake put right on the way.
-TEST(Tastatur, AufgabeGanzMitDerTastaturGespielt) {
+TEST(Tastatur, TaskPlayedToTheEndWithTheKeyboard) {
     struct Schritt {
         Taste taste;
         ZugArt art;
@@ -244,7 +244,7 @@ TEST(Tastatur, AufgabeGanzMitDerTastaturGespielt) {
     EXPECT_EQ(b.v.Stand(), 6u) << "three lays, a move, a take-back and a lay recorded";
 }
 
-TEST(Tastatur, RuecktasteNimmtDenNeuestenNachbarnZurueck) {
+TEST(Tastatur, BackspaceTakesBackTheNewestNeighbour) {
     // Set size 2; the vertical frame on (1, 1)-(1, 2) has 0-0 above it, 2-2 on its left and 1-1
     // on its right, all laid in the order given (by the player, so the history knows it, or
     // as "Holen" puts them, so it does not).
@@ -304,7 +304,7 @@ TEST(Tastatur, RuecktasteNimmtDenNeuestenNachbarnZurueck) {
     }
 }
 
-TEST(Tastatur, RuecktasteOhneAnkerOderNachbarnTutNichts) {
+TEST(Tastatur, BackspaceWithoutAnchorOrNeighboursDoesNothing) {
     Handbrett b(2);
     AufsFeldSetzen(b.s.Stein(0, 0), 0, 0, true, b.s.Belegung);
     EXPECT_EQ(Ruecktaste(b.s, b.a, b.v).Art, ZugArt::Keiner) << "no anchor";
@@ -317,7 +317,7 @@ TEST(Tastatur, RuecktasteOhneAnkerOderNachbarnTutNichts) {
 
 // "?" lights where the framed stone fits, as a click on that stone does, and counts it; "M"
 // marks the framed pair as a Ctrl click does. Board of set size 2 (see Handbretter.h).
-TEST(Tastatur, FragezeichenUndMarkentasteWieKlickUndStrgKlick) {
+TEST(Tastatur, QuestionMarkAndMActAsClickAndCtrlClick) {
     Handbrett b(2);
     // Hidden frame: neither key does anything.
     EXPECT_FALSE(Fragezeichen(b.s, b.a).Anwenden);
@@ -335,7 +335,7 @@ TEST(Tastatur, FragezeichenUndMarkentasteWieKlickUndStrgKlick) {
     EXPECT_EQ(lit, 2);
     EXPECT_TRUE(h.Marken[0][0] && h.Marken[1][0]);
     EXPECT_EQ(b.s.AnzSteine, 1);
-    const Hinweis klick = SteinClick(b.s, b.s.Stein(0, 0));
+    const Hinweis klick = WoPasst(b.s, b.s.Stein(0, 0));
     EXPECT_EQ(klick.Marken, h.Marken);
 
     EXPECT_TRUE(Markentaste(b.s, b.a));

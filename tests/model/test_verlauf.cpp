@@ -15,14 +15,14 @@ using namespace tavelo::test;
 
 namespace {
 
-enum Aktion { Legen, Schieben, Zuruecknehmen, Undo, Redo };
+enum Aktion { Lege, Schieben, Nimm, Undo, Redo };
 
 // Set size 1 (Handbretter.h): column 0 holds 1, column 1 holds 0.
 Zug Tun(Handbrett& b, Aktion was, Paar stein, Zelle p, bool w) {
     switch (was) {
-        case Legen: b.Rahmen(p, w); return AClick(b.s, b.a, b.v);
-        case Schieben: b.Rahmen(p, w); return ADblClick(b.s, b.a, b.v);
-        case Zuruecknehmen: return SteinMouseDown(b.s, b.a, b.s.Stein(stein.a, stein.b), true, b.v);
+        case Lege: b.Rahmen(p, w); return Legen(b.s, b.a, b.v);
+        case Schieben: b.Rahmen(p, w); return Verschieben(b.s, b.a, b.v);
+        case Nimm: return Zuruecknehmen(b.s, b.a, b.s.Stein(stein.a, stein.b), b.v);
         case Undo: return Rueckgaengig(b.s, b.a, b.v);
         case Redo: return Wiederherstellen(b.s, b.a, b.v);
     }
@@ -31,7 +31,7 @@ Zug Tun(Handbrett& b, Aktion was, Paar stein, Zelle p, bool w) {
 
 }  // namespace
 
-TEST(Verlauf, RueckgaengigUndWiederherstellenMitZaehlern) {
+TEST(Verlauf, UndoAndRedoWithCounters) {
     struct Schritt {
         const char* name;
         Aktion was;
@@ -44,7 +44,7 @@ TEST(Verlauf, RueckgaengigUndWiederherstellenMitZaehlern) {
         bool rahmen;  // frame shown afterwards (on the cells a stone left)
     };
     const Schritt schritte[] = {
-        {"lege 01", Legen, {0, 1}, {0, 0}, true, ZugArt::Gelegt, "01 01|.. ..|.. ..", 0, false},
+        {"lege 01", Lege, {0, 1}, {0, 0}, true, ZugArt::Gelegt, "01 01|.. ..|.. ..", 0, false},
         {"schiebe 01",
          Schieben,
          {0, 1},
@@ -54,16 +54,8 @@ TEST(Verlauf, RueckgaengigUndWiederherstellenMitZaehlern) {
          ".. ..|.. ..|01 01",
          1,
          false},
-        {"lege 00", Legen, {0, 0}, {1, 0}, false, ZugArt::Gelegt, ".. 00|.. 00|01 01", 1, false},
-        {"nimm 00",
-         Zuruecknehmen,
-         {0, 0},
-         {},
-         false,
-         ZugArt::Zurueck,
-         ".. ..|.. ..|01 01",
-         2,
-         true},
+        {"lege 00", Lege, {0, 0}, {1, 0}, false, ZugArt::Gelegt, ".. 00|.. 00|01 01", 1, false},
+        {"nimm 00", Nimm, {0, 0}, {}, false, ZugArt::Zurueck, ".. ..|.. ..|01 01", 2, true},
         {"undo: 00 wieder gelegt",
          Undo,
          {},
@@ -109,7 +101,7 @@ TEST(Verlauf, RueckgaengigUndWiederherstellenMitZaehlern) {
          false},
         // A new action drops what was undone: the return of 00 can no longer be redone.
         {"lege 11: geloest",
-         Legen,
+         Lege,
          {1, 1},
          {0, 0},
          false,
@@ -160,7 +152,7 @@ TEST(Verlauf, RueckgaengigUndWiederherstellenMitZaehlern) {
 
 // An undo goes through the same data moves and stacking walks as the action it stands for:
 // its Zug equals the one the player's own action gives on an identical board.
-TEST(Verlauf, SchrittGibtDenZugDerEntsprechendenAktion) {
+TEST(Verlauf, StepReturnsTheMoveOfTheMatchingAction) {
     auto gleich = [](const Zug& x, const Zug& y) {
         return x.Art == y.Art && x.Stein == y.Stein && x.Geloest == y.Geloest &&
                std::equal(x.Stapel.begin(), x.Stapel.end(), y.Stapel.begin(), y.Stapel.end()) &&
@@ -172,44 +164,44 @@ TEST(Verlauf, SchrittGibtDenZugDerEntsprechendenAktion) {
     Handbrett mit(2), ohne(2);
     for (Handbrett* b : {&mit, &ohne}) {
         b->Rahmen({0, 1}, false);
-        ASSERT_EQ(AClick(b->s, b->a, b->v).Art, ZugArt::Gelegt);
+        ASSERT_EQ(Legen(b->s, b->a, b->v).Art, ZugArt::Gelegt);
         b->Rahmen({0, 0}, true);
-        ASSERT_EQ(AClick(b->s, b->a, b->v).Art, ZugArt::Gelegt);
+        ASSERT_EQ(Legen(b->s, b->a, b->v).Art, ZugArt::Gelegt);
         b->Rahmen({2, 0}, false);
-        ASSERT_EQ(AClick(b->s, b->a, b->v).Art, ZugArt::Gelegt);
+        ASSERT_EQ(Legen(b->s, b->a, b->v).Art, ZugArt::Gelegt);
     }
     // Undo of the lay of 1-1 against a right click on it.
     Zug z1 = Rueckgaengig(mit.s, mit.a, mit.v);
-    Zug z2 = SteinMouseDown(ohne.s, ohne.a, ohne.s.Stein(1, 1), true);
+    Zug z2 = intern::Zuruecknehmen(ohne.s, ohne.a, ohne.s.Stein(1, 1));
     EXPECT_TRUE(gleich(z1, z2));
     EXPECT_EQ(z1.Stapel.steine[0], (Paar{1, 1})) << "the tray restacked from its slot";
     // Redo of it against laying it again with the frame on its cells.
     z1 = Wiederherstellen(mit.s, mit.a, mit.v);
     ohne.Rahmen({2, 0}, false);
-    z2 = AClick(ohne.s, ohne.a);
+    z2 = intern::Legen(ohne.s, ohne.a);
     EXPECT_TRUE(gleich(z1, z2));
     EXPECT_GE(z1.Stapel.anzahl, 2) << "the board restacked from the stone's anchor";
     EXPECT_EQ(Bild(mit.s), Bild(ohne.s));
     EXPECT_EQ(mit.s.AnzRueck, ohne.s.AnzRueck);
 }
 
-TEST(Verlauf, LeerenUndFertigUndNeueAktion) {
+TEST(Verlauf, ClearingLockingAndANewAction) {
     Handbrett b(1);
     EXPECT_FALSE(b.v.KannRueckgaengig(b.s));
-    Tun(b, Legen, {}, {0, 0}, true);
-    Tun(b, Legen, {}, {1, 1}, false);
+    Tun(b, Lege, {}, {0, 0}, true);
+    Tun(b, Lege, {}, {1, 1}, false);
     ASSERT_EQ(b.Bild(), "01 01|.. 00|.. 00");
     EXPECT_TRUE(b.v.KannRueckgaengig(b.s));
 
     // Ignored actions record nothing.
-    Tun(b, Legen, {}, {0, 1}, true);           // 0-1 lies elsewhere
-    Tun(b, Zuruecknehmen, {1, 1}, {}, false);  // in the tray
+    Tun(b, Lege, {}, {0, 1}, true);   // 0-1 lies elsewhere
+    Tun(b, Nimm, {1, 1}, {}, false);  // in the tray
     EXPECT_EQ(b.v.Stand(), 2u);
 
     // Undo and a new action: redo is gone.
     Tun(b, Undo, {}, {}, false);
     EXPECT_TRUE(b.v.KannWiederherstellen(b.s));
-    Tun(b, Zuruecknehmen, {0, 1}, {}, false);
+    Tun(b, Nimm, {0, 1}, {}, false);
     EXPECT_FALSE(b.v.KannWiederherstellen(b.s));
     EXPECT_EQ(Tun(b, Redo, {}, {}, false).Art, ZugArt::Keiner);
     EXPECT_EQ(b.Bild(), ".. ..|.. ..|.. ..");
@@ -234,7 +226,7 @@ TEST(Verlauf, LeerenUndFertigUndNeueAktion) {
 // The window must clear the history at every task start, load and "Holen". Should a board
 // change slip past it, no step may lay a stone onto covered cells or onto numbers that do not
 // name it: the entry is refused and the history dropped.
-TEST(Verlauf, VerlaufDerNichtMehrZumBrettPasstWirdVerworfen) {
+TEST(Verlauf, HistoryThatNoLongerFitsTheBoardIsDropped) {
     struct Fall {
         const char* name;
         bool rueckgaengig;  // else: undo first, then the redo is the step tried
@@ -254,7 +246,7 @@ TEST(Verlauf, VerlaufDerNichtMehrZumBrettPasstWirdVerworfen) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Handbrett b(1);
-        Tun(b, Legen, {}, {0, 0}, true);
+        Tun(b, Lege, {}, {0, 0}, true);
         if (!f.rueckgaengig) Tun(b, Undo, {}, {}, false);
         f.aendern(b);
         const std::string vorher = b.Bild();

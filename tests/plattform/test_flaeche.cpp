@@ -1,4 +1,4 @@
-// The bevel panel against the classic ring rule, and the one pointer class on a plain control.
+// The bevel panel against the ring rule, and the one pointer class on a plain control.
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -18,10 +18,10 @@ using namespace tavelo::plattform;
 
 namespace {
 
-// The classic lowered bevel, worked out ring by ring: ring i runs along the pixels i from the
+// The lowered bevel, worked out ring by ring: ring i runs along the pixels i from the
 // edge, shadow on its top row and left column, light on its bottom row and right column, the
 // light ones drawn last (so they own the top-right and bottom-left corners of the ring).
-QColor KlassischesPixel(int x, int y, int w, int h, int bevel, const QColor& farbe) {
+QColor RingPixel(int x, int y, int w, int h, int bevel, const QColor& farbe) {
     QColor c = farbe;
     for (int i = 0; i < bevel; ++i) {
         const int x1 = i, y1 = i, x2 = w - 1 - i, y2 = h - 1 - i;  // inclusive
@@ -34,7 +34,7 @@ QColor KlassischesPixel(int x, int y, int w, int h, int bevel, const QColor& far
     return c;
 }
 
-TEST(Flaeche, BevelFolgtDerRingregelAuchUnterIhrerBreite) {
+TEST(Flaeche, BevelFollowsTheRingRuleAlsoBelowItsWidth) {
     struct Fall {
         int w, h, bevel;
     };
@@ -52,8 +52,7 @@ TEST(Flaeche, BevelFolgtDerRingregelAuchUnterIhrerBreite) {
         int falsch = 0;
         for (int y = 0; y < f.h; ++y)
             for (int x = 0; x < f.w; ++x)
-                falsch +=
-                    bild.pixelColor(x, y) != KlassischesPixel(x, y, f.w, f.h, f.bevel, clMaroon);
+                falsch += bild.pixelColor(x, y) != RingPixel(x, y, f.w, f.h, f.bevel, clMaroon);
         EXPECT_EQ(falsch, 0) << name;
     }
 }
@@ -71,7 +70,7 @@ protected:
 };
 
 // Any control: a plain widget with a pointer of its own.
-TEST(Zeiger, MeldetDruckKlickDoppelklickUndBewegungRelativZumSteuerelement) {
+TEST(Zeiger, ReportsPressClickDoubleClickAndMoveRelativeToTheControl) {
     Zeuge eltern;
     eltern.resize(200, 120);
     QWidget feld(&eltern);

@@ -54,7 +54,7 @@ struct Stift {
     }
 };
 
-TEST(Leinwand, RechteckDecktNurX1BisX2Minus1) {
+TEST(Leinwand, RectangleCoversOnlyX1ToX2Minus1) {
     QImage bild = NeuesBild(8, 7);
     {
         Leinwand c(bild);
@@ -73,7 +73,7 @@ TEST(Leinwand, RechteckDecktNurX1BisX2Minus1) {
     EXPECT_EQ(Karte(bild), soll);
 }
 
-TEST(Leinwand, RechteckMitVertauschtenEckenUndEntartet) {
+TEST(Leinwand, RectangleWithSwappedCornersAndDegenerate) {
     QImage a = NeuesBild(6, 6), b = NeuesBild(6, 6);
     {
         Leinwand c(a);
@@ -102,7 +102,7 @@ struct LinienFall {
     std::vector<std::string> soll;
 };
 
-TEST(Leinwand, LinieZuLaesstDenEndpunktAus) {
+TEST(Leinwand, LineToLeavesOutTheEndPoint) {
     const std::vector<LinienFall> faelle{
         {"rechts", {1, 1}, {4, 1}, {".....", ".###.", ".....", ".....", "....."}},
         {"links", {4, 1}, {1, 1}, {".....", "..###", ".....", ".....", "....."}},
@@ -127,7 +127,7 @@ TEST(Leinwand, LinieZuLaesstDenEndpunktAus) {
     }
 }
 
-TEST(Leinwand, LinieZuMachtDenEndpunktZumNaechstenAnfang) {
+TEST(Leinwand, LineToMakesTheEndPointTheNextStart) {
     QImage bild = NeuesBild(5, 5);
     {
         Leinwand c(bild);
@@ -139,7 +139,7 @@ TEST(Leinwand, LinieZuMachtDenEndpunktZumNaechstenAnfang) {
     EXPECT_EQ(Karte(bild), (std::vector<std::string>{".....", ".###.", "...#.", "...#.", "....."}));
 }
 
-TEST(Leinwand, PolylinieUndGeschlossenePolylinie) {
+TEST(Leinwand, PolylineAndClosedPolyline) {
     QImage offen = NeuesBild(5, 4);
     {
         Leinwand c(offen);
@@ -160,7 +160,7 @@ TEST(Leinwand, PolylinieUndGeschlossenePolylinie) {
     EXPECT_EQ(Karte(zu), (std::vector<std::string>{"####.", "#..#.", "#..#.", "####."}));
 }
 
-TEST(Leinwand, PolygonIstGefuelltUndRundumUmrandet) {
+TEST(Leinwand, PolygonIsFilledAndOutlinedAllRound) {
     // A square polygon through (1,1)..(5,5) covers the same pixels as the box (1,1,6,6).
     QImage poly = NeuesBild(7, 7), box = NeuesBild(7, 7);
     {
@@ -197,7 +197,7 @@ TEST(Leinwand, PolygonIstGefuelltUndRundumUmrandet) {
     EXPECT_EQ(Karte(schraeg), soll);
 }
 
-TEST(Leinwand, EllipseBleibtImKastenUndIstUmrandet) {
+TEST(Leinwand, EllipseStaysInItsBoxAndIsOutlined) {
     QImage bild = NeuesBild(10, 8);
     {
         Leinwand c(bild);
@@ -225,7 +225,7 @@ TEST(Leinwand, EllipseBleibtImKastenUndIstUmrandet) {
     EXPECT_EQ(Karte(leer), Karte(NeuesBild(4, 4)));
 }
 
-TEST(Leinwand, BeiPixelverhaeltnisZweiWirdJederPunktEinBlock) {
+TEST(Leinwand, AtPixelRatioTwoEveryPointIsABlock) {
     QImage bild = NeuesBild(5, 4, 2);
     {
         Leinwand c(bild);
@@ -294,7 +294,7 @@ std::vector<std::string> EllipseNachRegel(int breite, int hoehe, qreal dpr, int 
     return karte;
 }
 
-TEST(Leinwand, EllipseFolgtDerPixelregelFuerAlleKaesten) {
+TEST(Leinwand, EllipseFollowsThePixelRuleForAllBoxes) {
     // Every box up to 14 x 14 at two offsets (a fractional ratio rounds them differently),
     // three pen widths, five ratios, and boxes that reach over the picture's edges.
     struct Kasten {
@@ -349,7 +349,7 @@ void Szene(Leinwand& c) {
     c.Polylinie(linie);
 }
 
-TEST(Leinwand, DirektInDasBildWieDurchDenMaler) {
+TEST(Leinwand, DirectlyIntoTheImageAsThroughThePainter) {
     for (qreal dpr : {1.0, 1.5, 2.0}) {
         QImage direkt = NeuesBild(20, 20, dpr), gemalt = NeuesBild(20, 20, dpr);
         {
@@ -380,7 +380,7 @@ TEST(Leinwand, DirektInDasBildWieDurchDenMaler) {
 
 // At a fractional ratio the logical pixels' edges lie 1 or 2 device pixels apart; lines of one
 // logical width must still come out equally wide everywhere, across and along the picture.
-TEST(Leinwand, LinienGleicherBreiteSindBeiBruchVerhaeltnissenGleichBreit) {
+TEST(Leinwand, LinesOfOneWidthStayEqualAtFractionalRatios) {
     for (qreal dpr : {1.25, 1.5}) {
         for (int stift : {1, 2}) {
             QImage bild = NeuesBild(40, 40, dpr);
@@ -425,7 +425,7 @@ TEST(Leinwand, LinienGleicherBreiteSindBeiBruchVerhaeltnissenGleichBreit) {
 // A pip (a disc of radius 3 or 4 with a one-pixel rim, cells of 30 pixels and more) stays round
 // at fractional ratios: its white inside is no filled rectangle. (Radius 2 leaves a square
 // inside at every ratio, 1 included: a 4-pixel disc has no room for more.)
-TEST(Leinwand, KleineKreiseBleibenBeiBruchVerhaeltnissenRund) {
+TEST(Leinwand, SmallCirclesStayRoundAtFractionalRatios) {
     for (qreal dpr : {1.25, 1.5}) {
         for (int r : {3, 4}) {
             QImage bild = NeuesBild(12, 12, dpr);
@@ -452,7 +452,7 @@ TEST(Leinwand, KleineKreiseBleibenBeiBruchVerhaeltnissenRund) {
     }
 }
 
-TEST(Plattform, FarbschluesselMachtNurGenauRotDurchsichtig) {
+TEST(Plattform, ColourKeyMakesOnlyExactRedTransparent) {
     QImage bild(3, 1, QImage::Format_RGB32);
     bild.setPixelColor(0, 0, clRed);
     bild.setPixelColor(1, 0, QColor(254, 0, 0));
@@ -465,7 +465,7 @@ TEST(Plattform, FarbschluesselMachtNurGenauRotDurchsichtig) {
     EXPECT_EQ(bild.devicePixelRatio(), 2);
 }
 
-TEST(Plattform, NachVornBringenInListenreihenfolge) {
+TEST(Plattform, BringsToTheFrontInListOrder) {
     QWidget eltern;
     QWidget w0(&eltern), w1(&eltern), w2(&eltern);
     QWidget* const liste[] = {&w2, nullptr, &w0};   // null entries are skipped

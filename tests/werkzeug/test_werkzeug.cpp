@@ -42,7 +42,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Werkzeug, HilfeUndFalscherAufruf) {
+TEST_F(Werkzeug, HelpAndWrongCall) {
     Lauf l = Starten({"--help"});
     EXPECT_EQ(l.code, 0);
     for (const Befehl& b : Befehle) EXPECT_TRUE(Enthaelt(l.aus, b.aufruf)) << b.name;
@@ -69,7 +69,7 @@ TEST_F(Werkzeug, HilfeUndFalscherAufruf) {
     EXPECT_TRUE(Enthaelt(l.aus, "neu [--groesse N] [--saat S]"));
 }
 
-TEST_F(Werkzeug, NeuErzeugtGueltigeAufgaben) {
+TEST_F(Werkzeug, NewMakesValidTasks) {
     // Default size 6.
     Lauf l = Starten({"neu", "--saat", "42"});
     ASSERT_EQ(l.code, 0) << l.fehler;
@@ -94,7 +94,7 @@ TEST_F(Werkzeug, NeuErzeugtGueltigeAufgaben) {
     EXPECT_EQ(AufgabePruefen(l.aus).art, Befundart::InOrdnung);
 }
 
-TEST_F(Werkzeug, NeuMitFalschenArgumenten) {
+TEST_F(Werkzeug, NewWithWrongArguments) {
     struct Fall {
         std::vector<std::string_view> argumente;
         const char* meldung;
@@ -126,7 +126,7 @@ TEST_F(Werkzeug, NeuMitFalschenArgumenten) {
     EXPECT_EQ(Starten({"neu", "--saat", "18446744073709551615"}).code, 0);
 }
 
-TEST_F(Werkzeug, Pruefen) {
+TEST_F(Werkzeug, Check) {
     struct Fall {
         const char* name;
         std::string inhalt;
@@ -159,7 +159,7 @@ TEST_F(Werkzeug, Pruefen) {
     EXPECT_EQ(Starten({"pruefen", "a", "b"}).code, 2);
 }
 
-TEST_F(Werkzeug, UnbekannteOptionIstKeinDateiname) {
+TEST_F(Werkzeug, UnknownOptionIsNoFileName) {
     const std::string pfad = Datei("eins.tvl", "BbaAAb\r\n");
     for (const std::string_view befehl : {"zeigen", "pruefen", "loesungen", "stufe"})
         for (const std::vector<std::string_view>& rest :
@@ -174,7 +174,7 @@ TEST_F(Werkzeug, UnbekannteOptionIstKeinDateiname) {
         }
 }
 
-TEST_F(Werkzeug, ZeigenZeichnetLoesungUndStellung) {
+TEST_F(Werkzeug, ShowDrawsSolutionAndPlacement) {
     const Lauf l = Starten({"zeigen", Datei("eins.tvl", "BbaAAb\r\n00aA00\r\n")});
     ASSERT_EQ(l.code, 0) << l.fehler;
     EXPECT_TRUE(Enthaelt(l.aus, "Satz bis 1: 3 Steine, Brett mit 2 Spalten und 3 Zeilen"));
@@ -214,7 +214,7 @@ TEST_F(Werkzeug, ZeigenZeichnetLoesungUndStellung) {
     EXPECT_EQ(Starten({"zeigen"}).code, 2);
 }
 
-TEST_F(Werkzeug, DasProgrammSelbst) {
+TEST_F(Werkzeug, TheProgramItself) {
     Lauf l = Laufen("--help");
     EXPECT_EQ(l.code, 0);
     EXPECT_TRUE(Enthaelt(l.aus, "Aufruf: tavelo-werkzeug"));
@@ -233,7 +233,7 @@ TEST_F(Werkzeug, DasProgrammSelbst) {
     EXPECT_TRUE(Enthaelt(l.fehler, "kann nicht geöffnet werden"));
 }
 
-TEST_F(Werkzeug, VersionVomProgramm) {
+TEST_F(Werkzeug, VersionOfTheProgram) {
     const Lauf l = Laufen("--version");
     EXPECT_EQ(l.code, 0);
     EXPECT_TRUE(Enthaelt(l.aus, "Version " TAVELO_VERSION)) << l.aus;
@@ -242,7 +242,7 @@ TEST_F(Werkzeug, VersionVomProgramm) {
 
 // "-" reads standard input wherever a task file is expected: a redirected file, a pipe, and
 // a writer that never stops (the read ends at the bound, and the task is too long).
-TEST_F(Werkzeug, BindestrichLiestDieStandardeingabe) {
+TEST_F(Werkzeug, DashReadsStandardInput) {
     const std::string eins = Datei("eins.tvl", "BbaAAb\r\n00aA00\r\n");
     const std::string kaputt = Datei("kaputt.tvl", "BbaAAa\r\n");
     struct Fall {
@@ -275,7 +275,7 @@ TEST_F(Werkzeug, BindestrichLiestDieStandardeingabe) {
 
 // A FIFO (with or without a writer), a device and a folder are no task files: refused at once
 // as unopenable, never waited on.
-TEST_F(Werkzeug, NurGewoehnlicheDateien) {
+TEST_F(Werkzeug, OnlyRegularFiles) {
     const std::string fifo = (ordner / "fifo.tvl").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string_view befehl : {"zeigen", "pruefen", "loesungen", "stufe"})

@@ -2,16 +2,22 @@
 // The top pixel row and the left pixel column stay unpainted, so the board frame shows there.
 #pragma once
 
+#include "Auswahl.h"
 #include "Flaeche.h"
 #include "Spiel.h"
 
-class TBrett : public TFlaeche {
+class TFeld : public TFlaeche {
 public:
-    // `spiel` must outlive the paint box; it is only read.
-    TBrett(QWidget* eltern, const tavelo::Spiel& spiel);
+    // `spiel` and `g` (the cell size in pixels of the current layout) must outlive the paint
+    // box; both are only read.
+    TFeld(QWidget* eltern, const tavelo::Spiel& spiel, const int& g);
 
     // All but the top row and the left column, which the board frame shows.
     QRect Deckend() const override { return rect().adjusted(1, 1, 0, 0); }
+
+    // The board cell under pixel p of the paint box; KeineZelle off the board. The last pixel
+    // column and row belong to the last column and row.
+    tavelo::Zelle ZelleUnter(QPoint p) const;
 
 protected:
     void Malen(QPainter& maler) override;
@@ -19,4 +25,5 @@ protected:
 private:
     void FeldPaint(QPainter& maler);
     const tavelo::Spiel& spiel_;
+    const int& g_;
 };

@@ -1,4 +1,4 @@
-#include "TBrett.h"
+#include "TFeld.h"
 
 #include <QPainter>
 
@@ -11,9 +11,14 @@
 
 using namespace tavelo::plattform;
 
-TBrett::TBrett(QWidget* eltern, const tavelo::Spiel& spiel) : TFlaeche(eltern), spiel_(spiel) {}
+TFeld::TFeld(QWidget* eltern, const tavelo::Spiel& spiel, const int& g)
+    : TFlaeche(eltern), spiel_(spiel), g_(g) {}
 
-void TBrett::Malen(QPainter& maler) {
+tavelo::Zelle TFeld::ZelleUnter(QPoint p) const {
+    return tavelo::ZelleUnter(spiel_, g_, p.x(), p.y());
+}
+
+void TFeld::Malen(QPainter& maler) {
     FeldPaint(maler);
     // The number markers lie on the board frame right above this box, below everything else
     // there; they are drawn here, in their stacking order, as they would paint themselves.
@@ -25,11 +30,11 @@ void TBrett::Malen(QPainter& maler) {
             }
 }
 
-void TBrett::FeldPaint(QPainter& maler) {
+void TFeld::FeldPaint(QPainter& maler) {
     const tavelo::Spiel& s = spiel_;
     const int w = width();
     const int h = height();
-    const int g = s.FeldGroesse;
+    const int g = g_;
     Leinwand l(maler);
     // Filled without an outline: the pen takes the fill colour.
     l.PinselFarbe(clOlive);

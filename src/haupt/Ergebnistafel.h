@@ -1,0 +1,50 @@
+// The panels over the tray: the result of a solved task, the ended task after "Lösung zeigen",
+// and the step hint's sentence. Olive with yellow text; each is shown centred vertically on
+// the client area at the tray's left edge.
+#pragma once
+
+#include <QLabel>
+
+#include <string>
+
+#include "Flaeche.h"
+#include "Spielzug.h"
+
+struct Ergebnistafeln {
+    TFlaeche* Geloest = nullptr;
+    QLabel* GeloestLabel = nullptr;
+    QLabel* AusDateiLabel = nullptr;
+    QLabel* AnzSteineLabel = nullptr;
+    QLabel* AnzAugenLabel = nullptr;
+    QLabel* AnzZwischenLabel = nullptr;
+    QLabel* AnzRueckLabel = nullptr;
+    // Shown only when a hint was taken, below the other four lines; the panel then grows by
+    // one line.
+    QLabel* AnzTippLabel = nullptr;
+    TFlaeche* Fertig = nullptr;
+    QLabel* FertigLabel = nullptr;
+    QLabel* FertigLabel1 = nullptr;
+    QLabel* FertigLabel2 = nullptr;
+    TFlaeche* Tipp = nullptr;
+    QLabel* TippLabel = nullptr;
+};
+
+// Builds the three panels, hidden, as children of the client area `klient`.
+Ergebnistafeln TafelnBauen(QWidget* klient);
+
+// Fills the result panel with the texts of a solved task and shows it at the tray's left edge
+// `links`, centred on a client area of height `hoehe`.
+void GeloestZeigen(const Ergebnistafeln& t, const tavelo::Ergebnistafel& texte, int links,
+                   int hoehe);
+
+// Shows the hint sentence over the tray: `breite` wide (at least the result panel's width),
+// as high as the text, at the tray's left edge `links`, centred on a client area of `hoehe`.
+void TippTafelZeigen(const Ergebnistafeln& t, const std::string& satz, int links, int breite,
+                     int hoehe);
+
+// Puts the two result panels at the tray's left edge for a new layout.
+void TafelnVersetzen(const Ergebnistafeln& t, int links, int hoehe);
+
+// The tray stones are siblings of the panels; a panel shown over the tray must stay on top of
+// them after any restack.
+void TafelnNachVorn(const Ergebnistafeln& t);

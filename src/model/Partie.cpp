@@ -1,0 +1,256 @@
+#include "Partie.h"
+
+#include "Ausschluss.h"
+#include "Eindeutig.h"
+#include "Einstufung.h"
+#include "Generator.h"
+#include "Stellung.h"
+#include "Tipp.h"
+
+namespace tavelo {
+
+Partie::Partie(Zufall zufall) : zufall_(zufall) {}
+
+Menuezustand Partie::Menue() const {
+    Menuezustand m;
+    m.Rueckgaengig = verlauf_.KannRueckgaengig(spiel_);
+    m.Wiederherstellen = verlauf_.KannWiederherstellen(spiel_);
+    m.MaxAugen = spiel_.MaxAugen;
+    m.Stufe = stufe_;
+    for (int k = 0; k < 4; ++k) m.StufeMoeglich[k] = k == 0 || StufeMoeglich(spiel_.MaxAugen, k);
+    return m;
+}
+
+Aenderung Partie::Von(const Rahmen& rahmen) const {
+    Aenderung a;
+    a.Auswahl = rahmen;
+    a.Menue = Menue();
+    return a;
+}
+
+Aenderung Partie::Stand() const { return Von(RahmenVon(auswahl_)); }
+
+void Partie::StufeAbgleichen() {
+    if (stufe_ > 0) stufe_ = ErreichbareStufe(spiel_.MaxAugen, stufe_);
+}
+
+// Every stone of the set drawn where its data says, the frame forgotten, the highlights gone;
+// `freigeben` unlocks play and hides the result panels as a task start does.
+Aenderung Partie::MitMarken(Aenderung a, const Zellmarken& marken, bool vomTipp) {
+    a.Marken = marken;
+    tippMarken_ = vomTipp;
+    return a;
+}
+
+Aenderung Partie::Ausgelegt(bool freigeben) {
+    const Auslegung l = SteineAuslegenModell(spiel_, auswahl_, freigeben);
+    Aenderung a = MitMarken(Von(l.Auswahl), {}, false);
+    a.SteineNeu = Stapelung{l.Vorrat, l.Brett};
+    if (freigeben) a.Panel = Tafel::Keine;
+    return a;
+}
+
+// A task start, a load or a restored position: markers, numbers, ruled-out marks and stones all
+// drawn anew, so nothing of the previous picture stays.
+Aenderung Partie::Aufgebaut(const Aufbau& aufbau, bool auslegen) {
+    verlauf_.Leeren();
+    Aenderung a = Ausgelegt(true);
+    a.Aufgebaut = aufbau;
+    a.Zahlen = true;
+    a.Auslegen = auslegen;
+    a.BrettMalen = true;
+    return a;
+}
+
+Aenderung Partie::NeueAufgabe() {
+    if (schliesst_) return Stand();
+    const Aufbau aufbau = SpielVorbereiten(spiel_);
+    if (stufe_ == 0)
+        AufgabeErzeugen(spiel_, [this](int n) { return zufall_.Ueber(n); });
+    else
+        AufgabeMitStufeErzeugen(spiel_, zufall_.Naechste(), stufe_);
+    return Aufgebaut(aufbau, false);
+}
+
+Aenderung Partie::NeuesSpielMit(int n) {
+    if (schliesst_ || n < 1 || n > HoechsteAugen) return Stand();
+    spiel_.MaxAugen = n;
+    StufeAbgleichen();
+    Aenderung a = NeueAufgabe();
+    a.Auslegen = true;
+    return a;
+}
+
+Aenderung Partie::Wiederholen() {
+    if (schliesst_) return Stand();
+    return Aufgebaut(SpielVorbereiten(spiel_), false);
+}
+
+Aenderung Partie::Laden(const Aufgabe& aufgabe) {
+    if (schliesst_) return Stand();
+    const Aufbau aufbau = AufgabeAnwenden(spiel_, aufgabe);
+    StufeAbgleichen();
+    return Aufgebaut(aufbau, true);
+}
+
+Aenderung Partie::StufeWaehlen(int stufe) {
+    if (schliesst_) return Stand();
+    // Only the choice: the next new task is made with it.
+    if (stufe >= 0 && stufe <= 3 && (stufe == 0 || StufeMoeglich(spiel_.MaxAugen, stufe)))
+        stufe_ = stufe;
+    return Stand();
+}
+
+Aenderung Partie::Ablegen() {
+    if (schliesst_) return Stand();
+    spiel_.Zwischenstand = StellungAlsText(spiel_, true);
+    return Stand();
+}
+
+Aenderung Partie::Holen() {
+    if (schliesst_ || spiel_.Zwischenstand.empty()) return Stand();
+    StellungAusText(spiel_, spiel_.Zwischenstand, true);
+    ++spiel_.AnzZwischen;
+    // The restored placement comes without the ruled-out marks and without a history.
+    AusschluesseLoeschen(spiel_);
+    verlauf_.Leeren();
+    Aenderung a = Ausgelegt(true);
+    a.BrettMalen = true;
+    return a;
+}
+
+Aenderung Partie::LoesungZeigen() {
+    spiel_.Fertig = true;
+    Aenderung a = Stand();
+    a.Panel = Tafel::Beendet;
+    a.LoesungZeigen = true;
+    return a;
+}
+
+Aenderung Partie::Beenden() {
+    spiel_.Fertig = true;
+    return Stand();
+}
+
+Aenderung Partie::Schliessen() {
+    schliesst_ = true;
+    return Von(AuswahlVergessen(auswahl_));
+}
+
+Aenderung Partie::NeueGroesse() {
+    if (schliesst_) return Stand();
+    return Ausgelegt(false);
+}
+
+Aenderung Partie::ZeigerAufZelle(Zelle p) {
+    return Von(tavelo::ZeigerAufZelle(spiel_, auswahl_, p));
+}
+
+Aenderung Partie::BrettVerlassen(int x, int y, Rechteck umBrett) {
+    return Von(tavelo::BrettVerlassen(auswahl_, x, y, umBrett));
+}
+
+Aenderung Partie::UeberStein() { return Von(tavelo::UeberStein(auswahl_)); }
+
+Aenderung Partie::RahmenDrehenAm(int g, int x, int y) {
+    return Von(tavelo::RahmenDrehenAm(spiel_, auswahl_, g, x, y));
+}
+
+Aenderung Partie::RahmenDrehen() {
+    if (schliesst_) return Stand();
+    return Von(Leertaste(spiel_, auswahl_, brettAufSchirm_));
+}
+
+Aenderung Partie::RahmenSchieben(Richtung richtung) {
+    if (schliesst_) return Stand();
+    return Von(Pfeiltaste(spiel_, auswahl_, richtung, brettAufSchirm_));
+}
+
+Aenderung Partie::ZugAenderung(const Zug& zug) {
+    Aenderung a = Von(zug.Auswahl);
+    if (zug.Art == ZugArt::Keiner) return a;
+    a.SteinBewegt = Bewegung{zug.Stein, zug.Stapel};
+    // A ruled-out mark beside the stone's old or new cells may come back or go.
+    a.BrettMalen = AusschluesseGesetzt(spiel_);
+    // The step hint's highlight showed the placement before the stone moved. The other
+    // highlights stay: where a stone fits and where a number lies are the player's to clear.
+    if (tippMarken_) a = MitMarken(a, {}, false);
+    if (zug.Geloest) {
+        a.Panel = Tafel::Geloest;
+        a.Texte = zug.Tafel;
+    }
+    return a;
+}
+
+Aenderung Partie::Legen() {
+    if (schliesst_) return Stand();
+    return ZugAenderung(tavelo::Legen(spiel_, auswahl_, verlauf_));
+}
+
+Aenderung Partie::Verschieben() {
+    if (schliesst_) return Stand();
+    return ZugAenderung(tavelo::Verschieben(spiel_, auswahl_, verlauf_));
+}
+
+Aenderung Partie::Zuruecknehmen(Paar stein) {
+    if (schliesst_) return Stand();
+    return ZugAenderung(
+        tavelo::Zuruecknehmen(spiel_, auswahl_, spiel_.Stein(stein.a, stein.b), verlauf_));
+}
+
+Aenderung Partie::NaechstenZuruecknehmen() {
+    if (schliesst_) return Stand();
+    return ZugAenderung(Ruecktaste(spiel_, auswahl_, verlauf_));
+}
+
+Aenderung Partie::Rueckgaengig() {
+    if (schliesst_) return Stand();
+    return ZugAenderung(tavelo::Rueckgaengig(spiel_, auswahl_, verlauf_));
+}
+
+Aenderung Partie::Wiederherstellen() {
+    if (schliesst_) return Stand();
+    return ZugAenderung(tavelo::Wiederherstellen(spiel_, auswahl_, verlauf_));
+}
+
+Aenderung Partie::Gezeigt(const Hinweis& h) {
+    if (!h.Anwenden) return Stand();
+    Aenderung a = MitMarken(Stand(), h.Marken, false);
+    a.Haken = h.Haken;
+    return a;
+}
+
+Aenderung Partie::WoPasst(Paar stein) {
+    if (schliesst_) return Stand();
+    return Gezeigt(tavelo::WoPasst(spiel_, spiel_.Stein(stein.a, stein.b)));
+}
+
+Aenderung Partie::WoPasstUmrahmt() {
+    if (schliesst_) return Stand();
+    return Gezeigt(Fragezeichen(spiel_, auswahl_));
+}
+
+Aenderung Partie::ZahlZeigen(int n) {
+    if (schliesst_) return Stand();
+    return Gezeigt(tavelo::ZahlZeigen(spiel_, n));
+}
+
+Aenderung Partie::TippGeben() {
+    if (schliesst_) return Stand();
+    const Tipp tipp = tavelo::TippGeben(spiel_);
+    if (tipp.Art == TippArt::Keiner) return Stand();
+    Aenderung a = MitMarken(Stand(), tipp.Marken, true);
+    a.TippSatz = tipp.Satz;
+    return a;
+}
+
+Aenderung Partie::PaarMarkieren() {
+    if (schliesst_) return Stand();
+    Aenderung a = Stand();
+    a.BrettMalen = Markentaste(spiel_, auswahl_);
+    return a;
+}
+
+Aenderung Partie::MarkenLoeschen() { return MitMarken(Stand(), {}, false); }
+
+}  // namespace tavelo

@@ -1,0 +1,176 @@
+// One game session: the game state, the selection frame, the undo history, the random source,
+// the chosen difficulty and whether the window is closing. Every input of the main window is
+// one command here, named by what it does; each returns one Aenderung that names everything the
+// window must bring in line, so no picture can outlive the state it showed.
+//
+// Each command keeps the checks of the model function it calls (what is ignored while Fertig,
+// what counts). Once the session is closing, the task starts, the store, the stones' commands,
+// the keys and the aids are ignored and return Stand(); the pointer's frame commands, "Lösung
+// zeigen" and "Ende" still run, on a window that no longer shows stones.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Aufgabendatei.h"
+#include "Auswahl.h"
+#include "Hinweise.h"
+#include "Spiel.h"
+#include "Spielzug.h"
+#include "Stapel.h"
+#include "Tastatur.h"
+#include "Verlauf.h"
+#include "Zufall.h"
+
+namespace tavelo {
+
+// Which result panel shows after a change.
+enum class Tafel {
+    Bleibt,   // as it is
+    Keine,    // both hidden
+    Geloest,  // "Aufgabe gelöst !" with Texte
+    Beendet,  // "Aufgabe beendet " (the solution was shown)
+};
+
+// What the menus show; every change carries it whole.
+struct Menuezustand {
+    bool Rueckgaengig = false;  // "Rückgängig" enabled
+    bool Wiederherstellen = false;
+    int MaxAugen = 6;                     // the item of "Neues Spiel mit" with the check mark
+    int Stufe = 0;                        // the item of "Schwierigkeit" with the check mark
+    std::array<bool, 4> StufeMoeglich{};  // enabled items of "Schwierigkeit"
+    friend bool operator==(const Menuezustand&, const Menuezustand&) = default;
+};
+
+// Every stone of the set drawn where its data says, then these brought to the front.
+struct Stapelung {
+    NachVorn Vorrat{};
+    NachVorn Brett{};
+};
+
+// One stone drawn at its new place, then the stones of Stapel brought to the front.
+struct Bewegung {
+    Paar Stein{};
+    NachVorn Stapel{};
+};
+
+// Everything one command changed that the window shows, applied in this order: the task
+// start's Aufbau (markers, stones and "Felder zeigen mit" items shown or hidden, no highlight,
+// no check mark), the numbers, a new layout, every stone drawn anew, the frame, one moved
+// stone, the board repainted, the stacking, the highlights, the check mark, the panels, the
+// menus. What a command leaves alone stays empty, so a pointer move costs next to nothing.
+struct Aenderung {
+    Rahmen Auswahl{};
+    std::optional<Aufbau> Aufgebaut;  // a task start
+    bool Zahlen = false;              // the board numbers are new
+    bool Auslegen = false;            // the set's dimensions may differ: the window lays out anew
+    std::optional<Stapelung> SteineNeu;
+    std::optional<Bewegung> SteinBewegt;
+    bool BrettMalen = false;           // the ruled-out marks may have changed
+    std::optional<Zellmarken> Marken;  // every marker gets exactly this highlight
+    int Haken = -1;  // the item of "Felder zeigen mit" alone checked; -1: as they are
+    Tafel Panel = Tafel::Bleibt;
+    std::optional<Ergebnistafel> Texte;  // with Panel Geloest
+    std::string TippSatz;                // the hint panel shows this; empty: the hint panel goes
+    bool LoesungZeigen = false;          // the solution window is asked for
+    Menuezustand Menue{};
+};
+
+class Partie {
+public:
+    explicit Partie(Zufall zufall = Zufall(0));
+    Partie(const Partie&) = delete;
+    Partie& operator=(const Partie&) = delete;
+
+    // The state, for the windows to read. The writable forms let tests and the tool set up a
+    // position; the window never writes through them.
+    const Spiel& Zustand() const { return spiel_; }
+    Spiel& Zustand() { return spiel_; }
+    const AuswahlDaten& Auswahl() const { return auswahl_; }
+    AuswahlDaten& Auswahl() { return auswahl_; }
+    const Verlauf& ZugVerlauf() const { return verlauf_; }
+    Zufall& Zufallsquelle() { return zufall_; }
+    int Stufe() const { return stufe_; }
+    bool Schliesst() const { return schliesst_; }
+
+    // Whether the board is on the screen (a cell size above 0): the frame keys rest while it is
+    // not. The window says so after every layout.
+    void BrettAufSchirm(bool ja) { brettAufSchirm_ = ja; }
+
+    // The current state with nothing to change: frame and menus as they are.
+    Aenderung Stand() const;
+
+    // Task starts. Every one clears the history and the ruled-out marks and lays out the
+    // stones, which unlocks play and hides the result panels.
+    Aenderung NeueAufgabe();                  // new numbers for the current set
+    Aenderung NeuesSpielMit(int n);           // set size 1..9; other values are ignored
+    Aenderung Wiederholen();                  // the same numbers, every stone in the tray
+    Aenderung Laden(const Aufgabe& aufgabe);  // a task file that passed AufgabePruefen
+    // The difficulty of the next new task: 0 the designed generator, 1..3 a grade; a grade the
+    // set size cannot reach is ignored.
+    Aenderung StufeWaehlen(int stufe);
+
+    // The intermediate store. Holen restores it (nothing while none is stored), counts it and
+    // lays the stones out like a task start; Ablegen changes nothing on the screen.
+    Aenderung Ablegen();
+    Aenderung Holen();
+
+    // "Lösung zeigen": play locked, the ended panel, the solution window asked for.
+    Aenderung LoesungZeigen();
+    // "Ende": play locked; the window closes itself.
+    Aenderung Beenden();
+    // The window closes: the frame is forgotten and every later command is ignored.
+    Aenderung Schliessen();
+    // A new window size was laid out: every stone drawn anew, the frame forgotten, the
+    // highlights cleared; Fertig and the result panel stay.
+    Aenderung NeueGroesse();
+
+    // The frame. g is the cell size of the current layout in pixels.
+    Aenderung ZeigerAufZelle(Zelle p);  // the pointer over board cell p (KeineZelle: off it)
+    Aenderung BrettVerlassen(int x, int y, Rechteck umBrett);  // as BrettVerlassen in Auswahl.h
+    Aenderung UeberStein();                                    // the frame hides, keeps its anchor
+    Aenderung RahmenDrehenAm(int g, int x, int y);             // right press, frame pixels
+    Aenderung RahmenDrehen();                                  // about the anchor cell
+    Aenderung RahmenSchieben(Richtung richtung);               // an arrow key
+
+    // The stones, all recorded in the history.
+    Aenderung Legen();        // the framed stone from the tray onto the frame
+    Aenderung Verschieben();  // the framed stone from elsewhere on the board onto the frame
+    Aenderung Zuruecknehmen(Paar stein);  // a board stone back into its tray slot
+    Aenderung NaechstenZuruecknehmen();   // the stone at the frame the history names first
+    Aenderung Rueckgaengig();
+    Aenderung Wiederherstellen();
+
+    // The aids.
+    Aenderung WoPasst(Paar stein);  // lights where the stone still fits
+    Aenderung WoPasstUmrahmt();     // the same for the stone the frame names
+    Aenderung ZahlZeigen(int n);    // lights every cell holding n
+    Aenderung TippGeben();          // the step hint
+    Aenderung PaarMarkieren();      // marks or unmarks the framed pair as holding no stone
+    Aenderung MarkenLoeschen();     // every highlight cleared
+
+private:
+    Aenderung Von(const Rahmen& rahmen) const;
+    Aenderung ZugAenderung(const Zug& zug);
+    Aenderung MitMarken(Aenderung a, const Zellmarken& marken, bool vomTipp);
+    Aenderung Gezeigt(const Hinweis& hinweis);
+    Aenderung Ausgelegt(bool freigeben);
+    Aenderung Aufgebaut(const Aufbau& aufbau, bool auslegen);
+    void StufeAbgleichen();
+    Menuezustand Menue() const;
+
+    Spiel spiel_;
+    AuswahlDaten auswahl_;
+    Verlauf verlauf_;
+    Zufall zufall_;
+    int stufe_ = 0;
+    bool schliesst_ = false;
+    bool brettAufSchirm_ = false;
+    // The highlights show the step hint's place: they describe the placement the hint was
+    // given for, so the next stone that moves takes them away.
+    bool tippMarken_ = false;
+};
+
+}  // namespace tavelo

@@ -1,0 +1,63 @@
+// The main window as the tests of the main window use it: built as the program builds it, the
+// random source then given a fixed seed so that the tasks of a test are reproducible.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "THauptfenster.h"
+#include "TMarke.h"
+
+class HauptFixture : public ::testing::Test {
+protected:
+    explicit HauptFixture(std::uint64_t saat) { w.Zufallsquelle() = tavelo::Zufall(saat); }
+
+    tavelo::Spiel& S() { return w.Sitzung().Zustand(); }
+    const tavelo::AuswahlDaten& A() { return w.AuswahlZustand(); }
+
+    // Lays the window out for a client area of cw x ch, as a resize of the window would.
+    void Klient(int cw, int ch) {
+        w.Klient()->resize(cw, ch);
+        w.FormResize();
+    }
+
+    // Shown at its start size (client area 749 x 434) with a new task of the seed.
+    void NeuUndGezeigt() {
+        w.Menu().MenuSpielNeu->trigger();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_GT(w.Layout().FeldGroesse, 0);
+    }
+
+    // Puts the frame on (anker, waagrecht) as the player would aim it, and shows it.
+    void RahmenAuf(tavelo::Zelle anker, bool waagrecht) {
+        tavelo::AuswahlDaten& a = w.Sitzung().Auswahl();
+        ASSERT_TRUE(a.Setzen(S(), anker.x, anker.y, waagrecht));
+        a.Sichtbar = true;
+        w.Zeigen(w.Sitzung().Stand());
+    }
+
+    // Lays stone (a, b) from the tray on its solution place through the session; a stone that
+    // lies there already stays.
+    void LegeLoesung(tavelo::Paar p) {
+        const tavelo::SteinDaten& d = S().Stein(p.a, p.b);
+        if (d.FeldPos == d.LoesungPos) return;
+        RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
+        w.Zeigen(w.Sitzung().Legen());
+        ASSERT_EQ(d.FeldPos, d.LoesungPos) << p.a << "-" << p.b;
+    }
+
+    // Highlighted markers.
+    int Gelb() {
+        int n = 0;
+        for (int x = 0; x < tavelo::GitterSpalten; ++x)
+            for (int y = 0; y < tavelo::GitterZeilen; ++y) n += w.Marke(x, y)->Hervorgehoben;
+        return n;
+    }
+
+    THauptfenster w;
+};
