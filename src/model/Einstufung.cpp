@@ -193,8 +193,8 @@ Einstufung::Ergebnis Einstufung::Doppelpaar(int& weg) {
         if (!einer || stein < 0) continue;
         // Stone `stein` lies on z: its places away from z are out.
         const Maske behalten = Bit(z) | (z % w_ > 0 ? Bit(z - 1) : Maske{0});
-        const Maske wegW = (*b_.Waag)[stein] & s_.waag & ~behalten;
-        const Maske wegS = (*b_.Senk)[stein] & s_.senk & ~(Bit(z) | Bit(z - w_));
+        const Maske wegW = (*b_.Waag)[stein] & ah & ~behalten;
+        const Maske wegS = (*b_.Senk)[stein] & av & ~(Bit(z) | Bit(z - w_));
         if (wegW | wegS) {
             s_.waag &= ~wegW;
             s_.senk &= ~wegS;
