@@ -29,6 +29,8 @@ public:
                     plaetze_.push_back(
                         {y * w_ + x, q.y * w_ + q.x, SatzIndex(n, std::min(u, v), std::max(u, v))});
                 }
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) zahl_[y * w_ + x] = z[x][y];
         aus_.assign(plaetze_.size(), false);
     }
 
@@ -141,6 +143,64 @@ private:
             for (int i : VonStein(plaetze_[p[0]].stein))
                 if (!Deckt(i, z)) aus_[i] = etwas = true;
         }
+        for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p) {  // meets another's all
+            if (!Lebt(p)) continue;
+            for (int k = 0; k < SteinAnzahl(n_); ++k) {
+                const auto q = VonStein(k);
+                if (k == plaetze_[p].stein || q.empty()) continue;
+                if (std::all_of(q.begin(), q.end(), [&](int i) {
+                        return Deckt(i, plaetze_[p].z1) || Deckt(i, plaetze_[p].z2);
+                    }))
+                    aus_[p] = etwas = true;
+            }
+        }
+        for (int z1 = 0; z1 < w_ * h_; ++z1)  // two cells of one stone
+            for (int z2 = z1 + 1; z2 < w_ * h_; ++z2) {
+                if (belegt_[z1] || belegt_[z2]) continue;
+                const auto p1 = AnZelle(z1), p2 = AnZelle(z2);
+                if (p1.size() < 2 || p2.size() < 2) continue;
+                const int k = plaetze_[p1[0]].stein;
+                auto nurK = [&](int i) { return plaetze_[i].stein == k; };
+                if (!std::all_of(p1.begin(), p1.end(), nurK) ||
+                    !std::all_of(p2.begin(), p2.end(), nurK))
+                    continue;
+                for (int i : VonStein(k))
+                    if (!(Deckt(i, z1) && Deckt(i, z2))) aus_[i] = etwas = true;
+            }
+        for (int v = 0; v <= n_; ++v)  // cells of a number against the stones carrying it
+            for (int a = 0; a <= n_; ++a)
+                for (int b = a + 1; b <= n_; ++b) {
+                    const int s1 = SatzIndex(n_, std::min(v, a), std::max(v, a));
+                    const int s2 = SatzIndex(n_, std::min(v, b), std::max(v, b));
+                    if (benutzt_[s1] || benutzt_[s2]) continue;
+                    const int traegt = 2 + (a == v || b == v);
+                    auto vonPaar = [&](int i) {
+                        return plaetze_[i].stein == s1 || plaetze_[i].stein == s2;
+                    };
+                    std::vector<int> nur, erreicht;
+                    for (int z = 0; z < w_ * h_; ++z) {
+                        if (belegt_[z] || zahl_[z] != v) continue;
+                        const auto an = AnZelle(z);
+                        if (!an.empty() && std::all_of(an.begin(), an.end(), vonPaar))
+                            nur.push_back(z);
+                        if (std::any_of(an.begin(), an.end(), vonPaar)) erreicht.push_back(z);
+                    }
+                    auto in = [](const std::vector<int>& m, int z) {
+                        return std::find(m.begin(), m.end(), z) != m.end();
+                    };
+                    for (int i = 0; i < static_cast<int>(plaetze_.size()); ++i) {
+                        if (!Lebt(i)) continue;
+                        const Platz& q = plaetze_[i];
+                        for (const int z : {q.z1, q.z2}) {
+                            if (zahl_[z] != v) continue;
+                            if (static_cast<int>(nur.size()) == traegt && vonPaar(i) && !in(nur, z))
+                                aus_[i] = etwas = true;
+                            if (static_cast<int>(erreicht.size()) == traegt && !vonPaar(i) &&
+                                in(erreicht, z))
+                                aus_[i] = etwas = true;
+                        }
+                    }
+                }
         for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)  // the neighbourhood
             if (Lebt(p) && Stoert(p)) aus_[p] = etwas = true;
         for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)  // parity
@@ -207,6 +267,7 @@ private:
     std::vector<bool> aus_;
     bool belegt_[110]{};
     bool benutzt_[55]{};
+    int zahl_[110]{};
 };
 
 // Every board that a cover of the whole set gives, for a small size: all tilings of the board
