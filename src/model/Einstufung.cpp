@@ -213,22 +213,19 @@ bool Einstufung::Ueberschneidung(const Stand& t, Je&& je) const {
     return true;
 }
 
-// paare false: a cell whose places left are all one stone's. paare true: two such cells of
-// the same stone, each with several places.
+// A cell whose places left are all one stone's.
 template <typename Je>
-bool Einstufung::Doppelpaar(const Stand& t, bool paare, Je&& je) const {
+bool Einstufung::Doppelpaar(const Stand& t, Je&& je) const {
     const Maske ah = Waag(t), av = Senk(t);
-    int zellen[128], steine[128], anzahl = 0;
     for (Maske f = t.frei; f; f &= f - 1) {
         const int z = Niedrigstes(f);
-        int stein = -1, plaetze = 0;
+        int stein = -1;
         bool einer = true;
         auto sieh = [&](Maske lebend, int anker, bool waagrecht) {
             if (anker < 0 || !(lebend & Bit(anker))) return;
             const int k = SteinVon(anker, waagrecht);
             if (stein >= 0 && k != stein) einer = false;
             stein = k;
-            ++plaetze;
         };
         if (z % w_ > 0) sieh(ah, z - 1, true);
         sieh(ah, z, true);
@@ -237,42 +234,62 @@ bool Einstufung::Doppelpaar(const Stand& t, bool paare, Je&& je) const {
         if (!einer || stein < 0) continue;
         const Maske b = Bit(z);
         const Maske hier = (b | ((b >> 1) & nichtRechts_)), hierS = b | (b >> w_);
-        if (!paare) {
-            Anwendung a;
-            a.Art = Regel::Doppelpaar;
-            a.WegW = (*b_.Waag)[stein] & ah & ~hier;
-            a.WegS = (*b_.Senk)[stein] & av & ~hierS;
-            if (!(a.WegW | a.WegS)) continue;
-            a.Stein = stein;
-            a.Zelle1 = z;
-            a.Grund = ZellenAller(ah & hier, av & hierS, w_);
-            if (!je(a)) return true;
-            continue;
-        }
-        if (plaetze < 2) continue;
+        Anwendung a;
+        a.Art = Regel::Doppelpaar;
+        a.WegW = (*b_.Waag)[stein] & ah & ~hier;
+        a.WegS = (*b_.Senk)[stein] & av & ~hierS;
+        if (!(a.WegW | a.WegS)) continue;
+        a.Stein = stein;
+        a.Zelle1 = z;
+        a.Grund = ZellenAller(ah & hier, av & hierS, w_);
+        if (!je(a)) return true;
+    }
+    return true;
+}
+
+// Whether laying the stone at this place leaves two free cells, each with several places, that
+// can only take one and the same stone, which no place left to it covers both.
+bool Einstufung::ZweiZellenEinStein(const Stand& t, int anker, bool waagrecht,
+                                    Anwendung& an) const {
+    Stand u = t;
+    Legen(u, anker, waagrecht);
+    const Maske ah = Waag(u), av = Senk(u);
+    int zellen[128], steine[128], anzahl = 0;
+    for (Maske f = u.frei; f; f &= f - 1) {
+        const int z = Niedrigstes(f);
+        int stein = -1, plaetze = 0;
+        bool einer = true;
+        auto sieh = [&](Maske lebend, int a, bool wr) {
+            if (a < 0 || !(lebend & Bit(a))) return;
+            const int k = SteinVon(a, wr);
+            if (stein >= 0 && k != stein) einer = false;
+            stein = k;
+            ++plaetze;
+        };
+        if (z % w_ > 0) sieh(ah, z - 1, true);
+        sieh(ah, z, true);
+        sieh(av, z - w_, false);
+        sieh(av, z, false);
+        if (!einer || plaetze < 2) continue;
         for (int i = 0; i < anzahl; ++i) {
             if (steine[i] != stein) continue;
             const int y = zellen[i];  // y < z
-            Anwendung a;
-            a.Art = Regel::Zellpaar;
-            a.Stein = stein;
-            a.Zelle1 = y;
-            a.Zelle2 = z;
-            a.Grund = Bit(y) | b;
-            const Maske h = (*b_.Waag)[stein] & ah, v = (*b_.Senk)[stein] & av;
-            const bool waagrecht = z == y + 1 && y % w_ + 1 < w_;
-            const bool senkrecht = z == y + w_;
-            if (!(waagrecht && (h & Bit(y))) && !(senkrecht && (v & Bit(y)))) return false;
-            a.WegW = h & ~(waagrecht ? Bit(y) : Maske{0});
-            a.WegS = v & ~(senkrecht ? Bit(y) : Maske{0});
-            if ((a.WegW | a.WegS) && !je(a)) return true;
+            const bool nebeneinander =
+                z == y + 1 && y % w_ + 1 < w_ && ((*b_.Waag)[stein] & ah & Bit(y));
+            const bool untereinander = z == y + w_ && ((*b_.Senk)[stein] & av & Bit(y));
+            if (nebeneinander || untereinander) continue;
+            an.Stein = stein;
+            an.Zelle1 = y;
+            an.Zelle2 = z;
+            an.Grund = Zellen(anker, waagrecht) | Bit(y) | Bit(z);
+            return true;
         }
         if (anzahl < 128) {
             zellen[anzahl] = z;
             steine[anzahl++] = stein;
         }
     }
-    return true;
+    return false;
 }
 
 template <typename Je>
@@ -483,13 +500,13 @@ template <typename Je>
 bool Einstufung::Finden(Regel r, const Stand& t, Maske nurW, Maske nurS, Je&& je) const {
     switch (r) {
         case Regel::Ueberschneidung: return Ueberschneidung(t, je);
-        case Regel::Doppelpaar: return Doppelpaar(t, false, je);
-        case Regel::Zellpaar: return Doppelpaar(t, true, je);
+        case Regel::Doppelpaar: return Doppelpaar(t, je);
         case Regel::Zahlzaehlung: return Zahlzaehlung(t, je);
         case Regel::Paritaet:
             if (UngeraderBereich(t)) return false;
             break;
         case Regel::Beruehrung:
+        case Regel::Zellpaar:
         case Regel::Nachbarschaft:
         case Regel::Kette: break;
         default: return true;
@@ -504,6 +521,8 @@ bool Einstufung::Finden(Regel r, const Stand& t, Maske nurW, Maske nurS, Je&& je
             bool raus = false;
             if (r == Regel::Beruehrung) {
                 raus = Beruehrt(t, anker, waagrecht, a);
+            } else if (r == Regel::Zellpaar) {
+                raus = ZweiZellenEinStein(t, anker, waagrecht, a);
             } else if (r == Regel::Nachbarschaft) {
                 raus = StoertNachbarn(t, anker, waagrecht, a);
             } else {
@@ -617,14 +636,20 @@ Erklaerung Einstufung::Erklaeren() const {
             erste[i].push_back(a);
             return true;
         });
-    for (int m = 0; m < R; ++m)
-        for (int i = 0; i <= m; ++i)
-            for (const Anwendung& a : erste[i]) {
-                Stand u = s_;
-                Streichen(u, a);
-                for (int j = (i == m ? 0 : m); j <= m; ++j)
-                    if (eineAnwendung(u, MittelRegeln[j], &a)) return e;
-            }
+    // Two uses of one rule before two different rules.
+    auto zwei = [&](int i, int j) {
+        for (const Anwendung& a : erste[i]) {
+            Stand u = s_;
+            Streichen(u, a);
+            if (eineAnwendung(u, MittelRegeln[j], &a)) return true;
+        }
+        return false;
+    };
+    for (int m = 0; m < R; ++m) {
+        if (zwei(m, m)) return e;
+        for (int i = 0; i < m; ++i)
+            if (zwei(i, m) || zwei(m, i)) return e;
+    }
 
     if (eineAnwendung(s_, Regel::Kette, nullptr)) return e;
 

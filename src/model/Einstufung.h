@@ -18,8 +18,10 @@
 //     Doppelpaar      all places left at a cell show the same pair of numbers, so that stone
 //                     lies on the cell and its places elsewhere are out (a number between two
 //                     equal neighbours, for instance).
-//     Zellpaar        two cells, each with several places left, that can only take the same
-//                     stone: it lies on both, so its places elsewhere are out.
+//     Zellpaar        a place is out when laying its stone there would leave two free cells,
+//                     each with several places, that can only take one and the same stone,
+//                     which has no place covering both (with one place each, this is the
+//                     neighbourhood's "same stone" case).
 //     Nachbarschaft   a place is out when laying its stone there would leave a neighbouring
 //                     cell with no place at all, or two neighbouring cells that each have one
 //                     place left and need the same stone or the same cell.
@@ -95,7 +97,8 @@ struct Anwendung {
     //   Beruehrung       Versuch: the place ruled out, of stone Anderer; Stein: the stone
     //                    whose every place it meets
     //   Doppelpaar       Stein: the only stone left at Zelle1
-    //   Zellpaar         Stein: the only stone left at Zelle1 and at Zelle2
+    //   Zellpaar         Versuch, of stone Anderer: it would leave Zelle1 and Zelle2 to
+    //                    Stein alone, which cannot cover both
     //   Nachbarschaft    Versuch, of stone Anderer; Fall 0: Zelle1 would keep no place;
     //                    Fall 1: Zelle1 and Zelle2 would both need Stein; Fall 2: they would
     //                    both need the cell Zelle3
@@ -176,10 +179,11 @@ private:
     template <typename Je>
     bool Ueberschneidung(const Stand& t, Je&& je) const;
     template <typename Je>
-    bool Doppelpaar(const Stand& t, bool paare, Je&& je) const;
+    bool Doppelpaar(const Stand& t, Je&& je) const;
     template <typename Je>
     bool Zahlzaehlung(const Stand& t, Je&& je) const;
     bool Beruehrt(const Stand& t, int anker, bool waagrecht, Anwendung& a) const;
+    bool ZweiZellenEinStein(const Stand& t, int anker, bool waagrecht, Anwendung& a) const;
     bool StoertNachbarn(const Stand& t, int anker, bool waagrecht, Anwendung& a) const;
     Maske UngeraderBereich(const Stand& t) const;
     bool FuehrtInWiderspruch(Stand t, Anwendung* a) const;

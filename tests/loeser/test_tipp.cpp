@@ -51,6 +51,13 @@ void ZellenPassen(const Tipp& t) {
     for (const Zelle z : t.Zellen) EXPECT_TRUE(t.Marken[z.x][z.y]);
 }
 
+// The grade of a rule step: that of its hardest rule.
+int Stufe(const Tipp& t) {
+    int g = 0;
+    for (const Regel r : t.Regeln) g = std::max(g, RegelStufe(r));
+    return g;
+}
+
 // Follows the hints, laying each stone they name, until one of the wanted kind comes.
 Tipp FolgenBis(Spiel& s, auto bedingung) {
     for (int i = 0; i < AlleSteine; ++i) {
@@ -84,7 +91,7 @@ TEST(Tipp, FalscherSteinZuerst) {
                         EXPECT_FALSE(t.Vollendbar);
                         EXPECT_EQ(t.Stein, (Paar{a, b}));
                         EXPECT_EQ(t.Platz, (Lage{{x, y}, w}));
-                        EXPECT_EQ(t.Satz, "Diese Stellung lässt sich nicht vollenden: der Stein " +
+                        EXPECT_EQ(t.Satz, "Diese Stellung lässt sich nicht vollenden: Der Stein " +
                                               std::to_string(a) + "|" + std::to_string(b) +
                                               " liegt falsch.");
                         ZellenPassen(t);
@@ -107,7 +114,7 @@ TEST(Tipp, RegelnBisZurLoesung) {
         Eindeutige(s, f.n, f.stufe, f.saat);
         const Tipp erster = TippBerechnen(s);
         ASSERT_EQ(erster.Art, TippArt::Regel);
-        EXPECT_EQ(RegelStufe(erster.Grund), 1);
+        EXPECT_EQ(Stufe(erster), 1);
         EXPECT_EQ(erster.Satz.rfind("Der Stein ", 0) == 0 || erster.Satz.rfind("Die ", 0) == 0,
                   true)
             << erster.Satz;
@@ -117,9 +124,9 @@ TEST(Tipp, RegelnBisZurLoesung) {
             const Tipp t = TippBerechnen(s);
             ASSERT_EQ(t.Art, TippArt::Regel) << i;
             EXPECT_EQ(t.Platz, Loesungsplatz(s, t.Stein)) << t.Satz;
-            staerkste = std::max(staerkste, RegelStufe(t.Grund));
-            if (RegelStufe(t.Grund) > 1) {
-                EXPECT_NE(t.Satz.find(", nachdem "), std::string::npos) << t.Satz;
+            staerkste = std::max(staerkste, Stufe(t));
+            if (Stufe(t) > 1) {
+                EXPECT_NE(t.Satz.find(" kann nur noch "), std::string::npos) << t.Satz;
             }
             Legen(s, t.Stein, t.Platz);
         }
