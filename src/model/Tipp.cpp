@@ -129,7 +129,8 @@ std::string Begruendung(const Namen& nm, const Anwendung& a) {
                 for (int i = 0; i < gezeigt; ++i) folge.push_back(nm.Stein(a.Folge[i]));
                 if (a.FolgeAnzahl > gezeigt)
                     folge.push_back(std::to_string(a.FolgeAnzahl - gezeigt) + " weitere");
-                r += ", müssten " + Aufzaehlung(folge) + " folgen, und dann bliebe";
+                r += std::string(a.FolgeAnzahl == 1 ? ", müsste " : ", müssten ") +
+                     Aufzaehlung(folge) + " folgen, und dann bliebe";
             } else {
                 r += ", bliebe";
             }
@@ -140,18 +141,17 @@ std::string Begruendung(const Namen& nm, const Anwendung& a) {
     }
 }
 
-// What the rule does, for the explanation that takes many of its uses.
-std::string_view Regelart(Regel r) {
+// The rule's short name, as the help page lists it.
+std::string_view Regelname(Regel r) {
     switch (r) {
-        case Regel::Ueberschneidung:
-            return "Zellen, in denen sich alle Plätze eines Steins überschneiden";
-        case Regel::Beruehrung: return "Plätze, die alle Plätze eines anderen Steins berühren";
-        case Regel::Doppelpaar: return "Zellen, auf die nur noch ein Stein passt";
-        case Regel::Zellpaar: return "Plätze, die zwei Zellen nur noch demselben Stein ließen";
-        case Regel::Nachbarschaft: return "Plätze, die ihren Nachbarzellen keinen Stein ließen";
-        case Regel::Zahlzaehlung: return "das Abzählen der Zellen einer Zahl gegen ihre Steine";
-        case Regel::Paritaet: return "Plätze, die einen ungeraden Bereich abtrennen würden";
-        case Regel::Kette: return "Plätze, deren erzwungene Folgezüge in einen Widerspruch führen";
+        case Regel::Ueberschneidung: return "Überschneidung";
+        case Regel::Beruehrung: return "Berührung";
+        case Regel::Doppelpaar: return "Doppelpaar";
+        case Regel::Zellpaar: return "Zellpaar";
+        case Regel::Nachbarschaft: return "Nachbarschaft";
+        case Regel::Zahlzaehlung: return "Zahlzählung";
+        case Regel::Paritaet: return "Parität";
+        case Regel::Kette: return "Kette";
         default: return "";
     }
 }
@@ -177,10 +177,10 @@ std::string RegelSatz(const Spiel& s, const Erklaerung& x) {
                                           " kann nur noch der Stein " + stein + " bedecken"
                                     : "Der Stein " + stein + " kann nur noch hier liegen";
     if (x.Gesamt) {
-        std::vector<std::string> arten;
-        for (const Regel r : TippRegeln(x)) arten.emplace_back(Regelart(r));
-        return schluss + ", nachdem viele Plätze weggefallen sind, durch " + Aufzaehlung(arten) +
-               ".";
+        std::string arten;
+        for (const Regel r : TippRegeln(x))
+            arten += (arten.empty() ? "" : ", ") + std::string(Regelname(r));
+        return schluss + ", nachdem über mehrere Schritte Plätze weggefallen sind (" + arten + ").";
     }
     if (x.Schritte.size() == 1) return schluss + ": " + Begruendung(nm, x.Schritte[0]);
     return schluss + ". Zuerst: " + Begruendung(nm, x.Schritte[0]) +
@@ -267,7 +267,9 @@ Tipp TippBerechnen(const Spiel& s) {
         t.Satz = RegelSatz(s, x);
         Beleuchten(t, p, x.Platz);
         Anwendung::Maske grund = 0;
-        for (const Anwendung& a : x.Schritte) grund |= a.Grund;
+        // Many steps rest on most of the board: no cells to point at.
+        if (!x.Gesamt)
+            for (const Anwendung& a : x.Schritte) grund |= a.Grund;
         for (int y = 0; y < s.Zeilen; ++y)
             for (int xs = 0; xs < s.Spalten; ++xs) {
                 const Zelle z{xs, y};

@@ -48,8 +48,11 @@ void Pruefen(const Spiel& s, const Tipp& t, std::map<std::string, int>& regeln) 
                 ref.Festlegen(SatzIndex(n, a, b), {s.Stein(a, b).FeldPos, s.Stein(a, b).Waagrecht});
     EXPECT_TRUE(ref.Erreicht(t.Regeln, SatzIndex(n, t.Stein.a, t.Stein.b), t.Platz))
         << name << t.Satz;
-    // A rule beyond the singles has a reason on the board; a single has none.
-    EXPECT_EQ(t.Grund.empty(), RegelStufe(t.Regeln.back()) == 1) << t.Satz;
+    // A rule beyond the singles has a reason on the board, unless it took many steps; a single
+    // has none.
+    if (t.Satz.find("über mehrere Schritte") == std::string::npos) {
+        EXPECT_EQ(t.Grund.empty(), RegelStufe(t.Regeln.back()) == 1) << t.Satz;
+    }
 }
 
 }  // namespace
