@@ -10,7 +10,7 @@
 //   grade 1 "leicht"
 //     ZelleEinzeln    a free cell with one place left: its stone lies there.
 //     SteinEinzeln    a stone with one place left: it lies there.
-//   grade 2 "mittel": one look at one stone, one cell pair or one number, no trial
+//   grade 2 "mittel": one look around one place, stone or number, no chain of steps
 //     Ueberschneidung all places left to a stone share one cell, so no other stone can take
 //                     that cell.
 //     Beruehrung      a place is out when it meets every place left to another stone, which
@@ -27,9 +27,9 @@
 //                     place left and need the same stone or the same cell.
 //     Zahlzaehlung    the free cells of one number against the open stones carrying it (a
 //                     double carries it twice): when some cells can only take two of those
-//                     stones and are exactly as many as the two carry, the two lie there and
-//                     nowhere else; when two stones can only put that number on exactly as
-//                     many cells as they carry, those cells are theirs.
+//                     stones and are exactly as many as the two carry, the two put that
+//                     number on no other cell; when two stones can only put that number on
+//                     exactly as many cells as they carry, no other stone takes those cells.
 //     Paritaet        a region of free cells joined by places still possible has to be filled
 //                     by pairs: a place is out when laying its stone there cuts off a region
 //                     with an odd number of cells.
