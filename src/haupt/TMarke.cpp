@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "Plattform.h"
 #include "Schrift.h"
 
 TMarke::TMarke(QWidget* feldRand) : QLabel(feldRand), zeiger_(new tavelo::plattform::Zeiger(this)) {
@@ -27,6 +28,23 @@ TMarke::TMarke(QWidget* feldRand) : QLabel(feldRand), zeiger_(new tavelo::plattf
     // No box until the layout gives one. A widget shown without a size of its own is first sized
     // to its text, which would measure the font for each marker the first task start shows.
     resize(0, 0);
+}
+
+void TMarke::FarbeSetzen(Farbe farbe) {
+    using namespace tavelo::plattform;
+    const QColor& c = farbe == Farbe::Gelb ? clYellow : farbe == Farbe::Grund ? clAqua : clBlack;
+    const bool an = farbe != Farbe::Schwarz;
+    if (Hervorgehoben == an && palette().color(QPalette::WindowText) == c) return;
+    Hervorgehoben = an;
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, c);
+    setPalette(pal);
+}
+
+TMarke::Farbe TMarke::Anzeige() const {
+    if (!Hervorgehoben) return Farbe::Schwarz;
+    return palette().color(QPalette::WindowText) == tavelo::plattform::clAqua ? Farbe::Grund
+                                                                              : Farbe::Gelb;
 }
 
 int TMarke::PixelGroesseFuer(int zelle) {

@@ -54,7 +54,11 @@ inline constexpr std::string_view StandardeingabeName = "(Standardeingabe)";
       "bei keiner oder mehreren Lösungen)")                                                       \
     X("tipp", BefehlTipp, "tipp DATEI",                                                           \
       "gibt den Tipp des Spiels zur Stellung in Zeile 2 (ohne sie zum leeren Brett): den Satz "   \
-      "und in der zweiten Zeile die beiden Zellen als Spalte,Zeile (von 0 an, 0,0 oben links); "  \
+      "und in der zweiten Zeile die beiden Zellen als Spalte,Zeile (von 0 an, 0,0 oben links), "  \
+      "dann \"Regel: \" mit den Namen der Regeln, auf denen der Schritt beruht (ZelleEinzeln, "   \
+      "SteinEinzeln, Ueberschneidung, Beruehrung, Doppelpaar, Zellpaar, Nachbarschaft, "          \
+      "Zahlzaehlung, Paritaet, Kette; leer, wenn es kein Regelschritt ist), und \"Grund: \" mit " \
+      "den Zellen, auf denen die Begründung beruht (Spalte,Zeile; leer, wenn keine); "           \
       "Rückgabe 0 wenn die Stellung sich vollenden lässt, 1 wenn nicht, 2 bei falschem Aufruf " \
       "oder einer Datei, die keine gültige Aufgabendatei ist")
 
