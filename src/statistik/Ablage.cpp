@@ -15,6 +15,11 @@ QString DatenOrdner() {
     return ordner;
 }
 
+QString DatenDatei(const char* name) {
+    const QString ordner = DatenOrdner();
+    return ordner.isEmpty() ? QString() : QDir(ordner).filePath(QString::fromUtf8(name));
+}
+
 bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt) {
     if (!QDir().mkpath(QFileInfo(pfad).absolutePath())) return false;
     QSaveFile datei(pfad);

@@ -11,6 +11,11 @@ namespace tavelo {
 // missing. Empty when there is none to be had.
 QString DatenOrdner();
 
+// The file `name` in DatenOrdner(); empty without a data folder. The game keeps two there:
+inline constexpr const char* StatistikName = "statistik.json";
+inline constexpr const char* FortsetzungsName = "letztes-spiel.txt";  // the game to resume
+QString DatenDatei(const char* name);
+
 // Writes `inhalt` to `pfad` through a temporary file in the same folder that replaces it only
 // when complete, so a crash or a full disk leaves the old file as it was. Creates the folder.
 // False when the file cannot be written.

@@ -131,10 +131,7 @@ QByteArray StatistikAlsJson(const Tabelle& eintraege) {
 
 Statistik::Statistik(QString pfad) : pfad_(std::move(pfad)) {}
 
-QString Statistik::StandardPfad() {
-    const QString ordner = DatenOrdner();
-    return ordner.isEmpty() ? QString() : QDir(ordner).filePath(QStringLiteral("statistik.json"));
-}
+QString Statistik::StandardPfad() { return DatenDatei(StatistikName); }
 
 Statistik::Zustand Statistik::Laden() {
     eintraege_ = {};
