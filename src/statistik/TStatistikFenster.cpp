@@ -187,10 +187,17 @@ void TStatistikFenster::DiagrammFuellen() {
     const auto achsen = Diagramm->axes();
     for (QAbstractAxis* a : achsen) {
         auto* v = static_cast<QValueAxis*>(a);
-        if (a->alignment() == Qt::AlignBottom)
-            v->setRange(1, std::max<qsizetype>(2, punkte.size()));
-        else
+        if (a->alignment() == Qt::AlignBottom) {
+            // Whole task numbers: a tick on every task up to 10, every 5th or 10th beyond.
+            const qsizetype k = std::max<qsizetype>(2, punkte.size());
+            v->setTickType(QValueAxis::TicksDynamic);
+            v->setTickAnchor(0);
+            v->setTickInterval(k <= 10 ? 1 : k <= 25 ? 5 : 10);
+            v->setRange(1, static_cast<double>(k));
+        } else {
             v->setRange(0, hoechste * 1.1);
+            v->applyNiceNumbers();
+        }
     }
 }
 
