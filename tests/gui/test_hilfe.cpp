@@ -240,8 +240,7 @@ TEST(HilfeTexte, StartseiteNenntGroessenSteineUndMitgelieferteAufgaben) {
 
     // The files of the smallest and the largest set, as they ship in the source tree's task
     // folder; a file's set size follows from the length of its first line, (n+1)(n+2).
-    const std::filesystem::path ordner =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "aufgaben";
+    const std::filesystem::path ordner = TAVELO_AUFGABEN_QUELLE;
     std::map<int, std::string> namen;
     for (const auto& e : std::filesystem::directory_iterator(ordner)) {
         if (e.path().extension() != ".TVL") continue;
