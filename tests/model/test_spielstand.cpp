@@ -217,3 +217,66 @@ TEST(Spielstand, BeschaedigtWirdAbgelehnt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Any text that reads must play on without harm: words of a saved game replaced at random
+// (checksum renewed, so the content checks are what decides), and every accepted game undone
+// and redone to its ends, with the occupancy kept consistent throughout.
+TEST(Spielstand, WasGelesenWirdSpieltSichSicher) {
+    Partie alt;
+    Gespielt(alt);
+    const std::string text = SpielstandAlsText(alt.s, alt.v, {});
+    const std::string rumpf = text.substr(0, text.rfind("pruefsumme "));
+    std::vector<std::size_t> woerter;  // positions where a word after a key begins
+    for (std::size_t i = 1; i < rumpf.size(); ++i)
+        if (rumpf[i - 1] == ' ') woerter.push_back(i);
+    Zufall z(2026);
+    int angenommen = 0;
+    for (int lauf = 0; lauf < 3000; ++lauf) {
+        std::string t = rumpf;
+        const std::size_t von =
+            woerter[static_cast<std::size_t>(z.Ueber(static_cast<int>(woerter.size())))];
+        const std::size_t bis = std::min(t.find_first_of(" \n", von), t.size());
+        t.replace(von, bis - von, std::to_string(z.Ueber(14) - 2));
+        Partie neu;
+        Spielbegleitung b;
+        if (!SpielstandLesen(Signiert(t), neu.s, neu.v, b).ok) continue;
+        ++angenommen;
+        SteineAuslegenModell(neu.s, neu.a);
+        auto stimmig = [&] {
+            int belegt = 0, liegen = 0;
+            for (int x = 0; x < GitterSpalten; ++x)
+                for (int y = 0; y < GitterZeilen; ++y) belegt += neu.s.Belegung[x][y] != nullptr;
+            for (int p = 0; p <= neu.s.MaxAugen; ++p)
+                for (int q = p; q <= neu.s.MaxAugen; ++q) {
+                    const SteinDaten& st = neu.s.Stein(p, q);
+                    if (!st.AufDemFeld()) continue;
+                    ++liegen;
+                    const Zelle r = ZweiteZelle(st.FeldPos, st.Waagrecht);
+                    if (neu.s.Belegung[st.FeldPos.x][st.FeldPos.y] != &st ||
+                        neu.s.Belegung[r.x][r.y] != &st)
+                        return false;
+                }
+            return belegt == 2 * liegen;
+        };
+        ASSERT_TRUE(stimmig()) << t;
+        while (neu.v.KannRueckgaengig(neu.s)) {
+            const std::size_t vorher = neu.v.Stand();
+            Rueckgaengig(neu.s, neu.a, neu.v);
+            ASSERT_TRUE(stimmig()) << t;
+            if (neu.v.Stand() >= vorher) break;  // the history was found not to fit: cleared
+        }
+        while (neu.v.KannWiederherstellen(neu.s)) {
+            const std::size_t vorher = neu.v.Stand();
+            Wiederherstellen(neu.s, neu.a, neu.v);
+            ASSERT_TRUE(stimmig()) << t;
+            if (neu.v.Stand() <= vorher) break;
+        }
+    }
+    // Many replacements keep the text valid (a counter, a time, a stone's place in the
+    // history): the loop above did play games, not only refusals.
+    EXPECT_GT(angenommen, 100);
+}
+
+}  // namespace
