@@ -60,7 +60,14 @@ inline constexpr std::string_view StandardeingabeName = "(Standardeingabe)";
       "Zahlzaehlung, Paritaet, Kette; leer, wenn es kein Regelschritt ist), und \"Grund: \" mit " \
       "den Zellen, auf denen die Begründung beruht (Spalte,Zeile; leer, wenn keine); "           \
       "Rückgabe 0 wenn die Stellung sich vollenden lässt, 1 wenn nicht, 2 bei falschem Aufruf " \
-      "oder einer Datei, die keine gültige Aufgabendatei ist")
+      "oder einer Datei, die keine gültige Aufgabendatei ist")                                    \
+    X("code", BefehlCode, "code DATEI",                                                           \
+      "schreibt den einzeiligen Aufgabencode der Datei: Satzgröße, Doppelpunkt, die Zahlen "    \
+      "des Bretts Spalte für Spalte von links, jede von oben (etwa 6:0132...)")                   \
+    X("aus-code", BefehlAusCode, "aus-code CODE",                                                 \
+      "schreibt die Aufgabendatei zu einem Aufgabencode; als Lösung steht die erste, die der "   \
+      "Löser findet (Rückgabe 1 mit Meldung, wenn der Code falsch ist oder sich die Zahlen "    \
+      "nicht mit einem vollen Satz belegen lassen)")
 
 #define TAVELO_WERKZEUG_DEKLARATION(name, funktion, aufruf, zweck) \
     int funktion(Argumente, std::ostream&, std::ostream&);

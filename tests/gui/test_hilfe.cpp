@@ -201,18 +201,23 @@ TEST(HilfeTexte, SeitenVerweisenAufDieRichtigenReiter) {
     }
 }
 
-TEST(HilfeTexte, MenuSeiteHatEinenAbsatzJePunktInMenufolge) {
-    const QStringList absaetze = tavelo::HilfeSeitenText(4).split("\n\n");
+TEST(HilfeTexte, MenuSeiteHatEineZeileJePunktInMenufolge) {
+    const QStringList absaetze = tavelo::HilfeSeitenText(4).split(QChar('\n'), Qt::SkipEmptyParts);
     // The items of "Spiel" in menu order, the difficulty submenu after "Neues Spiel mit".
     QStringList punkte = SpielMenu;
     punkte.insert(2, "Schwierig&keit");
-    punkte.insert(6, "&Drucken ...");
+    punkte.insert(3, "Aufgabe des &Tages");
+    punkte.insert(5, "Letztes Spiel &fortsetzen");
+    punkte.insert(8, "Aufgabe &kopieren");
+    punkte.insert(9, QString::fromUtf8("Aufgabe &einfügen"));
+    punkte.insert(10, "&Drucken ...");
+    punkte.insert(15, "&Statistik ...");
     ASSERT_EQ(absaetze.size(), punkte.size());
     for (int i = 0; i < punkte.size(); ++i)
         EXPECT_TRUE(absaetze[i].startsWith(OhneKuerzel(punkte[i])))
             << i << ": " << absaetze[i].left(40).toStdString();
     // The save dialog's default extension.
-    EXPECT_TRUE(absaetze[5].contains(Zitat(".TVL")));
+    EXPECT_TRUE(absaetze[7].contains(Zitat(".TVL")));
 }
 
 TEST(HilfeTexte, HilfestellungenNennenMenuPunkteUndTasten) {
