@@ -792,21 +792,29 @@ TEST(Hinweise, ZahlZeigen) {
     struct Fall {
         int n;
         Liste erwartet;
+        bool gezeigt;  // false: a number not on the board, ignored and not counted
     };
     const Fall faelle[] = {
-        {0, {{0, 0}, {1, 0}, {1, 2}, {2, 3}}},
-        {1, {{0, 3}, {1, 1}, {2, 0}, {2, 1}, {5, 7}}},  // the hidden marker follows Zahlen too
-        {7, {}},
+        {0, {{0, 0}, {1, 0}, {1, 2}, {2, 3}}, true},
+        {1, {{0, 3}, {1, 1}, {2, 0}, {2, 1}, {5, 7}}, true},  // the hidden marker follows Zahlen
+        {3, {}, false},
+        {7, {}, false},  // even though a cell off the board still holds 7
     };
     Handbrett b;
+    b.s.Zahlen[6][9] = 7;
     int zaehler = 0;
     for (const Fall& f : faelle)
         for (bool fertig : {false, true}) {
             // Cells beyond this small board keep their initial 0; leave them out of the check.
             b.s.Fertig = fertig;
             const Hinweis h = MenuFeldClick(b.s, f.n);
-            ++zaehler;
-            EXPECT_TRUE(h.Anwenden);
+            if (f.gezeigt) ++zaehler;
+            EXPECT_EQ(b.s.AnzAugen, zaehler) << f.n;
+            EXPECT_EQ(h.Anwenden, f.gezeigt) << f.n;
+            if (!f.gezeigt) {
+                EXPECT_EQ(h.Haken, -1) << "the check mark stays";
+                continue;
+            }
             EXPECT_EQ(h.Haken, f.n);
             Liste brett;
             for (auto [x, y] : Lit(h))
@@ -816,6 +824,5 @@ TEST(Hinweise, ZahlZeigen) {
             for (int x = 0; x < GitterSpalten; ++x)
                 for (int y = 0; y < GitterZeilen; ++y)
                     EXPECT_EQ(h.Marken[x][y], b.s.Zahlen[x][y] == f.n);
-            EXPECT_EQ(b.s.AnzAugen, zaehler);
         }
 }
