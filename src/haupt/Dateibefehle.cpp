@@ -94,11 +94,16 @@ std::optional<tavelo::Aufbau> DateiLaden(tavelo::Spiel& spiel, Dialoge& dialoge,
         dialoge.Fehler(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(Dateiname(name)));
         return std::nullopt;
     }
-    // A file that fails the tests of a task file is ignored without a message. So is one that
-    // passes them but whose lines are no valid solution or placement: applied, it would leave a
-    // board that cannot be covered or stones off their numbers. Either way the game stays whole.
+    // A file that fails the tests of a task file, or passes them with lines that are no valid
+    // solution or placement (applied, it would leave a board that cannot be covered or stones
+    // off their numbers), is refused whole with its reason, so a damaged or foreign file never
+    // looks as if it had loaded. The game stays as it was.
     const tavelo::Befund befund = tavelo::AufgabePruefen(*bytes);
-    if (befund.art != tavelo::Befundart::InOrdnung) return std::nullopt;
+    if (befund.art != tavelo::Befundart::InOrdnung) {
+        dialoge.Fehler(QStringLiteral("Datei %1 ist keine gültige Tavelo-Datei:\n%2.")
+                           .arg(Dateiname(name), QString::fromStdString(befund.grund)));
+        return std::nullopt;
+    }
     // The loaded task replaces the one being played without a question.
     return tavelo::AufgabeAnwenden(spiel, befund.aufgabe);
 }

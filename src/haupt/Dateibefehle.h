@@ -28,7 +28,9 @@ DialogOrdner DialogOrdnerFuer(const QString& programm);
 void SpielSpeichern(const tavelo::Spiel& spiel, Dialoge& dialoge, const QString& ordner);
 
 // Asks for a file name and starts the task it holds. A file that cannot be opened gets the
-// standard message; one that is no valid task file is ignored without a message. Returns the
+// standard message; one that is no valid task file a message naming it and the reason
+// ("Datei X ist keine gültige Tavelo-Datei:" and, on the next line, e.g. "Zeile 1 hat 57
+// Zeichen, ..."). Returns the
 // task start's Aufbau when a task was loaded (the window then shows the numbers, the set size
 // and lays the stones out); nullopt when the game is unchanged.
 std::optional<tavelo::Aufbau> SpielLaden(tavelo::Spiel& spiel, Dialoge& dialoge,

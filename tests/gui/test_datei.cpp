@@ -353,7 +353,7 @@ TEST_F(Datei, CancelledDialogsChangeAndWriteNothing) {
 
 // Files that fail the two loading tests, and files that pass them but break the rules of
 // position texts: both are ignored as a whole, without a message.
-TEST_F(Datei, IgnoredAndInvalidFilesLeaveTheGameAsItIsAndShowNoMessage) {
+TEST_F(Datei, AFileThatIsNoTaskFileIsRefusedWithItsNameAndReasonAndChangesNothing) {
     Lege({{1, 4}, {3, 3}});
     const QString quelle = Pfad(QStringLiteral("quelle.tvl"));
     Speichern(quelle);
@@ -372,12 +372,14 @@ TEST_F(Datei, IgnoredAndInvalidFilesLeaveTheGameAsItIsAndShowNoMessage) {
         const char* name;
         std::string bytes;
         Befundart art;
+        const char* grund = nullptr;  // the reason the message gives, where checked word for word
     };
     const std::vector<Fall> faelle = {
         {"leer", "", Befundart::Ignoriert},
         {"nur ein Zeilenende", "\r\n", Befundart::Ignoriert},  // one empty line of length 0
         {"drei Zeilen", z1 + "\r\n" + z1 + "\r\n" + z1 + "\r\n", Befundart::Ignoriert},
-        {"57 Zeichen", z1 + "a\r\n", Befundart::Ignoriert},
+        {"57 Zeichen", z1 + "a\r\n", Befundart::Ignoriert,
+         "Zeile 1 hat 57 Zeichen, eine Lösung hat 6, 12, 20, 30, 42, 56, 72, 90 oder 110"},
         {"länger als jede Aufgabendatei", std::string(400, 'a'), Befundart::Ignoriert},
         {"falsche Buchstaben", std::string(56, 'z') + "\r\n", Befundart::Ungueltig},
         {"Leerzeichen am Anfang von Zeile 1", " " + z1.substr(0, 55) + "\r\n",
@@ -388,16 +390,31 @@ TEST_F(Datei, IgnoredAndInvalidFilesLeaveTheGameAsItIsAndShowNoMessage) {
     };
 
     SpielInGang();
+    const QString pfad = Pfad(QStringLiteral("fall.tvl"));
+    const QString anfang = QStringLiteral("Datei %1 ist keine gültige Tavelo-Datei:\n")
+                               .arg(QDir::toNativeSeparators(pfad));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        ASSERT_EQ(AufgabePruefen(f.bytes).art, f.art);  // the case is what it claims to be
-        const QString pfad = Pfad(QStringLiteral("fall.tvl"));
+        const Befund befund = AufgabePruefen(f.bytes);
+        ASSERT_EQ(befund.art, f.art);  // the case is what it claims to be
         Schreiben(pfad, f.bytes);
         const Stand vorher = Jetzt();
+        dialoge.fehler.clear();
         Laden(pfad);
         GleicherStand(Jetzt(), vorher);
-        EXPECT_TRUE(dialoge.fehler.isEmpty());
+        ASSERT_EQ(dialoge.fehler.size(), 1);
+        EXPECT_EQ(dialoge.fehler[0], anfang + QString::fromStdString(befund.grund) + u'.');
+        if (f.grund) {
+            EXPECT_TRUE(dialoge.fehler[0].contains(QString::fromUtf8(f.grund)));
+        }
     }
+    // The same for a file named elsewhere (the command line).
+    dialoge.fehler.clear();
+    const Stand vorher = Jetzt();
+    w.DateiOeffnen(pfad);
+    GleicherStand(Jetzt(), vorher);
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler[0].startsWith(anfang));
 }
 
 TEST_F(Datei, LineBreaksOfAnyKindAndALastLineWithoutBreakLoad) {
