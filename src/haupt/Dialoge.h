@@ -19,7 +19,8 @@ public:
     virtual std::optional<QString> SpeichernName(const QString& ordner) = 0;
     // The same for the open dialog (SpielLadenDialog).
     virtual std::optional<QString> LadenName(const QString& ordner) = 0;
-    // Shows the error message `text` and returns once the player has acknowledged it.
+    // Shows the error message `text`, as plain text, and returns once the player has
+    // acknowledged it.
     virtual void Fehler(const QString& text) = 0;
 };
 
@@ -40,6 +41,9 @@ public:
 // lacks. So every filter carries its pattern in a second pair of parentheses behind the caption
 // ("Alle Dateien [*.*) (*)"), and HideNameFilterDetails makes the dialog show only the caption.
 // "*" stands for the classic "*.*": all files, also those without a dot.
+//
+// Every message either dialog shows, its own and Qt's, is plain text: a file name in it reads
+// as written.
 std::unique_ptr<QFileDialog> SpielSpeichernDialog(QWidget* eltern, const QString& ordner);
 std::unique_ptr<QFileDialog> SpielLadenDialog(QWidget* eltern, const QString& ordner);
 

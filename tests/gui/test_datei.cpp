@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -880,6 +881,86 @@ TEST(Dateidialoge, ATypedNameWithoutExtensionMeansTheFileOfEitherSpelling) {
             EXPECT_TRUE(d->isVisible());
             EXPECT_EQ(gewaehlt.count(), 0);
         }
+    }
+}
+
+// Every message that carries a file name shows it as plain text: the game's own error, the
+// save dialog's refusal of a read-only file, and Qt's own messages of the file dialogs (a file
+// not found, the question before replacing one).
+TEST(Dateidialoge, MessagesShowFileNamesAsPlainText) {
+    QTemporaryDir tmp;
+    struct Gezeigt {
+        Qt::TextFormat format = Qt::AutoText;
+        QString text;  // what the message's label shows
+    };
+    // Runs `handeln`, which opens a message box, and reads the box once it is up.
+    auto Lesen = [](const std::function<void()>& handeln) {
+        Gezeigt g;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (auto* l = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                    g.format = l->textFormat();
+                    g.text = l->text();
+                }
+                if (QAbstractButton* nein = box->button(QMessageBox::No))
+                    nein->click();
+                else
+                    box->accept();
+            }
+        });
+        handeln();
+        return g;
+    };
+    auto Tippen = [](QFileDialog& d, const QString& name) {
+        d.show();
+        auto* zeile = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(zeile, nullptr);
+        zeile->setText(name);
+        QMetaObject::invokeMethod(&d, "accept");
+    };
+    // No "/" in them (names within one folder) and no '"' (the dialog reads a quoted list).
+    for (const char* roh :
+         {"<b>fett.tvl", "A &amp; B &.tvl", "<img src=bild.png>.tvl", "<h1>X<br>Y.tvl"}) {
+        const QString name = QString::fromUtf8(roh);
+        SCOPED_TRACE(roh);
+        const QString pfad = tmp.filePath(name);
+        const QString nativ = QDir::toNativeSeparators(pfad);
+
+        // The game's message for a file that cannot be opened.
+        Spiel spiel;
+        QtDialoge dialoge(nullptr);
+        Gezeigt g = Lesen([&] { DateiLaden(spiel, dialoge, pfad); });
+        EXPECT_EQ(g.format, Qt::PlainText);
+        EXPECT_EQ(g.text, QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(nativ));
+
+        // Qt's own: the open dialog does not find the file.
+        auto laden = SpielLadenDialog(nullptr, tmp.path());
+        g = Lesen([&] { Tippen(*laden, name); });
+        EXPECT_EQ(g.format, Qt::PlainText);
+        EXPECT_EQ(g.text, QCoreApplication::translate(
+                              "QFileDialog",
+                              "%1\nFile not found.\nPlease verify the correct file name was given.")
+                              .arg(name));
+
+        // Qt's own: the save dialog asks before replacing the file.
+        {
+            QFile f(pfad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        auto speichern = SpielSpeichernDialog(nullptr, tmp.path());
+        g = Lesen([&] { Tippen(*speichern, name); });
+        EXPECT_EQ(g.format, Qt::PlainText);
+        EXPECT_EQ(g.text, QCoreApplication::translate(
+                              "QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                              .arg(name));
+
+        // The save dialog refuses the file once it is read-only.
+        ASSERT_TRUE(QFile::setPermissions(pfad, QFileDevice::ReadOwner));
+        speichern = SpielSpeichernDialog(nullptr, tmp.path());
+        g = Lesen([&] { Tippen(*speichern, name); });
+        EXPECT_EQ(g.format, Qt::PlainText);
+        EXPECT_TRUE(g.text.startsWith(nativ + u'\n')) << g.text.toStdString();
+        QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 }
 
