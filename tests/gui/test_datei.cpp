@@ -857,7 +857,10 @@ TEST(Dateidialoge, ATypedNameWithoutExtensionMeansTheFileOfEitherSpelling) {
         auto* zeile = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(zeile, nullptr);
         QString meldung;
-        QTimer::singleShot(0, [&] {
+        // Stopped with the case when no message came, so it cannot answer a later one.
+        QTimer antwort;
+        antwort.setSingleShot(true);
+        QObject::connect(&antwort, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 meldung = box->text();
                 if (QAbstractButton* ja = box->button(QMessageBox::Yes))
@@ -866,6 +869,7 @@ TEST(Dateidialoge, ATypedNameWithoutExtensionMeansTheFileOfEitherSpelling) {
                     box->accept();
             }
         });
+        antwort.start(0);
         zeile->setFocus();
         zeile->setText(QString::fromLatin1(fall.getippt));
         QMetaObject::invokeMethod(d.get(), "accept");
@@ -896,7 +900,9 @@ TEST(Dateidialoge, MessagesShowFileNamesAsPlainText) {
     // Runs `handeln`, which opens a message box, and reads the box once it is up.
     auto Lesen = [](const std::function<void()>& handeln) {
         Gezeigt g;
-        QTimer::singleShot(0, [&] {
+        QTimer antwort;
+        antwort.setSingleShot(true);
+        QObject::connect(&antwort, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 if (auto* l = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
                     g.format = l->textFormat();
@@ -908,6 +914,7 @@ TEST(Dateidialoge, MessagesShowFileNamesAsPlainText) {
                     box->accept();
             }
         });
+        antwort.start(0);
         handeln();
         return g;
     };
