@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -529,38 +531,53 @@ TEST_F(Datei, SavingIntoAFolderThatDoesNotExistNamesTheFile) {
     GleicherStand(Jetzt(), vorher);
 }
 
-// No temporary file can be made in a read-only folder; a writable file there is written in
-// place.
-TEST_F(Datei, SavingOverAWritableFileInAReadOnlyFolderWritesItInPlace) {
-    if (OhneRootWiederholt("SavingOverAWritableFileInAReadOnlyFolderWritesItInPlace")) return;
+// In a read-only folder no new file can be made beside a writable file there, so it could
+// only be overwritten in place, where a kill between truncating and writing leaves it empty:
+// such a save is refused with that reason, and the file stays as it was.
+TEST_F(Datei, SavingOverAWritableFileInAReadOnlyFolderIsRefusedWithTheReason) {
+    if (OhneRootWiederholt("SavingOverAWritableFileInAReadOnlyFolderIsRefusedWithTheReason"))
+        return;
     QDir(tmp.path()).mkdir(QStringLiteral("nurlesen"));
     const QString ordner = Pfad(QStringLiteral("nurlesen"));
     const QString pfad = ordner + QStringLiteral("/alt.tvl");
-    Schreiben(pfad, "alter Inhalt\r\n");
+    const QString standard =
+        QStringLiteral("Datei %1 kann nicht erstellt werden").arg(QDir::toNativeSeparators(pfad));
     Lege({{0, 1}, {4, 6}});
-    ASSERT_TRUE(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    Speichern(pfad);
-    const QStringList danach = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
-    QFile::setPermissions(ordner,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_TRUE(dialoge.fehler.isEmpty()) << dialoge.fehler.join(' ').toStdString();
-    EXPECT_EQ(Lesen(pfad).size(), 116u);
-    EXPECT_EQ(danach, QStringList{"alt.tvl"});
-    // A read-only file in such a folder still cannot be written: nothing changes.
-    Schreiben(pfad, "alter Inhalt\r\n");
-    ASSERT_TRUE(QFile::setPermissions(pfad, QFileDevice::ReadOwner));
-    ASSERT_TRUE(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    Speichern(pfad);
-    QFile::setPermissions(ordner,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden")
-                                              .arg(QDir::toNativeSeparators(pfad))});
-    EXPECT_EQ(Lesen(pfad), "alter Inhalt\r\n");
+    struct Fall {
+        const char* name;
+        QFileDevice::Permissions datei;
+        bool mitGrund;  // the second line that says why
+    };
+    const Fall faelle[] = {
+        {"writable file", QFileDevice::ReadOwner | QFileDevice::WriteOwner, true},
+        {"read-only file", QFileDevice::ReadOwner, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Schreiben(pfad, "alter Inhalt\r\n");
+        ASSERT_TRUE(QFile::setPermissions(pfad, f.datei));
+        ASSERT_TRUE(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        dialoge.fehler.clear();
+        Speichern(pfad);
+        QFile::setPermissions(
+            ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_EQ(dialoge.fehler.size(), 1);
+        if (f.mitGrund) {
+            EXPECT_TRUE(dialoge.fehler[0].startsWith(standard + u'\n'));
+            EXPECT_TRUE(dialoge.fehler[0].contains(
+                QStringLiteral("In ihrem Ordner kann keine neue Datei angelegt werden")));
+        } else {
+            EXPECT_EQ(dialoge.fehler[0], standard);
+        }
+        EXPECT_EQ(Lesen(pfad), "alter Inhalt\r\n");
+        EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.tvl"});
+    }
 }
 
 // A save that fails while writing (here: the file size limit of the process, which holds for
-// root as well) leaves the old file as it was and no temporary file beside it. The system
-// signal for a file over the limit would end the process: the save must not let it.
+// root as well) leaves the old file as it was and no new file beside it. The program ignores
+// the system signal for a file over the limit, so that the write fails instead.
 TEST_F(Datei, AnInterruptedSaveKeepsTheOldFileWholeAndReportsTheError) {
     const QString pfad = Pfad(QStringLiteral("alt.tvl"));
     Schreiben(pfad, "alter Inhalt\r\n");
@@ -570,11 +587,12 @@ TEST_F(Datei, AnInterruptedSaveKeepsTheOldFileWholeAndReportsTheError) {
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
     rlimit knapp = alt;
     knapp.rlim_cur = 20;  // less than the 116 bytes to write
-    ASSERT_EQ(std::signal(SIGXFSZ, SIG_DFL), SIG_DFL);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &knapp), 0);
     const Stand vorher = Jetzt();
     Speichern(pfad);
     setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, signal);
     GleicherStand(Jetzt(), vorher);
 
     EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden")
@@ -587,6 +605,65 @@ TEST_F(Datei, AnInterruptedSaveKeepsTheOldFileWholeAndReportsTheError) {
     Speichern(pfad);
     EXPECT_TRUE(dialoge.fehler.isEmpty());
     EXPECT_EQ(Lesen(pfad).size(), 116u);
+}
+
+// A save killed midway: a child process of this test saves over "alt.tvl" under a file size
+// limit of 20 bytes with SIGXFSZ at its default, so the system ends it inside the write. The
+// old file stays whole, what it leaves beside it says what it is, and the next save to that
+// file removes it, and nothing else.
+TEST(Speichern, AKilledSaveLeavesAFileOfItsOwnNameThatTheNextSaveRemoves) {
+    const QByteArray kind = qgetenv("TAVELO_TEST_GETOETET");
+    if (!kind.isEmpty()) {
+        Spiel spiel;
+        spiel.MaxAugen = 4;  // 32 bytes to write
+        SpielVorbereiten(spiel);
+        Probedialoge d;
+        d.speichern = QString::fromLocal8Bit(kind);
+        rlimit knapp{};
+        getrlimit(RLIMIT_FSIZE, &knapp);
+        knapp.rlim_cur = 20;
+        std::signal(SIGXFSZ, SIG_DFL);
+        setrlimit(RLIMIT_FSIZE, &knapp);
+        SpielSpeichern(spiel, d, QString());
+        std::_Exit(0);  // not reached when the save was killed
+    }
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(QStringLiteral("alt.tvl"));
+    Schreiben(pfad, "alter Inhalt\r\n");
+    Schreiben(tmp.filePath(QStringLiteral("alt.tvl.Kopie1")), "x");
+    Schreiben(tmp.filePath(QStringLiteral("anders.tvl.tavelo-unfertig-Ab12Cd")), "x");
+
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("TAVELO_TEST_GETOETET"), pfad);
+    p.setProcessEnvironment(umgebung);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=Speichern.") +
+             QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << "the save was not killed";
+
+    EXPECT_EQ(Lesen(pfad), "alter Inhalt\r\n");
+    QStringList uebrig = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden);
+    uebrig.removeAll(QStringLiteral("alt.tvl"));
+    uebrig.removeAll(QStringLiteral("alt.tvl.Kopie1"));
+    uebrig.removeAll(QStringLiteral("anders.tvl.tavelo-unfertig-Ab12Cd"));
+    ASSERT_EQ(uebrig.size(), 1) << uebrig.join(' ').toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^alt\\.tvl\\.tavelo-unfertig-[A-Za-z0-9]{6}$"))
+                    .match(uebrig[0])
+                    .hasMatch())
+        << uebrig[0].toStdString();
+
+    Spiel spiel;
+    spiel.MaxAugen = 1;
+    SpielVorbereiten(spiel);
+    Probedialoge d;
+    d.speichern = pfad;
+    SpielSpeichern(spiel, d, QString());
+    EXPECT_TRUE(d.fehler.isEmpty());
+    EXPECT_EQ(Lesen(pfad).size(), 8u);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"alt.tvl", "alt.tvl.Kopie1", "anders.tvl.tavelo-unfertig-Ab12Cd"}));
 }
 
 // ---------------------------------------------------------------------------------------------
