@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "Einstellungen.h"
+
 namespace {
 
 // A message that carries a file name or other outside text: shown as plain text, so that a
@@ -167,24 +169,41 @@ std::unique_ptr<QFileDialog> SpielLadenDialog(QWidget* eltern, const QString& or
     return d;
 }
 
-QtDialoge::QtDialoge(QWidget* eltern) : QObject(eltern), eltern_(eltern) {}
+namespace {
+const QString LadenSchluessel = QStringLiteral("Dateidialoge/Laden");
+const QString SpeichernSchluessel = QStringLiteral("Dateidialoge/Speichern");
 
-std::optional<QString> QtDialoge::Waehlen(QFileDialog& dialog, QString& letzterOrdner) {
+// A remembered folder that is gone (a removed stick, a deleted folder) gives way to the one
+// the game opens in first.
+QString StartOrdner(const QString& letzter, const QString& ordner) {
+    return !letzter.isEmpty() && QFileInfo(letzter).isDir() ? letzter : ordner;
+}
+}  // namespace
+
+QtDialoge::QtDialoge(QWidget* eltern) : QObject(eltern), eltern_(eltern) {
+    const auto e = tavelo::plattform::Einstellungen();
+    ladenOrdner_ = e->value(LadenSchluessel).toString();
+    speichernOrdner_ = e->value(SpeichernSchluessel).toString();
+}
+
+std::optional<QString> QtDialoge::Waehlen(QFileDialog& dialog, QString& letzterOrdner,
+                                          const QString& schluessel) {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList namen = dialog.selectedFiles();
     if (namen.isEmpty()) return std::nullopt;
     letzterOrdner = QFileInfo(namen.first()).absolutePath();
+    tavelo::plattform::Einstellungen()->setValue(schluessel, letzterOrdner);
     return namen.first();
 }
 
 std::optional<QString> QtDialoge::SpeichernName(const QString& ordner) {
-    auto d = SpielSpeichernDialog(eltern_, speichernOrdner_.isEmpty() ? ordner : speichernOrdner_);
-    return Waehlen(*d, speichernOrdner_);
+    auto d = SpielSpeichernDialog(eltern_, StartOrdner(speichernOrdner_, ordner));
+    return Waehlen(*d, speichernOrdner_, SpeichernSchluessel);
 }
 
 std::optional<QString> QtDialoge::LadenName(const QString& ordner) {
-    auto d = SpielLadenDialog(eltern_, ladenOrdner_.isEmpty() ? ordner : ladenOrdner_);
-    return Waehlen(*d, ladenOrdner_);
+    auto d = SpielLadenDialog(eltern_, StartOrdner(ladenOrdner_, ordner));
+    return Waehlen(*d, ladenOrdner_, LadenSchluessel);
 }
 
 void QtDialoge::Fehler(const QString& text) {

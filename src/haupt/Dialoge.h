@@ -49,7 +49,8 @@ std::unique_ptr<QFileDialog> SpielLadenDialog(QWidget* eltern, const QString& or
 
 // The program's dialogs: the file dialogs above, run modally over `eltern`, and a critical
 // message box titled like `eltern`'s window. Each file dialog opens where the player last chose
-// a file in it, the first time in the folder it is given.
+// a file in it, in this run or an earlier one (kept in the game's settings, Einstellungen.h);
+// the first time, or when that folder is gone, in the folder it is given.
 class QtDialoge : public QObject, public Dialoge {
 public:
     explicit QtDialoge(QWidget* eltern);
@@ -59,9 +60,10 @@ public:
     void Fehler(const QString& text) override;
 
 private:
-    std::optional<QString> Waehlen(QFileDialog& dialog, QString& letzterOrdner);
+    std::optional<QString> Waehlen(QFileDialog& dialog, QString& letzterOrdner,
+                                   const QString& schluessel);
 
     QWidget* eltern_;
-    QString speichernOrdner_;  // empty until the save dialog was confirmed once
+    QString speichernOrdner_;  // empty until the save dialog was confirmed once, in any run
     QString ladenOrdner_;
 };

@@ -1048,6 +1048,69 @@ TEST(Dateidialoge, MessagesShowFileNamesAsPlainText) {
     }
 }
 
+// Each file dialog opens where the player last chose a file in it: in the same run, and in
+// the next one (a new QtDialoge, as the next start makes), through the game's settings file.
+// The first start, and a remembered folder that is gone, open the folder the game gives.
+TEST(Dateidialoge, TheLastFolderIsKeptForTheRunAndTheNextStart) {
+    QTemporaryDir tmp;
+    const QByteArray vorher = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", tmp.filePath(QStringLiteral("konfig")).toLocal8Bit());
+    QDir(tmp.path()).mkpath(QStringLiteral("start"));
+    QDir(tmp.path()).mkpath(QStringLiteral("a"));
+    QDir(tmp.path()).mkpath(QStringLiteral("b"));
+    const QString start = tmp.filePath(QStringLiteral("start"));
+    // Opens the dialog through `frage`, notes the folder it shows and answers it with `datei`.
+    auto Waehlen = [](const std::function<std::optional<QString>()>& frage, const QString& datei) {
+        QString ordner;
+        QTimer antwort;
+        antwort.setSingleShot(true);
+        QObject::connect(&antwort, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                ordner = d->directory().absolutePath();
+                d->selectFile(datei);
+                QMetaObject::invokeMethod(d, "accept");
+            }
+        });
+        antwort.start(0);
+        const std::optional<QString> gewaehlt = frage();
+        EXPECT_EQ(gewaehlt, datei);
+        return ordner;
+    };
+    const QString inA = tmp.filePath(QStringLiteral("a/x.TVL"));
+    const QString inB = tmp.filePath(QStringLiteral("b/y.TVL"));
+    {
+        QFile f(inA);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    {
+        QtDialoge erster(nullptr);
+        EXPECT_EQ(Waehlen([&] { return erster.LadenName(start); }, inA), start) << "first start";
+        EXPECT_EQ(Waehlen([&] { return erster.LadenName(start); }, inA), QFileInfo(inA).path());
+        EXPECT_EQ(Waehlen([&] { return erster.SpeichernName(start); }, inB), start)
+            << "each dialog keeps its own folder";
+    }
+    {
+        QtDialoge naechster(nullptr);
+        EXPECT_EQ(Waehlen([&] { return naechster.LadenName(start); }, inA), QFileInfo(inA).path());
+        EXPECT_EQ(Waehlen([&] { return naechster.SpeichernName(start); }, inB),
+                  QFileInfo(inB).path());
+    }
+    EXPECT_TRUE(
+        QFileInfo::exists(tmp.filePath(QStringLiteral("konfig/tavelo-allein/tavelo-allein.conf"))));
+    ASSERT_TRUE(QDir(tmp.filePath(QStringLiteral("b"))).removeRecursively());
+    {
+        QtDialoge spaeter(nullptr);
+        EXPECT_EQ(Waehlen([&] { return spaeter.SpeichernName(start); },
+                          tmp.filePath(QStringLiteral("a/z.TVL"))),
+                  start)
+            << "the remembered folder is gone";
+    }
+    if (vorher.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", vorher);
+}
+
 }  // namespace
 
 // Where the dialogs open: the program's folder in a build tree, beside it the installed task
