@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -38,6 +39,7 @@
 #include "Auswahl.h"
 #include "Dateibefehle.h"
 #include "Dialoge.h"
+#include "Einstellungen.h"
 #include "Stapel.h"
 #include "Stellung.h"
 #include "TAuswahl.h"
@@ -1055,6 +1057,8 @@ TEST(Dateidialoge, TheLastFolderIsKeptForTheRunAndTheNextStart) {
     QTemporaryDir tmp;
     const QByteArray vorher = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", tmp.filePath(QStringLiteral("konfig")).toLocal8Bit());
+    // As the program does at start: what Qt's file dialogs keep of themselves goes there too.
+    tavelo::plattform::QtEinstellungenUmleiten();
     QDir(tmp.path()).mkpath(QStringLiteral("start"));
     QDir(tmp.path()).mkpath(QStringLiteral("a"));
     QDir(tmp.path()).mkpath(QStringLiteral("b"));
@@ -1095,8 +1099,10 @@ TEST(Dateidialoge, TheLastFolderIsKeptForTheRunAndTheNextStart) {
         EXPECT_EQ(Waehlen([&] { return naechster.SpeichernName(start); }, inB),
                   QFileInfo(inB).path());
     }
-    EXPECT_TRUE(
-        QFileInfo::exists(tmp.filePath(QStringLiteral("konfig/tavelo-allein/tavelo-allein.conf"))));
+    // Both files in the game's folder, none beside it.
+    EXPECT_EQ(QDir(tmp.filePath(QStringLiteral("konfig/tavelo-allein"))).entryList(QDir::Files),
+              (QStringList{"QtProject.conf", "tavelo-allein.conf"}));
+    EXPECT_EQ(QDir(tmp.filePath(QStringLiteral("konfig"))).entryList(QDir::Files), QStringList{});
     ASSERT_TRUE(QDir(tmp.filePath(QStringLiteral("b"))).removeRecursively());
     {
         QtDialoge spaeter(nullptr);
@@ -1109,6 +1115,8 @@ TEST(Dateidialoge, TheLastFolderIsKeptForTheRunAndTheNextStart) {
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", vorher);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 }  // namespace
