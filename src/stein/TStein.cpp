@@ -311,6 +311,23 @@ void Stempeln(QImage& ziel, const QImage& stempel, int dx, int dy) {
 
 bool Ganzzahlig(qreal dpr) { return dpr == std::floor(dpr); }
 
+// The marked picture of `bild`: every pixel that is white in the blank stone `rohling` of the
+// same size (the outline, the edges, the face's frame) yellow; the pips, drawn over black,
+// stay as they are.
+QImage Gelb(const QImage& bild, const QImage& rohling) {
+    QImage gelb = bild;
+    const QRgb weiss = clWhite.rgba(), ziel = tavelo::plattform::clYellow.rgba();
+    const int h = std::min(gelb.height(), rohling.height());
+    const int w = std::min(gelb.width(), rohling.width());
+    for (int y = 0; y < h; ++y) {
+        const auto* r = reinterpret_cast<const QRgb*>(rohling.constScanLine(y));
+        auto* z = reinterpret_cast<QRgb*>(gelb.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (r[x] == weiss) z[x] = ziel;
+    }
+    return gelb;
+}
+
 // The finished pictures of the most recent cell sizes, orientations and ratios, one per pip
 // pair 0..9 x 0..9, made on first use: a layout at an unchanged size, a new task and a stone
 // laid elsewhere find them ready and share them.
@@ -388,6 +405,19 @@ void TStein::Zeichnen(int g, int left, int top, int p1, int p2, bool waagrecht) 
 }
 
 void TStein::BildMalen(qreal dpr) {
+    BildOhneMarkeMalen(dpr);
+    if (markiert_) bild_ = Gelb(bild_, Rohling(UmrissFuer(g_, waagrecht_), g_, waagrecht_, dpr));
+}
+
+void TStein::Markieren(bool an) {
+    if (markiert_ == an) return;
+    markiert_ = an;
+    if (bild_.isNull()) return;
+    BildMalen(bild_.devicePixelRatio());
+    update();
+}
+
+void TStein::BildOhneMarkeMalen(qreal dpr) {
     // A copy of the blank stone with the pips added, made off screen; the stone's picture is
     // replaced in one step, so it is never seen half drawn. Without pips it shares the blank.
     QImage* fertig = Fertig(g_, waagrecht_, dpr, p1_, p2_);

@@ -336,6 +336,44 @@ TEST_F(SteinBild, ZweimalGezeichnetGleich) {
     EXPECT_EQ(stein.geometry(), QRect(4, 5, 66, 36));
 }
 
+// A marked stone differs from the plain one exactly in its white edges, which are yellow: the
+// outline, the face's edges and its inner frame; the pips stay white, black and the see-through
+// background stay. The mark holds through a new drawing, and taken off gives the plain picture.
+TEST_F(SteinBild, MarkiertSindDieKantenGelbUndDieAugenWeiss) {
+    const QRgb weiss = clWhite.rgba(), gelb = plattform::clYellow.rgba();
+    for (const bool waagrecht : {true, false}) {
+        SCOPED_TRACE(waagrecht ? "waagrecht" : "senkrecht");
+        const QImage schlicht = Bild(30, waagrecht, 5, 6);
+        stein.Markieren(true);
+        EXPECT_TRUE(stein.Markiert());
+        const QImage markiert = stein.Bild();
+        ASSERT_EQ(markiert.size(), schlicht.size());
+        int kanten = 0, augen = 0;
+        for (int y = 0; y < schlicht.height(); ++y)
+            for (int x = 0; x < schlicht.width(); ++x) {
+                const QRgb vorher = schlicht.pixel(x, y), nachher = markiert.pixel(x, y);
+                if (vorher == nachher) {
+                    augen += vorher == weiss;
+                    continue;
+                }
+                ASSERT_EQ(vorher, weiss) << x << ", " << y;
+                ASSERT_EQ(nachher, gelb) << x << ", " << y;
+                ++kanten;
+            }
+        // The corners of the outline and the first pixel of the inner frame.
+        for (const QPoint p : {stein.FlaecheObenLinks, stein.FlaecheObenRechts,
+                               stein.SockelUntenLinks, stein.FlaecheObenLinks + QPoint(1, 1)})
+            EXPECT_EQ(markiert.pixel(p), gelb) << p.x() << ", " << p.y();
+        EXPECT_GT(kanten, 4 * 30) << "all edges, not a few pixels";
+        EXPECT_GE(augen, 11 * 12) << "the eleven pips stay white";
+
+        stein.Zeichnen(30, 0, 0, 5, 6, waagrecht);
+        EXPECT_EQ(stein.Bild(), markiert) << "the mark holds through a new drawing";
+        stein.Markieren(false);
+        EXPECT_EQ(stein.Bild(), schlicht);
+    }
+}
+
 TEST_F(SteinBild, WieSchrittweiseGemaltFuerAlleAugenpaare) {
     // The picture comes from a shared blank stone with the pips added; it must equal the
     // picture drawn step by step for every pair, both orientations and cell sizes below and
