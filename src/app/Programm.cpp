@@ -1,5 +1,10 @@
 #include "Programm.h"
 
+#include <QEvent>
+
+#include <functional>
+#include <utility>
+
 #include "Schrift.h"
 
 TLoesungsFenster* LoesungsFenster = nullptr;
@@ -15,6 +20,30 @@ Hauptgeometrie GeometrieVon(const THauptfenster& w) {
     g.FeldLinksOben = w.Feld()->pos();
     return g;
 }
+
+namespace {
+
+// Calls `bewegt` after every move of `fenster`, until `besitzer`, which it goes with, is
+// freed.
+class Bewegungen : public QObject {
+public:
+    Bewegungen(QObject* besitzer, QWidget* fenster, std::function<void()> bewegt)
+        : QObject(besitzer), fenster_(fenster), bewegt_(std::move(bewegt)) {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == fenster_ && e->type() == QEvent::Move) bewegt_();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QObject* fenster_;
+    std::function<void()> bewegt_;
+};
+
+}  // namespace
 
 Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
     haupt_ = std::make_unique<THauptfenster>();
@@ -34,6 +63,16 @@ Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
                      [haupt, loesung] { loesung->Zeigen(haupt->Zustand(), GeometrieVon(*haupt)); });
     QObject::connect(haupt, &THauptfenster::HilfeVerlangt, hilfe,
                      [hilfe](int seite) { hilfe->SeiteZeigen(seite); });
+
+    // The solution window keeps its place beside the board when the main window moves or its
+    // client changes size (TLoesungsFenster::HauptfensterGeaendert). For a new size, once
+    // the main window has laid itself out: its own handler of the client's size was connected
+    // first, at its creation.
+    const auto folgen = [haupt, loesung] {
+        loesung->HauptfensterGeaendert(haupt->Zustand(), GeometrieVon(*haupt));
+    };
+    new Bewegungen(loesung, haupt, folgen);
+    QObject::connect(haupt->Klient(), &TFlaeche::GroesseGeaendert, loesung, folgen);
 
     // A side window left open must not keep the program running once the main window closed.
     QObject::connect(haupt_.get(), &THauptfenster::Geschlossen, &app, &QCoreApplication::quit);

@@ -66,6 +66,46 @@ TEST_F(Fenster, ShowSolutionShowsTheSolutionWindowBesideTheBoardAndLocksPlay) {
     EXPECT_EQ(w.Stein(0, 0)->parentWidget(), w.Klient());
 }
 
+// The solution window keeps its designed place beside the board when the main window moves
+// and when it changes size (the game stays locked); at a new size it is built anew for the new
+// cell size.
+TEST_F(Fenster, TheSolutionWindowKeepsItsPlaceWhenTheMainWindowMovesOrChangesSize) {
+    THauptfenster& w = p.Haupt();
+    TLoesungsFenster& l = p.Loesung();
+    const auto AmPlatz = [&] {
+        const QPoint sx = w.Klient()->mapToGlobal(QPoint(0, 0));
+        const QRect aussen = l.frameGeometry();
+        const int g = w.Zustand().FeldGroesse;
+        EXPECT_TRUE(l.isVisible());
+        EXPECT_EQ(l.size(), w.FeldRand()->size());
+        EXPECT_EQ(l.Feld()->geometry(), QRect(QPoint(g, g), w.Feld()->size()));
+        EXPECT_EQ(
+            aussen.left(),
+            (w.Klient()->width() + w.FeldRand()->x() + w.FeldRand()->width() - aussen.width()) / 2 +
+                sx.x());
+        EXPECT_EQ(aussen.top(), (w.Klient()->height() - aussen.height()) / 2 + sx.y());
+        const TStein* stein = l.LoesungsStein(0, 0);
+        ASSERT_NE(stein, nullptr);
+        EXPECT_EQ(stein->Bild().width(), 2 * g + g / 6 + 1 - (stein->Daten().Waagrecht ? 0 : g))
+            << "the stones are drawn at the main board's cell size";
+    };
+    w.Menu().MenuSpielLoesung->trigger();
+    ASSERT_TRUE(l.isVisible());
+    AmPlatz();
+    for (const QPoint schritt : {QPoint(40, 30), QPoint(-25, 12)}) {
+        SCOPED_TRACE(schritt.x());
+        const QPoint ziel = w.pos() + schritt;
+        w.move(ziel);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.pos() == ziel; }));
+        AmPlatz();
+    }
+    const int g = w.Zustand().FeldGroesse;
+    w.resize(w.width() + 120, w.height() + 90);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Zustand().FeldGroesse != g; }));
+    EXPECT_TRUE(w.Zustand().Fertig) << "a new size keeps the game locked";
+    AmPlatz();
+}
+
 TEST_F(Fenster, HelpItemsOpenTheirPages) {
     const THauptfenster::Menue& m = p.Haupt().Menu();
     const QAction* punkte[] = {m.MenuHilfeRegel,      m.MenuHilfeBedienung, m.MenuHilfeTricks,
