@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "Bildschirm.h"
 #include "Schrift.h"
 
 TLoesungsFenster* LoesungsFenster = nullptr;
@@ -73,6 +74,14 @@ Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
     };
     new Bewegungen(loesung, haupt, folgen);
     QObject::connect(haupt->Klient(), &TFlaeche::GroesseGeaendert, loesung, folgen);
+
+    // Every window opens wholly on its screen. The solution window is left to its own place,
+    // which lies over the main window's client area.
+    tavelo::plattform::AufDemSchirmHalten(*haupt_);
+    tavelo::plattform::AufDemSchirmHalten(*hilfe_);
+    // Below this client size a set of 9 (10 x 11 cells) gets cells under 24 pixels and numbers
+    // under 8 pixels (a third of the cell), too small to read; the window stops there.
+    haupt->Klient()->setMinimumSize(KleinsterKlient);
 
     // A side window left open must not keep the program running once the main window closed.
     QObject::connect(haupt_.get(), &THauptfenster::Geschlossen, &app, &QCoreApplication::quit);

@@ -2,6 +2,7 @@
 // "Lösung zeigen" and the help menu showing them, and the program ending with the main window
 // while side windows are open.
 #include <QApplication>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -104,6 +105,35 @@ TEST_F(Fenster, TheSolutionWindowKeepsItsPlaceWhenTheMainWindowMovesOrChangesSiz
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.Zustand().FeldGroesse != g; }));
     EXPECT_TRUE(w.Zustand().Fertig) << "a new size keeps the game locked";
     AmPlatz();
+}
+
+// Every window opens wholly on its screen (the offscreen screen is 800 pixels wide, less than
+// the main window's designed place needs): the main window moved in at its designed size,
+// which fits, the help window at its designed place, which fits. The main window stops at its
+// smallest client size.
+TEST_F(Fenster, WindowsOpenWhollyOnTheirScreenAtTheirDesignedSize) {
+    THauptfenster& w = p.Haupt();
+    const QRect frei = w.screen()->availableGeometry();
+    ASSERT_LT(frei.right() + 1, 196 + 757) << "a screen on which the designed place does not fit";
+    const QRect haupt = w.frameGeometry();
+    EXPECT_TRUE(frei.contains(haupt));
+    EXPECT_EQ(w.Klient()->size(), QSize(749, 434)) << "the designed client size fits";
+    EXPECT_EQ(haupt.right(), frei.right()) << "moved left just as far as needed";
+
+    p.Haupt().Menu().MenuHilfeRegel->trigger();
+    THilfeFenster& h = p.Hilfe();
+    ASSERT_TRUE(h.isVisible());
+    const QRect hilfe = h.frameGeometry();
+    EXPECT_TRUE(frei.contains(hilfe));
+    EXPECT_EQ(h.size(), QSize(548, 369));
+    ASSERT_TRUE(frei.contains(QRect(QPoint(217, 241), hilfe.size())));
+    EXPECT_EQ(hilfe.topLeft(), QPoint(217, 241)) << "the designed place, which fits";
+
+    w.resize(200, 150);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Klient()->size(), KleinsterKlient);
+    w.Menu().MenuMit[8]->trigger();
+    EXPECT_EQ(w.Zustand().FeldGroesse, 24) << "a set of 9: cells of 24 pixels";
 }
 
 TEST_F(Fenster, HelpItemsOpenTheirPages) {
