@@ -792,13 +792,13 @@ TEST(Hinweise, ZahlZeigen) {
     struct Fall {
         int n;
         Liste erwartet;
-        bool gezeigt;  // false: a number not on the board, ignored and not counted
+        bool gezaehlt;  // false: a number not on the board, which lights nothing
     };
     const Fall faelle[] = {
         {0, {{0, 0}, {1, 0}, {1, 2}, {2, 3}}, true},
         {1, {{0, 3}, {1, 1}, {2, 0}, {2, 1}, {5, 7}}, true},  // the hidden marker follows Zahlen
         {3, {}, false},
-        {7, {}, false},  // even though a cell off the board still holds 7
+        {7, {}, false},  // although a cell off the board still holds 7
     };
     Handbrett b;
     b.s.Zahlen[6][9] = 7;
@@ -808,13 +808,9 @@ TEST(Hinweise, ZahlZeigen) {
             // Cells beyond this small board keep their initial 0; leave them out of the check.
             b.s.Fertig = fertig;
             const Hinweis h = MenuFeldClick(b.s, f.n);
-            if (f.gezeigt) ++zaehler;
+            if (f.gezaehlt) ++zaehler;
             EXPECT_EQ(b.s.AnzAugen, zaehler) << f.n;
-            EXPECT_EQ(h.Anwenden, f.gezeigt) << f.n;
-            if (!f.gezeigt) {
-                EXPECT_EQ(h.Haken, -1) << "the check mark stays";
-                continue;
-            }
+            EXPECT_TRUE(h.Anwenden);
             EXPECT_EQ(h.Haken, f.n);
             Liste brett;
             for (auto [x, y] : Lit(h))
