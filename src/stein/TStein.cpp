@@ -21,13 +21,17 @@ using tavelo::plattform::Leinwand;
 namespace {
 
 // One pip centred at (x, y): a white disc with a black rim, drawn twice one pixel apart so
-// that a thin black rim stays visible on its right.
-void AugeZeichnen(Leinwand& c, int g, int x, int y) {
+// that a thin black rim stays visible on its right. At a fractional pixel ratio the two discs'
+// device boxes round apart by 1 or 2 device pixels on either side, and the first one's white
+// would show as a sliver beside the pip; there the first is black all over, which leaves what
+// ratio 1 shows of it, its black rim, and nothing else.
+void AugeZeichnen(Leinwand& c, int g, int x, int y, bool bruch) {
     const int r = g / 10;
     c.StiftBreite(1);
     c.StiftFarbe(clBlack);
-    c.PinselFarbe(clWhite);
+    c.PinselFarbe(bruch ? clBlack : clWhite);
     c.Ellipse(x - r + 1, y - r, x + r + 1, y + r);
+    c.PinselFarbe(clWhite);
     c.Ellipse(x - r, y - r, x + r, y + r);
 }
 
@@ -289,7 +293,7 @@ const QImage& AugenStempel(int g, qreal dpr) {
     QImage bild = LeeresBild(2 * r + 1, 2 * r, dpr);
     {
         Leinwand c(bild);
-        AugeZeichnen(c, g, r, r);
+        AugeZeichnen(c, g, r, r, false);
     }
     if (zuletzt.size() == Plaetze) zuletzt.pop_back();
     zuletzt.insert(zuletzt.begin(), Eintrag{g, dpr, std::move(bild)});
@@ -438,7 +442,7 @@ void TStein::BildOhneMarkeMalen(qreal dpr) {
                 });
             } else {
                 AugenBeiderHaelften(c, u, g_, waagrecht_, p1_, p2_,
-                                    [&](int x, int y) { AugeZeichnen(c, g_, x, y); });
+                                    [&](int x, int y) { AugeZeichnen(c, g_, x, y, true); });
             }
         }
         NurEigeneFlaeche(bild, u.W, u.H, dpr);
@@ -454,7 +458,7 @@ QImage TStein::BildSchrittweise(int g, int p1, int p2, bool waagrecht, qreal dpr
         Leinwand c(bild);
         BlockZeichnen(c, u, g / 10 != 1);
         AugenBeiderHaelften(c, u, g, waagrecht, p1, p2,
-                            [&](int x, int y) { AugeZeichnen(c, g, x, y); });
+                            [&](int x, int y) { AugeZeichnen(c, g, x, y, !Ganzzahlig(dpr)); });
     }
     NurEigeneFlaeche(bild, u.W, u.H, dpr);
     tavelo::plattform::FarbschluesselTransparent(bild, clRed);
