@@ -8,9 +8,56 @@
 
 #include "Installation.h"
 
+void AnwendungBenennen() {
+    // The organisation name is the folder of QSettings' default file; the game's settings
+    // (Einstellungen.h) live in a folder of the same name.
+    QCoreApplication::setOrganizationName(QStringLiteral("tavelo-allein"));
+    QCoreApplication::setApplicationName(QStringLiteral("tavelo-allein"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVELO_VERSION));
+}
+
+QStringList OhneFensterOptionen(const QStringList& argumente) {
+    // QGuiApplication's and QApplication's options, with one dash or two; those of the first
+    // list take the next argument as their value (or after "=").
+    static const QStringList mitWert = {
+        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+        QStringLiteral("qwindowtitle"),    QStringLiteral("title"),
+        QStringLiteral("qwindowicon"),     QStringLiteral("icon"),
+        QStringLiteral("display"),         QStringLiteral("name"),
+        QStringLiteral("session"),         QStringLiteral("style"),
+        QStringLiteral("stylesheet"),      QStringLiteral("qmljsdebugger")};
+    static const QStringList ohneWert = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                         QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                         QStringLiteral("sync")};
+    QStringList rest;
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString& a = argumente[i];
+        if (i == 0 || !a.startsWith(u'-') || a == QStringLiteral("-") ||
+            a == QStringLiteral("--")) {
+            rest << a;
+            if (a == QStringLiteral("--") && i > 0) {
+                rest << argumente.mid(i + 1);
+                break;
+            }
+            continue;
+        }
+        QString name = a.mid(a.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const qsizetype gleich = name.indexOf(u'=');
+        if (gleich >= 0) name.truncate(gleich);
+        if (ohneWert.contains(name) && gleich < 0) continue;
+        if (mitWert.contains(name)) {
+            if (gleich < 0) ++i;  // the value is the next argument
+            continue;
+        }
+        rest << a;
+    }
+    return rest;
+}
+
 void AnwendungEinrichten(QApplication& app) {
-    app.setApplicationName(QStringLiteral("tavelo-allein"));
-    app.setApplicationVersion(QStringLiteral(TAVELO_VERSION));
+    AnwendungBenennen();
     // The installed desktop entry, whose name is also the icon's in the hicolor theme.
     const QString name = QString::fromUtf8(tavelo::installation::DesktopName);
     QGuiApplication::setDesktopFileName(name);

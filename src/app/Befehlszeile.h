@@ -1,5 +1,5 @@
 // The game's command line: `tavelo-allein [--help] [--version] [DATEI]`. Beyond these the
-// window system's own options, which QApplication takes away before.
+// window system's own options, which QApplication takes away.
 #pragma once
 
 #include <QApplication>
@@ -21,10 +21,18 @@ struct Aufruf {
     std::optional<QString> datei;
 };
 
-// The program's names as the desktop knows them: application name "tavelo-allein", the
-// project's version, the desktop file name. The display name stays unset, so window titles
-// stay the designed ones.
+// The program's names, set before any application object exists: organisation and
+// application name "tavelo-allein" and the project's version.
+void AnwendungBenennen();
+
+// The program's names as the desktop knows them: AnwendungBenennen, the desktop file name and
+// the icon. The display name stays unset, so window titles stay the designed ones.
 void AnwendungEinrichten(QApplication& app);
+
+// `argumente` without the window system's own options (-platform xcb, -display :1, -style
+// fusion, -reverse, ...), which QApplication takes away: the command line as the game reads it
+// once QApplication has run, for reading it before, where no display is needed.
+QStringList OhneFensterOptionen(const QStringList& argumente);
 
 // Reads `argumente` (program name first, as QCoreApplication::arguments gives them) after
 // AnwendungEinrichten. Texts are German; the help's frame ("Aufruf", "Optionen") comes from

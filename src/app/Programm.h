@@ -33,6 +33,10 @@ private:
     std::unique_ptr<THilfeFenster> hilfe_;
 };
 
+// The main window's smallest client size: a set of 9 gets cells of 24 pixels there, 26
+// columns (board, tray and margins) by 13 rows, whose numbers are 8 pixels high.
+inline constexpr QSize KleinsterKlient{26 * 24, 13 * 24};
+
 // What the solution window needs to know of the main window `w` as it stands now.
 Hauptgeometrie GeometrieVon(const THauptfenster& w);
 

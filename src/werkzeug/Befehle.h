@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "Aufgabendatei.h"
@@ -31,6 +32,10 @@ inline constexpr std::string_view Versionstext =
     "tavelo-werkzeug (Tavelo allein) Version " TAVELO_VERSION;
 // How messages name the task file read from standard input ("-").
 inline constexpr std::string_view StandardeingabeName = "(Standardeingabe)";
+// The name messages give the task file at `pfad`: "-" is standard input.
+inline std::string DateiNennen(std::string_view pfad) {
+    return std::string(pfad == "-" ? StandardeingabeName : pfad);
+}
 
 // name, function, usage after the program name, purpose: one line per command, in the order
 // the usage text lists them.

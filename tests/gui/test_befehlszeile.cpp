@@ -58,12 +58,35 @@ struct Ergebnis {
     QString fehler;
 };
 
+// The window system's own options go, with their values; everything of the game's stays.
+TEST(Befehlszeile, OhneFensterOptionen) {
+    struct Fall {
+        QStringList argumente, rest;
+    };
+    const Fall faelle[] = {
+        {{"-platform", "xcb", "--version"}, {"--version"}},
+        {{"--platform", "offscreen", "a.tvl"}, {"a.tvl"}},
+        {{"-style=fusion", "-reverse", "-display", ":1", "-h"}, {"-h"}},
+        {{"-qwindowgeometry", "100x100", "-stylesheet", "a.qss", "-v"}, {"-v"}},
+        {{"--farbe", "-"}, {"--farbe", "-"}},
+        {{"--", "-platform"}, {"--", "-platform"}},  // after "--" only files
+        {{"a.tvl", "b.tvl"}, {"a.tvl", "b.tvl"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(' ').toStdString());
+        EXPECT_EQ(OhneFensterOptionen(QStringList{"tavelo-allein"} + f.argumente),
+                  QStringList{"tavelo-allein"} + f.rest);
+    }
+}
+
 // Runs the built game with `argumente` under LANG=C, so nothing German comes from the
-// environment.
+// environment, and without a display: the help, the version and a wrong option need none.
 Ergebnis Starten(const QStringList& argumente) {
     QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert("QT_QPA_PLATFORM", "offscreen");
+    umgebung.remove("QT_QPA_PLATFORM");
+    umgebung.remove("DISPLAY");
+    umgebung.remove("WAYLAND_DISPLAY");
     umgebung.insert("LANG", "C");
     umgebung.remove("LC_ALL");
     umgebung.remove("LANGUAGE");
@@ -79,7 +102,7 @@ Ergebnis Starten(const QStringList& argumente) {
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-TEST(Befehlszeile, DasProgrammZeigtHilfeUndVersionAufDeutschUndEndet) {
+TEST(Befehlszeile, DasProgrammZeigtHilfeUndVersionAufDeutschOhneAnzeigeUndEndet) {
     const Ergebnis version = Starten({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.aus, "tavelo-allein " TAVELO_VERSION "\n");
@@ -97,6 +120,11 @@ TEST(Befehlszeile, DasProgrammZeigtHilfeUndVersionAufDeutschUndEndet) {
     EXPECT_EQ(falsch.code, 1);
     EXPECT_TRUE(falsch.aus.isEmpty());
     EXPECT_TRUE(falsch.fehler.contains("Unbekannte Option 'farbe'")) << falsch.fehler.toStdString();
+
+    // With an option of the window system beside it.
+    const Ergebnis mitQt = Starten({"-platform", "xcb", "-v"});
+    EXPECT_EQ(mitQt.code, 0);
+    EXPECT_EQ(mitQt.aus, "tavelo-allein " TAVELO_VERSION "\n");
 }
 
 class Probedialoge : public Dialoge {

@@ -2,6 +2,7 @@
 // "Lösung zeigen" and the help menu showing them, and the program ending with the main window
 // while side windows are open.
 #include <QApplication>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -64,6 +65,75 @@ TEST_F(Fenster, ShowSolutionShowsTheSolutionWindowBesideTheBoardAndLocksPlay) {
     EXPECT_EQ(steine, 28);
     // The main board's stones stay where they were.
     EXPECT_EQ(w.Stein(0, 0)->parentWidget(), w.Klient());
+}
+
+// The solution window keeps its designed place beside the board when the main window moves
+// and when it changes size (the game stays locked); at a new size it is built anew for the new
+// cell size.
+TEST_F(Fenster, TheSolutionWindowKeepsItsPlaceWhenTheMainWindowMovesOrChangesSize) {
+    THauptfenster& w = p.Haupt();
+    TLoesungsFenster& l = p.Loesung();
+    const auto AmPlatz = [&] {
+        const QPoint sx = w.Klient()->mapToGlobal(QPoint(0, 0));
+        const QRect aussen = l.frameGeometry();
+        const int g = w.Zustand().FeldGroesse;
+        EXPECT_TRUE(l.isVisible());
+        EXPECT_EQ(l.size(), w.FeldRand()->size());
+        EXPECT_EQ(l.Feld()->geometry(), QRect(QPoint(g, g), w.Feld()->size()));
+        EXPECT_EQ(
+            aussen.left(),
+            (w.Klient()->width() + w.FeldRand()->x() + w.FeldRand()->width() - aussen.width()) / 2 +
+                sx.x());
+        EXPECT_EQ(aussen.top(), (w.Klient()->height() - aussen.height()) / 2 + sx.y());
+        const TStein* stein = l.LoesungsStein(0, 0);
+        ASSERT_NE(stein, nullptr);
+        EXPECT_EQ(stein->Bild().width(), 2 * g + g / 6 + 1 - (stein->Daten().Waagrecht ? 0 : g))
+            << "the stones are drawn at the main board's cell size";
+    };
+    w.Menu().MenuSpielLoesung->trigger();
+    ASSERT_TRUE(l.isVisible());
+    AmPlatz();
+    for (const QPoint schritt : {QPoint(40, 30), QPoint(-25, 12)}) {
+        SCOPED_TRACE(schritt.x());
+        const QPoint ziel = w.pos() + schritt;
+        w.move(ziel);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.pos() == ziel; }));
+        AmPlatz();
+    }
+    const int g = w.Zustand().FeldGroesse;
+    w.resize(w.width() + 120, w.height() + 90);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Zustand().FeldGroesse != g; }));
+    EXPECT_TRUE(w.Zustand().Fertig) << "a new size keeps the game locked";
+    AmPlatz();
+}
+
+// Every window opens wholly on its screen (the offscreen screen is 800 pixels wide, less than
+// the main window's designed place needs): the main window moved in at its designed size,
+// which fits, the help window at its designed place, which fits. The main window stops at its
+// smallest client size.
+TEST_F(Fenster, WindowsOpenWhollyOnTheirScreenAtTheirDesignedSize) {
+    THauptfenster& w = p.Haupt();
+    const QRect frei = w.screen()->availableGeometry();
+    ASSERT_LT(frei.right() + 1, 196 + 757) << "a screen on which the designed place does not fit";
+    const QRect haupt = w.frameGeometry();
+    EXPECT_TRUE(frei.contains(haupt));
+    EXPECT_EQ(w.Klient()->size(), QSize(749, 434)) << "the designed client size fits";
+    EXPECT_EQ(haupt.right(), frei.right()) << "moved left just as far as needed";
+
+    p.Haupt().Menu().MenuHilfeRegel->trigger();
+    THilfeFenster& h = p.Hilfe();
+    ASSERT_TRUE(h.isVisible());
+    const QRect hilfe = h.frameGeometry();
+    EXPECT_TRUE(frei.contains(hilfe));
+    EXPECT_EQ(h.size(), QSize(548, 369));
+    ASSERT_TRUE(frei.contains(QRect(QPoint(217, 241), hilfe.size())));
+    EXPECT_EQ(hilfe.topLeft(), QPoint(217, 241)) << "the designed place, which fits";
+
+    w.resize(200, 150);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Klient()->size(), KleinsterKlient);
+    w.Menu().MenuMit[8]->trigger();
+    EXPECT_EQ(w.Zustand().FeldGroesse, 24) << "a set of 9: cells of 24 pixels";
 }
 
 TEST_F(Fenster, HelpItemsOpenTheirPages) {

@@ -271,6 +271,35 @@ TEST(HilfeTexte, RegelnUndBedienungBeschreibenDasSpiel) {
     }
 }
 
+// What the game does where an earlier wording said otherwise: a task file named on the
+// command line starts the game; the right button turns the frame through four places about
+// the pointed cell (counter-clockwise), leaving the board sets its orientation for the return;
+// saving keeps the stones laid; the menu "Zug" and its items are named.
+TEST(HilfeTexte, SeitenSagenWasDasSpielTut) {
+    struct Fall {
+        int seite;
+        const char* nicht;                 // a claim the game does not keep
+        std::vector<const char*> woerter;  // what the page says instead
+    };
+    const Fall faelle[] = {
+        {3, "immer ein neues Zahlenfeld", {"Größe 6", "beim Aufruf eine Tavelo-Datei"}},
+        {1,
+         "von waagrecht nach senkrecht und zurück",
+         {"rechts, oben, links, unten", "Verlässt der Zeiger das Feld", "senkrecht"}},
+        {1, nullptr, {"Menü „Zug“", "„Rückgängig“", "„Wiederherstellen“", "„Tipp“"}},
+        {4, nullptr, {"Speichern in Datei ...: Zahlenfeld, Größe und gelegte Steine"}},
+        {3, nullptr, {"samt den schon gelegten Steinen"}},
+    };
+    for (const Fall& f : faelle) {
+        const QString text = tavelo::HilfeSeitenText(f.seite);
+        if (f.nicht) {
+            EXPECT_FALSE(text.contains(QString::fromUtf8(f.nicht))) << f.seite << ": " << f.nicht;
+        }
+        for (const char* w : f.woerter)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(w))) << "Seite " << f.seite << ": " << w;
+    }
+}
+
 TEST(HilfeTexte, JedeSeitePasstOhneRollenInDasTextfeld) {
     THilfeFenster fenster;
     for (int seite = 0; seite < tavelo::HilfeSeiten; ++seite) {

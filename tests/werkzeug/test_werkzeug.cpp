@@ -245,6 +245,7 @@ TEST_F(Werkzeug, VersionVomProgramm) {
 TEST_F(Werkzeug, BindestrichLiestDieStandardeingabe) {
     const std::string eins = Datei("eins.tvl", "BbaAAb\r\n00aA00\r\n");
     const std::string kaputt = Datei("kaputt.tvl", "BbaAAa\r\n");
+    const std::string zwei = Datei("zwei.tvl", "BbaAAb\r\n");  // two solutions, no grade
     struct Fall {
         std::string argumente, vor;
         int code;
@@ -256,6 +257,7 @@ TEST_F(Werkzeug, BindestrichLiestDieStandardeingabe) {
         {"zeigen -", "cat '" + eins + "' | ", 0, "Stellung (Zeile 2): 1 Stein auf dem Brett"},
         {"loesungen -", "cat '" + eins + "' | ", 0, "1"},
         {"stufe - <'" + eins + "'", "", 0, "leicht"},
+        {"stufe - <'" + zwei + "'", "", 1, "Die Aufgabe in (Standardeingabe) hat mehr als eine"},
         {"pruefen -", "cat '" + kaputt + "' | ", 1,
          "(Standardeingabe) ist keine gültige Aufgabendatei"},
         {"pruefen - </dev/null", "", 1, "keine Zeile"},
