@@ -1,8 +1,8 @@
 // For the start-up measurement: reports on standard output once the first frame of `fenster`
 // has been painted (after its first paint event, when the whole frame is done), then ends the
-// event loop. The report is "gemalt <peak resident memory so far in KiB> <CPU time so far in
-// microseconds>", user and system time of all the process's threads (0 where the system does
-// not tell).
+// event loop once what was queued at that first frame is done. The report is "gemalt <peak resident
+// memory so far in KiB> <CPU time so far in microseconds>", user and system time of all the
+// process's threads (0 where the system does not tell).
 #pragma once
 
 #include <QCoreApplication>
@@ -26,7 +26,9 @@ protected:
             QTimer::singleShot(0, [] {
                 std::printf("gemalt %ld %ld\n", SpitzeKiB(), RechenzeitMikrosekunden());
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                // Ends after what the program itself queued at its first frame (the game
+                // sets its icon then), so the peak of the whole run includes it.
+                QTimer::singleShot(0, [] { QCoreApplication::quit(); });
             });
         }
         return false;

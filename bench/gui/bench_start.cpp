@@ -23,6 +23,7 @@
 // by side in one run rather than across runs on a noisy machine.
 //
 //   bench-start [--xvfb] [launches per program, default 25] [other game build ...]
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -61,6 +62,8 @@ Messung Starten(const char* programm) {
     posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
     posix_spawn_file_actions_addclose(&aktionen, rohr[1]);
+    // Qt's notes on standard error would stand between the benchmark's lines.
+    posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char* argv[] = {const_cast<char*>(programm), nullptr};
     pid_t pid;
     const auto start = std::chrono::steady_clock::now();

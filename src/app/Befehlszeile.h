@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -23,8 +24,14 @@ struct Aufruf {
 
 // The program's names as the desktop knows them: application name "tavelo-allein", the
 // project's version, the desktop file name. The display name stays unset, so window titles
-// stay the designed ones.
+// stay the designed ones. The window icon is ProgrammSymbol's, set by the program entry.
 void AnwendungEinrichten(QApplication& app);
+
+// The program's icon: the pictures installed beside the program (its prefix's hicolor folder,
+// or the build tree's rendered ones), read only when a size is asked for; only when there are
+// none, the desktop's icon theme is asked for the desktop file's name. Null when neither has
+// it.
+QIcon ProgrammSymbol();
 
 // Reads `argumente` (program name first, as QCoreApplication::arguments gives them) after
 // AnwendungEinrichten. Texts are German; the help's frame ("Aufruf", "Optionen") comes from
