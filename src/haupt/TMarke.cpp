@@ -108,7 +108,13 @@ const Gesetzt& Setzen(const QFont& schrift, const QString& text) {
     const qreal breite = zeile.horizontalAdvance();
     QList<QGlyphRun> laeufe = layout->glyphRuns();
     QRectF tinte;
-    for (const QGlyphRun& lauf : laeufe) tinte |= lauf.boundingRect();
+    // The glyphs' own boxes (the run's box is the whole line's).
+    for (const QGlyphRun& lauf : laeufe) {
+        const QList<quint32> glyphen = lauf.glyphIndexes();
+        const QList<QPointF> orte = lauf.positions();
+        for (qsizetype i = 0; i < glyphen.size() && i < orte.size(); ++i)
+            tinte |= lauf.rawFont().boundingRect(glyphen[i]).translated(orte[i]);
+    }
     // Antialiasing and hinting may reach a pixel or two beyond the outlines.
     tinte.adjust(-2, -2, 2, 2);
     liste.push_back({schrift, text, std::move(layout), breite, std::move(laeufe), tinte});
