@@ -26,6 +26,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Bankfenster.h"
@@ -138,12 +139,18 @@ private:
         using QWidget::QWidget;
 
     protected:
+        // An etched outline of one-pixel edges, filled as rectangles (the cheapest way Qt's
+        // raster engine draws them), grey outside and white one pixel in.
         void paintEvent(QPaintEvent*) override {
             QPainter p(this);
-            p.setPen(Qt::gray);
-            p.drawRect(rect().adjusted(0, 0, -2, -2));
-            p.setPen(Qt::white);
-            p.drawRect(rect().adjusted(1, 1, -1, -1));
+            const int w = width(), h = height();
+            for (const auto& [d, farbe] :
+                 {std::pair{0, QColor(Qt::gray)}, {1, QColor(Qt::white)}}) {
+                p.fillRect(d, d, w - 1 - d, 1, farbe);
+                p.fillRect(d, h - 2 + d, w - 1 - d, 1, farbe);
+                p.fillRect(d, d, 1, h - 1 - d, farbe);
+                p.fillRect(w - 2 + d, d, 1, h - 1 - d, farbe);
+            }
         }
     };
     QPoint ursprung_;
