@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include <map>
+#include <utility>
+
 #include "Installation.h"
+#include "Symbol.h"
 
 void AnwendungBenennen() {
     // The organisation name is the folder of QSettings' default file; the game's settings
@@ -59,27 +63,30 @@ QStringList OhneFensterOptionen(const QStringList& argumente) {
 void AnwendungEinrichten(QApplication& app) {
     AnwendungBenennen();
     // The installed desktop entry, whose name is also the icon's in the hicolor theme.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(tavelo::installation::DesktopName));
+}
+
+QIcon ProgrammSymbol() {
     const QString name = QString::fromUtf8(tavelo::installation::DesktopName);
-    QGuiApplication::setDesktopFileName(name);
-    QIcon symbol = QIcon::fromTheme(name);
-    if (symbol.isNull()) {
-        // Not installed where the desktop looks (a build tree, a prefix of one's own): the
-        // pictures beside the program, installed or as the build renders them.
-        const QString programm = QCoreApplication::applicationDirPath();
-        for (const int g : {16, 22, 24, 32, 48, 64, 128, 256}) {
-            for (const QString& datei :
-                 {QStringLiteral("%1/../share/icons/hicolor/%2x%2/apps/%3.png")
-                      .arg(programm)
-                      .arg(g)
-                      .arg(name),
-                  QStringLiteral("%1/../daten/icons/%2/%3.png").arg(programm).arg(g).arg(name)})
-                if (QFileInfo::exists(datei)) {
-                    symbol.addFile(datei, QSize(g, g));
-                    break;
-                }
-        }
+    // Beside the program first: installed into a prefix, or as the build renders them. Only
+    // the files' presence is checked here; the theme lookup, which walks the desktop's icon
+    // folders, is left to a program that has none of its own.
+    const QString programm = QCoreApplication::applicationDirPath();
+    std::map<int, QString> dateien;
+    for (const int g : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        for (const QString& datei :
+             {QStringLiteral("%1/../share/icons/hicolor/%2x%2/apps/%3.png")
+                  .arg(programm)
+                  .arg(g)
+                  .arg(name),
+              QStringLiteral("%1/../daten/icons/%2/%3.png").arg(programm).arg(g).arg(name)})
+            if (QFileInfo::exists(datei)) {
+                dateien.emplace(g, datei);
+                break;
+            }
     }
-    app.setWindowIcon(symbol);
+    if (!dateien.empty()) return QIcon(new SymbolDateien(std::move(dateien)));
+    return QIcon::fromTheme(name);
 }
 
 Aufruf BefehlszeileLesen(const QStringList& argumente) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -25,9 +26,16 @@ struct Aufruf {
 // application name "tavelo-allein" and the project's version.
 void AnwendungBenennen();
 
-// The program's names as the desktop knows them: AnwendungBenennen, the desktop file name and
-// the icon. The display name stays unset, so window titles stay the designed ones.
+// The program's names as the desktop knows them: AnwendungBenennen and the desktop file name.
+// The display name stays unset, so window titles stay the designed ones. The window icon is
+// ProgrammSymbol's, set by the program entry.
 void AnwendungEinrichten(QApplication& app);
+
+// The program's icon: the pictures installed beside the program (its prefix's hicolor folder,
+// or the build tree's rendered ones), read only when a size is asked for; only when there are
+// none, the desktop's icon theme is asked for the desktop file's name. Null when neither has
+// it.
+QIcon ProgrammSymbol();
 
 // `argumente` without the window system's own options (-platform xcb, -display :1, -style
 // fusion, -reverse, ...), which QApplication takes away: the command line as the game reads it

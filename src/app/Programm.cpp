@@ -51,19 +51,18 @@ Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
     Hauptfenster = haupt_.get();
     haupt_->FormCreate();
 
-    // Windows of their own above the main window. They are freed before it (see the members).
+    // A window of its own above the main window, freed before it (see the members).
     loesung_ = std::make_unique<TLoesungsFenster>(haupt_.get());
     LoesungsFenster = loesung_.get();
-    hilfe_ = std::make_unique<THilfeFenster>(haupt_.get());
-    HilfeFenster = hilfe_.get();
 
     THauptfenster* haupt = haupt_.get();
     TLoesungsFenster* loesung = loesung_.get();
-    THilfeFenster* hilfe = hilfe_.get();
     QObject::connect(haupt, &THauptfenster::LoesungVerlangt, loesung,
                      [haupt, loesung] { loesung->Zeigen(haupt->Zustand(), GeometrieVon(*haupt)); });
-    QObject::connect(haupt, &THauptfenster::HilfeVerlangt, hilfe,
-                     [hilfe](int seite) { hilfe->SeiteZeigen(seite); });
+    // Connected to the main window, which outlives every call: the help window comes and goes
+    // with the Programm.
+    QObject::connect(haupt, &THauptfenster::HilfeVerlangt, haupt,
+                     [this](int seite) { Hilfe().SeiteZeigen(seite); });
 
     // The solution window keeps its place beside the board when the main window moves or its
     // client changes size (TLoesungsFenster::HauptfensterGeaendert). For a new size, once
@@ -85,6 +84,15 @@ Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
 
     // A side window left open must not keep the program running once the main window closed.
     QObject::connect(haupt_.get(), &THauptfenster::Geschlossen, &app, &QCoreApplication::quit);
+}
+
+THilfeFenster& Programm::Hilfe() {
+    if (!hilfe_) {
+        // A window of its own above the main window, freed before it (see the members).
+        hilfe_ = std::make_unique<THilfeFenster>(haupt_.get());
+        HilfeFenster = hilfe_.get();
+    }
+    return *hilfe_;
 }
 
 Programm::~Programm() {

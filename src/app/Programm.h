@@ -1,7 +1,8 @@
 // The program entry's steps once the application object exists: Qt's German texts, then the
 // windows in their order of creation: the main window (stored in Hauptfenster before its
-// FormCreate runs), the solution window, the help window. The caller shows the main window and
-// runs the event loop; the program ends with the main window, whatever side window is open.
+// FormCreate runs), the solution window; the help window when it is first asked for. The
+// caller shows the main window and runs the event loop; the program ends with the main window,
+// whatever side window is open.
 #pragma once
 
 #include <QApplication>
@@ -22,7 +23,9 @@ public:
 
     THauptfenster& Haupt() { return *haupt_; }
     TLoesungsFenster& Loesung() { return *loesung_; }
-    THilfeFenster& Hilfe() { return *hilfe_; }
+    // The help window, created on the first call (a help item chosen, or a caller asking), so
+    // that a start-up builds none of its pages.
+    THilfeFenster& Hilfe();
 
 private:
     // Declared in creation order; destroyed in reverse, the main window after its side windows,
@@ -40,6 +43,7 @@ inline constexpr QSize KleinsterKlient{26 * 24, 13 * 24};
 // What the solution window needs to know of the main window `w` as it stands now.
 Hauptgeometrie GeometrieVon(const THauptfenster& w);
 
-// The side windows, set by Programm right after their creation and valid while it lives.
+// The side windows, set by Programm right after their creation and valid while it lives;
+// HilfeFenster stays null until the help window is first asked for.
 extern TLoesungsFenster* LoesungsFenster;
 extern THilfeFenster* HilfeFenster;

@@ -29,11 +29,15 @@ protected:
 TEST_F(Fenster, SideWindowsExistHiddenAfterTheMainWindow) {
     EXPECT_EQ(Hauptfenster, &p.Haupt());
     EXPECT_EQ(LoesungsFenster, &p.Loesung());
-    EXPECT_EQ(HilfeFenster, &p.Hilfe());
     EXPECT_FALSE(p.Loesung().isVisible());
-    EXPECT_FALSE(p.Hilfe().isVisible());
     EXPECT_TRUE(p.Loesung().isWindow());
-    EXPECT_TRUE(p.Hilfe().isWindow());
+    // The help window is built when first asked for, then kept.
+    EXPECT_EQ(HilfeFenster, nullptr);
+    THilfeFenster& hilfe = p.Hilfe();
+    EXPECT_EQ(HilfeFenster, &hilfe);
+    EXPECT_EQ(&p.Hilfe(), &hilfe);
+    EXPECT_FALSE(hilfe.isVisible());
+    EXPECT_TRUE(hilfe.isWindow());
 }
 
 TEST_F(Fenster, ShowSolutionShowsTheSolutionWindowBesideTheBoardAndLocksPlay) {
@@ -140,10 +144,14 @@ TEST_F(Fenster, HelpItemsOpenTheirPages) {
     const THauptfenster::Menue& m = p.Haupt().Menu();
     const QAction* punkte[] = {m.MenuHilfeRegel,      m.MenuHilfeBedienung, m.MenuHilfeTricks,
                                m.MenuHilfeEinstellen, m.MenuHilfeMenu,      m.MenuHilfeInfo};
+    // The first item chosen builds the help window.
+    EXPECT_EQ(HilfeFenster, nullptr);
     // In reverse as well, so a page is not just the one left selected.
     for (int k : {5, 0, 3, 1, 4, 2}) {
         SCOPED_TRACE(punkte[k]->text().toStdString());
         const_cast<QAction*>(punkte[k])->trigger();
+        ASSERT_NE(HilfeFenster, nullptr);
+        EXPECT_EQ(HilfeFenster, &p.Hilfe());
         EXPECT_TRUE(p.Hilfe().isVisible());
         EXPECT_EQ(p.Hilfe().Reiter()->currentIndex(), k);
     }
