@@ -60,7 +60,7 @@ QStringList OhneFensterOptionen(const QStringList& argumente) {
     return rest;
 }
 
-void AnwendungEinrichten(QApplication& app) {
+void AnwendungEinrichten(QApplication&) {
     AnwendungBenennen();
     // The installed desktop entry, whose name is also the icon's in the hicolor theme.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(tavelo::installation::DesktopName));

@@ -74,10 +74,9 @@ Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
     new Bewegungen(loesung, haupt, folgen);
     QObject::connect(haupt->Klient(), &TFlaeche::GroesseGeaendert, loesung, folgen);
 
-    // Every window opens wholly on its screen. The solution window is left to its own place,
-    // which lies over the main window's client area.
+    // Every window opens wholly on its screen (the help window when it is first built). The
+    // solution window is left to its own place, which lies over the main window's client area.
     tavelo::plattform::AufDemSchirmHalten(*haupt_);
-    tavelo::plattform::AufDemSchirmHalten(*hilfe_);
     // Below this client size a set of 9 (10 x 11 cells) gets cells under 24 pixels and numbers
     // under 8 pixels (a third of the cell), too small to read; the window stops there.
     haupt->Klient()->setMinimumSize(KleinsterKlient);
@@ -91,6 +90,7 @@ THilfeFenster& Programm::Hilfe() {
         // A window of its own above the main window, freed before it (see the members).
         hilfe_ = std::make_unique<THilfeFenster>(haupt_.get());
         HilfeFenster = hilfe_.get();
+        tavelo::plattform::AufDemSchirmHalten(*hilfe_);
     }
     return *hilfe_;
 }
