@@ -13,8 +13,11 @@ CMAKE_ARGS ?=
 #                           widths, so the fixed-size result panels hold their texts
 #   fonts-dejavu-core       the face of the help pages, and the fallback
 #   librsvg2-bin            rsvg-convert: the icon's PNG sizes from its SVG, at build time
+#   qt6-charts-dev          Qt Charts: the chart of the last solved times in "Statistik"
+#   libqt6opengl6-dev       the CMake package of Qt OpenGL, which Qt Charts' CMake package
+#                           requires but qt6-charts-dev does not pull in
 RUN_PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-translations-l10n fonts-liberation2 \
-               fonts-dejavu-core librsvg2-bin
+               fonts-dejavu-core librsvg2-bin qt6-charts-dev libqt6opengl6-dev
 # What the tests, the benchmarks and the CI checks need on top (`make test`):
 #   libgtest-dev libgmock-dev libbenchmark-dev   GoogleTest and Google Benchmark
 #   xvfb xdotool x11-utils  real-window tests: an X server, real pointer input, window lookup

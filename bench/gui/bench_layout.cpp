@@ -15,8 +15,9 @@
 //                            new one every run.
 //
 // The cases run in random interleaved order (unless --benchmark_enable_random_interleaving
-// is given), ten repetitions each; after the table the ratios of the medians are printed,
-// the player's case over its reference, headline first.
+// is given), ten repetitions each; the ratios of the medians, the player's case over its
+// reference, are printed first (the headline, 1600 x 1000, on top, each with its target), the
+// table below them.
 #include <QApplication>
 #include <QImage>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 
 #include <cstdio>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -176,6 +178,8 @@ void Anmelden(const std::string& name, F f) {
 // The console table as usual, and the median of every case kept for the ratios.
 class Sammler : public benchmark::ConsoleReporter {
 public:
+    // Plain text: the table goes to a string first, so the ratios can stand above it.
+    Sammler() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
@@ -220,14 +224,19 @@ int main(int argc, char** argv) {
     Anmelden("SteinBilder/neue_Feldgroesse", [](benchmark::State& s) { SteinBilder(s, true); });
 
     benchmark::Initialize(&n, argumente.data());
+    std::ostringstream tabelle;
     Sammler sammler;
+    sammler.SetOutputStream(&tabelle);
+    sammler.SetErrorStream(&tabelle);
     benchmark::RunSpecifiedBenchmarks(&sammler);
     benchmark::Shutdown();
 
-    std::printf("\nRatios of the medians, the player's case over the image repaint:\n");
-    Verhaeltnis(sammler, "Neuaufbau/1600x1000", "Bild/1600x1000", "(target 3)");
-    Verhaeltnis(sammler, "Neuaufbau/3840x2160", "Bild/3840x2160", "(target 3)");
-    Verhaeltnis(sammler, "NeueFeldgroesse/1600x1000", "Bild/1600x1000", "(target 5)");
+    std::printf("Ratios of the medians, the player's case over the image repaint:\n");
+    Verhaeltnis(sammler, "Neuaufbau/1600x1000", "Bild/1600x1000", "(target 2)");
+    Verhaeltnis(sammler, "Neuaufbau/3840x2160", "Bild/3840x2160", "(target 1.2)");
+    Verhaeltnis(sammler, "NeueFeldgroesse/1600x1000", "Bild/1600x1000", "(target 3)");
     Verhaeltnis(sammler, "Neuaufbau/749x434", "Bild/749x434", "(no target)");
+    std::printf("\n");
+    std::fputs(tabelle.str().c_str(), stdout);
     return 0;
 }

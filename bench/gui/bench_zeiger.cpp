@@ -1,19 +1,33 @@
-// One pointer move over the board at set size 9, as the window handles it: the mouse-move
-// event delivered to the paint box, the model's decision and what the frame does. Two cases:
-//   Zeigerbewegung_N9           the pointer walks along the top row to and fro, so every move
-//                               puts the frame on a new pair of cells, repainted at once;
-//   Zeigerbewegung_Rahmen_bleibt_N9  the pointer moves to and fro inside one cell, so the frame
-//                               stays where it is.
-// The counter "anteil_frame" is the wall time per move divided by one 60 Hz frame (16.7 ms),
-// "verschoben" the share of moves that moved the frame; quote the median aggregate.
+// One pointer move over the board at set size 9, as a player's pointer gives it: each move is
+// delivered to the widget under the point (QWidget::childAt of the main window, passed on to
+// the parent where a widget ignores it, as Qt passes on a real move), so a point on a number
+// marker reaches the marker, one on the frame the frame, one between the markers the board.
+// Against a reference in the same run: a minimal Qt window whose only child is a hover frame of
+// the selection frame's size, moved onto the pointer's cell and repainted at once, as the game
+// repaints its frame, on the same points routed the same way. Cases:
+//   Zeigerbewegung_N9            the pointer walks over all cells, row by row to and fro, at
+//                                points spread over each cell (centre, corners, edges);
+//   Hover_Referenz               the same points over the reference window;
+//   Zeigerbewegung_Rahmen_bleibt_N9  the pointer moves to and fro inside one cell on the board
+//                                between its marker and the cell's edge, so the frame stays.
+// Counters: "anteil_frame" the wall time per move over one 60 Hz frame (16.7 ms),
+// "verschoben" the share of moves that moved the frame. The ratio of the medians, the game's
+// walk over the reference's, is printed first, with its target; the table follows.
 #include <QApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Bankfenster.h"
 #include "TAuswahl.h"
@@ -23,10 +37,35 @@ namespace {
 
 constexpr double Frame = 1.0 / 60.0;  // seconds
 
-void Bewegen(QWidget* feld, QPoint p) {
-    QMouseEvent e(QEvent::MouseMove, p, feld->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+// A move to `p` in the coordinates of the top-level window `fenster`, delivered to the widget
+// there as Qt picks it for a real pointer; QApplication passes it to the parents while ignored.
+void Bewegen(QWidget& fenster, QPoint p) {
+    QWidget* ziel = fenster.childAt(p);
+    if (!ziel) ziel = &fenster;
+    const QPoint lokal = ziel->mapFrom(&fenster, p);
+    QMouseEvent e(QEvent::MouseMove, lokal, ziel->mapToGlobal(lokal), Qt::NoButton, Qt::NoButton,
                   Qt::NoModifier);
-    QApplication::sendEvent(feld, &e);
+    QApplication::sendEvent(ziel, &e);
+}
+
+// Points over every cell of a board of `spalten` x `zeilen` cells of `g` pixels whose top left
+// is `ursprung` in window coordinates: row by row, left to right and back, one point per cell,
+// its place in the cell turning through five (centre, near each corner, near an edge), so the
+// walk meets markers, the board between them and the frame as a pointer does.
+std::vector<QPoint> Weg(QPoint ursprung, int g, int spalten, int zeilen) {
+    const QPoint orte[] = {{g / 2, g / 2},
+                           {g / 8, g / 8},
+                           {g - g / 8, g / 4},
+                           {g / 4, g - g / 8},
+                           {g - g / 6, g - g / 6}};
+    std::vector<QPoint> weg;
+    int k = 0;
+    for (int y = 0; y < zeilen; ++y)
+        for (int i = 0; i < spalten; ++i) {
+            const int x = y % 2 ? spalten - 1 - i : i;
+            weg.push_back(ursprung + QPoint(x * g, y * g) + orte[k++ % 5]);
+        }
+    return weg;
 }
 
 // The share of a 60 Hz frame one move took, and the share of moves that moved the frame.
@@ -38,69 +77,195 @@ void Zaehler(benchmark::State& state, std::chrono::steady_clock::time_point star
     state.counters["verschoben"] = static_cast<double>(verschoben) / n;
 }
 
+bool Bereit(benchmark::State& state, THauptfenster& w) {
+    if (w.Zustand().MaxAugen != 9 || w.Layout().FeldGroesse < 8) {
+        state.SkipWithError("no board of set size 9 laid out");
+        return false;
+    }
+    return true;
+}
+
+QPoint FeldUrsprung(THauptfenster& w) { return w.Feld()->mapTo(&w, QPoint(0, 0)); }
+
 void BM_Zeigerbewegung_N9(benchmark::State& state) {
     THauptfenster& w = Fenster();
-    const int g = w.Layout().FeldGroesse;
-    QWidget* feld = w.Feld();
-    if (w.Zustand().MaxAugen != 9 || g <= 0) {
-        state.SkipWithError("no board of set size 9 laid out");
-        return;
-    }
-    int spalte = 0, schritt = 1, verschoben = 0;
-    Bewegen(feld, {g / 2, g / 2});
+    if (!Bereit(state, w)) return;
+    const std::vector<QPoint> weg =
+        Weg(FeldUrsprung(w), w.Layout().FeldGroesse, w.Zustand().Spalten, w.Zustand().Zeilen);
+    size_t i = 0;
+    int verschoben = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        if (spalte + schritt < 0 || spalte + schritt >= w.Zustand().Spalten) schritt = -schritt;
-        spalte += schritt;
         const QRect vorher = w.Auswahl()->geometry();
-        Bewegen(feld, {spalte * g + g / 2, g / 2});
+        Bewegen(w, weg[i]);
+        i = (i + 1) % weg.size();
         verschoben += w.Auswahl()->geometry() != vorher;
     }
-    // Every move should have moved the frame; a lower share means the walk tested nothing.
     Zaehler(state, start, verschoben);
 }
-BENCHMARK(BM_Zeigerbewegung_N9)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+
+// The reference: a window of the game window's size with one child, a frame of the selection
+// frame's size that ignores the pointer and is put on the pointer's cell pair.
+class HoverFenster : public QWidget {
+public:
+    HoverFenster(QSize groesse, QPoint ursprung, int g, QSize rahmen)
+        : ursprung_(ursprung), g_(g), rahmen_(new Rahmen(this)) {
+        resize(groesse);
+        setMouseTracking(true);
+        rahmen_->resize(rahmen);
+        rahmen_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    int verschoben = 0;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint() - ursprung_;
+        if (p.x() < 0 || p.y() < 0) return;
+        const QPoint ziel = ursprung_ + QPoint(p.x() / g_ * g_, p.y() / g_ * g_);
+        if (ziel == rahmen_->pos()) return;
+        const QRect alt = rahmen_->geometry();
+        rahmen_->move(ziel);
+        ++verschoben;
+        repaint(alt | rahmen_->geometry());
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        p.fillRect(e->rect(), QColor(128, 128, 0));
+    }
+
+private:
+    class Rahmen : public QWidget {
+    public:
+        using QWidget::QWidget;
+
+    protected:
+        // An etched outline of one-pixel edges, filled as rectangles (the cheapest way Qt's
+        // raster engine draws them), grey outside and white one pixel in.
+        void paintEvent(QPaintEvent*) override {
+            QPainter p(this);
+            const int w = width(), h = height();
+            for (const auto& [d, farbe] :
+                 {std::pair{0, QColor(Qt::gray)}, {1, QColor(Qt::white)}}) {
+                p.fillRect(d, d, w - 1 - d, 1, farbe);
+                p.fillRect(d, h - 2 + d, w - 1 - d, 1, farbe);
+                p.fillRect(d, d, 1, h - 1 - d, farbe);
+                p.fillRect(w - 2 + d, d, 1, h - 1 - d, farbe);
+            }
+        }
+    };
+    QPoint ursprung_;
+    int g_;
+    Rahmen* rahmen_;
+};
+
+void BM_Hover_Referenz(benchmark::State& state) {
+    THauptfenster& w = Fenster();
+    if (!Bereit(state, w)) return;
+    const int g = w.Layout().FeldGroesse;
+    static HoverFenster* f = [&] {
+        auto* h = new HoverFenster(w.size(), FeldUrsprung(w), g, w.Auswahl()->size());
+        h->show();
+        (void)QTest::qWaitForWindowExposed(h);
+        return h;
+    }();
+    const std::vector<QPoint> weg =
+        Weg(FeldUrsprung(w), g, w.Zustand().Spalten, w.Zustand().Zeilen);
+    size_t i = 0;
+    const int vorher = f->verschoben;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        Bewegen(*f, weg[i]);
+        i = (i + 1) % weg.size();
+    }
+    Zaehler(state, start, f->verschoben - vorher);
+}
 
 void BM_Zeigerbewegung_Rahmen_bleibt_N9(benchmark::State& state) {
     THauptfenster& w = Fenster();
+    if (!Bereit(state, w)) return;
     const int g = w.Layout().FeldGroesse;
-    QWidget* feld = w.Feld();
-    if (w.Zustand().MaxAugen != 9 || g < 4) {
-        state.SkipWithError("no board of set size 9 laid out");
-        return;
-    }
-    // Inside the second cell of the top row, left and right of its middle.
-    const int x0 = g + g / 4, x1 = g + (3 * g) / 4;
+    // In the second cell of the top row, near its left edge and near its right edge, below
+    // the middle: points on the board itself, beside the cell's marker.
+    const QPoint o = FeldUrsprung(w);
+    const QPoint p0 = o + QPoint(g + g / 8, g - g / 8), p1 = o + QPoint(2 * g - g / 8, g - g / 8);
     int verschoben = 0;
     bool links = true;
-    Bewegen(feld, {x0, g / 2});
+    Bewegen(w, p0);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         links = !links;
         const QRect vorher = w.Auswahl()->geometry();
-        Bewegen(feld, {links ? x0 : x1, g / 2});
+        Bewegen(w, links ? p0 : p1);
         verschoben += w.Auswahl()->geometry() != vorher;
     }
     // No move should have moved the frame.
     Zaehler(state, start, verschoben);
 }
-BENCHMARK(BM_Zeigerbewegung_Rahmen_bleibt_N9)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+
+// The table as usual, kept back until the headline is out; the median of every case kept.
+class Sammler : public benchmark::ConsoleReporter {
+public:
+    // Plain text: the table goes to a string first.
+    Sammler() : ConsoleReporter(OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                median[r.run_name.function_name] = r.GetAdjustedRealTime();
+                auto v = r.counters.find("verschoben");
+                if (v != r.counters.end()) verschoben[r.run_name.function_name] = v->second;
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> median;  // in the cases' unit, microseconds
+    std::map<std::string, double> verschoben;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    // Interleaved unless asked otherwise, so drifts of a shared machine hit all cases alike.
+    std::vector<char*> argumente(argv, argv + argc);
+    bool gesetzt = false;
+    for (int i = 1; i < argc; ++i)
+        gesetzt =
+            gesetzt || std::string(argv[i]).starts_with("--benchmark_enable_random_interleaving");
+    static char verschraenkt[] = "--benchmark_enable_random_interleaving=true";
+    if (!gesetzt) argumente.push_back(verschraenkt);
+    int n = static_cast<int>(argumente.size());
+    argumente.push_back(nullptr);
+
+    for (auto [name, f] :
+         {std::pair{"Zeigerbewegung_N9", &BM_Zeigerbewegung_N9},
+          std::pair{"Hover_Referenz", &BM_Hover_Referenz},
+          std::pair{"Zeigerbewegung_Rahmen_bleibt_N9", &BM_Zeigerbewegung_Rahmen_bleibt_N9}})
+        benchmark::RegisterBenchmark(name, f)
+            ->UseRealTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(10)
+            ->ReportAggregatesOnly(true);
+
+    benchmark::Initialize(&n, argumente.data());
+    std::ostringstream tabelle;
+    Sammler sammler;
+    sammler.SetOutputStream(&tabelle);
+    sammler.SetErrorStream(&tabelle);
+    benchmark::RunSpecifiedBenchmarks(&sammler);
     benchmark::Shutdown();
+
+    const auto& m = sammler.median;
+    const auto spiel = m.find("Zeigerbewegung_N9"), bezug = m.find("Hover_Referenz"),
+               bleibt = m.find("Zeigerbewegung_Rahmen_bleibt_N9");
+    if (spiel != m.end() && bezug != m.end() && bezug->second > 0)
+        std::printf(
+            "pointer move through the widget tree, game / hover frame: %.2f (target 1.20); "
+            "%.3f us / %.3f us, the frame moved on %.0f %% / %.0f %% of the moves\n",
+            spiel->second / bezug->second, spiel->second, bezug->second,
+            100 * sammler.verschoben[spiel->first], 100 * sammler.verschoben[bezug->first]);
+    if (bleibt != m.end())
+        std::printf("frame-keeping move: %.3f us, %.4f of a 60 Hz frame\n", bleibt->second,
+                    bleibt->second * 1e-6 / Frame);
+    std::fputs(tabelle.str().c_str(), stdout);
     return 0;
 }

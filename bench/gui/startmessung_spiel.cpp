@@ -1,13 +1,14 @@
-// The game's start-up as the program entry does it, up to its first painted frame.
-#include <QApplication>
+// The game's start-up as the program does it (the same course as its main, command line,
+// names and icon included), up to its first painted frame.
+#include <QWidget>
+
+#include <memory>
 
 #include "ErsterFrame.h"
-#include "Programm.h"
+#include "Hauptprogramm.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    Programm programm(app);
-    ErsterFrame melder(programm.Haupt());
-    programm.Haupt().show();
-    return app.exec();
+    std::unique_ptr<ErsterFrame> melder;
+    return Hauptprogramm(
+        argc, argv, [&melder](QWidget& haupt) { melder = std::make_unique<ErsterFrame>(haupt); });
 }

@@ -6,33 +6,87 @@
 #include <QFileInfo>
 #include <QIcon>
 
-#include "Installation.h"
+#include <map>
+#include <utility>
 
-void AnwendungEinrichten(QApplication& app) {
-    app.setApplicationName(QStringLiteral("tavelo-allein"));
-    app.setApplicationVersion(QStringLiteral(TAVELO_VERSION));
-    // The installed desktop entry, whose name is also the icon's in the hicolor theme.
-    const QString name = QString::fromUtf8(tavelo::installation::DesktopName);
-    QGuiApplication::setDesktopFileName(name);
-    QIcon symbol = QIcon::fromTheme(name);
-    if (symbol.isNull()) {
-        // Not installed where the desktop looks (a build tree, a prefix of one's own): the
-        // pictures beside the program, installed or as the build renders them.
-        const QString programm = QCoreApplication::applicationDirPath();
-        for (const int g : {16, 22, 24, 32, 48, 64, 128, 256}) {
-            for (const QString& datei :
-                 {QStringLiteral("%1/../share/icons/hicolor/%2x%2/apps/%3.png")
-                      .arg(programm)
-                      .arg(g)
-                      .arg(name),
-                  QStringLiteral("%1/../daten/icons/%2/%3.png").arg(programm).arg(g).arg(name)})
-                if (QFileInfo::exists(datei)) {
-                    symbol.addFile(datei, QSize(g, g));
-                    break;
-                }
+#include "Installation.h"
+#include "Symbol.h"
+
+void AnwendungBenennen() {
+    // The organisation name is the folder of QSettings' default file; the game's settings
+    // (Einstellungen.h) live in a folder of the same name.
+    QCoreApplication::setOrganizationName(QStringLiteral("tavelo-allein"));
+    QCoreApplication::setApplicationName(QStringLiteral("tavelo-allein"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVELO_VERSION));
+}
+
+QStringList OhneFensterOptionen(const QStringList& argumente) {
+    // QGuiApplication's and QApplication's options, with one dash or two; those of the first
+    // list take the next argument as their value (or after "=").
+    static const QStringList mitWert = {
+        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+        QStringLiteral("qwindowtitle"),    QStringLiteral("title"),
+        QStringLiteral("qwindowicon"),     QStringLiteral("icon"),
+        QStringLiteral("display"),         QStringLiteral("name"),
+        QStringLiteral("session"),         QStringLiteral("style"),
+        QStringLiteral("stylesheet"),      QStringLiteral("qmljsdebugger")};
+    static const QStringList ohneWert = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                         QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                         QStringLiteral("sync")};
+    QStringList rest;
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString& a = argumente[i];
+        if (i == 0 || !a.startsWith(u'-') || a == QStringLiteral("-") ||
+            a == QStringLiteral("--")) {
+            rest << a;
+            if (a == QStringLiteral("--") && i > 0) {
+                rest << argumente.mid(i + 1);
+                break;
+            }
+            continue;
         }
+        QString name = a.mid(a.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const qsizetype gleich = name.indexOf(u'=');
+        if (gleich >= 0) name.truncate(gleich);
+        if (ohneWert.contains(name) && gleich < 0) continue;
+        if (mitWert.contains(name)) {
+            if (gleich < 0) ++i;  // the value is the next argument
+            continue;
+        }
+        rest << a;
     }
-    app.setWindowIcon(symbol);
+    return rest;
+}
+
+void AnwendungEinrichten(QApplication&) {
+    AnwendungBenennen();
+    // The installed desktop entry, whose name is also the icon's in the hicolor theme.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(tavelo::installation::DesktopName));
+}
+
+QIcon ProgrammSymbol() {
+    const QString name = QString::fromUtf8(tavelo::installation::DesktopName);
+    // Beside the program first: installed into a prefix, or as the build renders them. Only
+    // the files' presence is checked here; the theme lookup, which walks the desktop's icon
+    // folders, is left to a program that has none of its own.
+    const QString programm = QCoreApplication::applicationDirPath();
+    std::map<int, QString> dateien;
+    for (const int g : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        for (const QString& datei :
+             {QStringLiteral("%1/../share/icons/hicolor/%2x%2/apps/%3.png")
+                  .arg(programm)
+                  .arg(g)
+                  .arg(name),
+              QStringLiteral("%1/../daten/icons/%2/%3.png").arg(programm).arg(g).arg(name)})
+            if (QFileInfo::exists(datei)) {
+                dateien.emplace(g, datei);
+                break;
+            }
+    }
+    if (!dateien.empty()) return QIcon(new SymbolDateien(std::move(dateien)));
+    return QIcon::fromTheme(name);
 }
 
 Aufruf BefehlszeileLesen(const QStringList& argumente) {

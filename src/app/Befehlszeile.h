@@ -1,8 +1,9 @@
 // The game's command line: `tavelo-allein [--help] [--version] [DATEI]`. Beyond these the
-// window system's own options, which QApplication takes away before.
+// window system's own options, which QApplication takes away.
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -21,10 +22,25 @@ struct Aufruf {
     std::optional<QString> datei;
 };
 
-// The program's names as the desktop knows them: application name "tavelo-allein", the
-// project's version, the desktop file name. The display name stays unset, so window titles
-// stay the designed ones.
+// The program's names, set before any application object exists: organisation and
+// application name "tavelo-allein" and the project's version.
+void AnwendungBenennen();
+
+// The program's names as the desktop knows them: AnwendungBenennen and the desktop file name.
+// The display name stays unset, so window titles stay the designed ones. The window icon is
+// ProgrammSymbol's, set by the program entry.
 void AnwendungEinrichten(QApplication& app);
+
+// The program's icon: the pictures installed beside the program (its prefix's hicolor folder,
+// or the build tree's rendered ones), read only when a size is asked for; only when there are
+// none, the desktop's icon theme is asked for the desktop file's name. Null when neither has
+// it.
+QIcon ProgrammSymbol();
+
+// `argumente` without the window system's own options (-platform xcb, -display :1, -style
+// fusion, -reverse, ...), which QApplication takes away: the command line as the game reads it
+// once QApplication has run, for reading it before, where no display is needed.
+QStringList OhneFensterOptionen(const QStringList& argumente);
 
 // Reads `argumente` (program name first, as QCoreApplication::arguments gives them) after
 // AnwendungEinrichten. Texts are German; the help's frame ("Aufruf", "Optionen") comes from

@@ -1,5 +1,11 @@
 #include "Programm.h"
 
+#include <QEvent>
+
+#include <functional>
+#include <utility>
+
+#include "Bildschirm.h"
 #include "Schrift.h"
 
 Hauptgeometrie GeometrieVon(const THauptfenster& w) {
@@ -14,23 +20,73 @@ Hauptgeometrie GeometrieVon(const THauptfenster& w) {
     return g;
 }
 
+namespace {
+
+// Calls `bewegt` after every move of `fenster`, until `besitzer`, which it goes with, is
+// freed.
+class Bewegungen : public QObject {
+public:
+    Bewegungen(QObject* besitzer, QWidget* fenster, std::function<void()> bewegt)
+        : QObject(besitzer), fenster_(fenster), bewegt_(std::move(bewegt)) {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == fenster_ && e->type() == QEvent::Move) bewegt_();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QObject* fenster_;
+    std::function<void()> bewegt_;
+};
+
+}  // namespace
+
 Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
     haupt_ = std::make_unique<THauptfenster>();
 
-    // Windows of their own above the main window. They are freed before it (see the members).
+    // A window of its own above the main window, freed before it (see the members).
     loesung_ = std::make_unique<TLoesungsFenster>(haupt_.get());
-    hilfe_ = std::make_unique<THilfeFenster>(haupt_.get());
 
     THauptfenster* haupt = haupt_.get();
     TLoesungsFenster* loesung = loesung_.get();
-    THilfeFenster* hilfe = hilfe_.get();
     QObject::connect(haupt, &THauptfenster::LoesungVerlangt, loesung,
                      [haupt, loesung] { loesung->Zeigen(haupt->Zustand(), GeometrieVon(*haupt)); });
-    QObject::connect(haupt, &THauptfenster::HilfeVerlangt, hilfe,
-                     [hilfe](int seite) { hilfe->SeiteZeigen(seite); });
+    // Connected to the main window, which outlives every call: the help window comes and goes
+    // with the Programm.
+    QObject::connect(haupt, &THauptfenster::HilfeVerlangt, haupt,
+                     [this](int seite) { Hilfe().SeiteZeigen(seite); });
+
+    // The solution window keeps its place beside the board when the main window moves or its
+    // client changes size (TLoesungsFenster::HauptfensterGeaendert). For a new size, once
+    // the main window has laid itself out: its own handler of the client's size was connected
+    // first, at its creation.
+    const auto folgen = [haupt, loesung] {
+        loesung->HauptfensterGeaendert(haupt->Zustand(), GeometrieVon(*haupt));
+    };
+    new Bewegungen(loesung, haupt, folgen);
+    QObject::connect(haupt->Klient(), &TFlaeche::GroesseGeaendert, loesung, folgen);
+
+    // Every window opens wholly on its screen (the help window when it is first built). The
+    // solution window is left to its own place, which lies over the main window's client area.
+    tavelo::plattform::AufDemSchirmHalten(*haupt_);
+    // Below this client size a set of 9 (10 x 11 cells) gets cells under 24 pixels and numbers
+    // under 8 pixels (a third of the cell), too small to read; the window stops there.
+    haupt->Klient()->setMinimumSize(KleinsterKlient);
 
     // A side window left open must not keep the program running once the main window closed.
     QObject::connect(haupt_.get(), &THauptfenster::Geschlossen, &app, &QCoreApplication::quit);
+}
+
+THilfeFenster& Programm::Hilfe() {
+    if (!hilfe_) {
+        // A window of its own above the main window, freed before it (see the members).
+        hilfe_ = std::make_unique<THilfeFenster>(haupt_.get());
+        tavelo::plattform::AufDemSchirmHalten(*hilfe_);
+    }
+    return *hilfe_;
 }
 
 Programm::~Programm() {

@@ -1,7 +1,9 @@
 #include "Dialoge.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
@@ -10,7 +12,26 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "Einstellungen.h"
+
 namespace {
+
+// A message that carries a file name or other outside text: shown as plain text, so that a
+// name such as "<h1>X</h1>.tvl" reads as it is written instead of being rendered.
+void Warnen(QWidget* eltern, const QString& titel, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::Ok, eltern);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// The file dialog's own messages (a file not found, the question before replacing a file) are
+// made by Qt with the name inside and would be shown as rich text. Each of them is a message
+// box child of the dialog, polished just before it shows: it is made plain text then.
+void MeldungenAlsKlartext(QEvent* e) {
+    if (e->type() != QEvent::ChildPolished) return;
+    if (auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(e)->child()))
+        box->setTextFormat(Qt::PlainText);
+}
 
 // The open dialog completes a name typed without extension with "tvl", the save dialog with
 // "TVL", the spelling of the shipped files. Where file names tell the case apart, that alone would
@@ -46,8 +67,8 @@ protected:
                     QCoreApplication::translate("QFileDialog",
                                                 "%1\nDirectory not found.\nPlease verify the "
                                                 "correct directory name was given.");
-                QMessageBox::warning(this, windowTitle(),
-                                     text.arg(QDir::toNativeSeparators(info.absolutePath())));
+                Warnen(this, windowTitle(),
+                       text.arg(QDir::toNativeSeparators(info.absolutePath())));
                 return;
             }
         }
@@ -59,14 +80,18 @@ protected:
         if (!ziel.isEmpty()) {
             const QFileInfo info(ziel.first());
             if (info.isFile() && !info.permission(QFileDevice::WriteOwner)) {
-                QMessageBox::warning(this, windowTitle(),
-                                     QStringLiteral("%1\nDie Datei ist schreibgeschützt.\n"
-                                                    "Bitte einen anderen Dateinamen wählen.")
-                                         .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
+                Warnen(this, windowTitle(),
+                       QStringLiteral("%1\nDie Datei ist schreibgeschützt.\n"
+                                      "Bitte einen anderen Dateinamen wählen.")
+                           .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
                 return;
             }
         }
         QFileDialog::accept();
+    }
+    bool event(QEvent* e) override {
+        MeldungenAlsKlartext(e);
+        return QFileDialog::event(e);
     }
 };
 
@@ -78,6 +103,10 @@ protected:
     void accept() override {
         EndungAngleichen(*this);
         QFileDialog::accept();
+    }
+    bool event(QEvent* e) override {
+        MeldungenAlsKlartext(e);
+        return QFileDialog::event(e);
     }
 };
 
@@ -140,27 +169,47 @@ std::unique_ptr<QFileDialog> SpielLadenDialog(QWidget* eltern, const QString& or
     return d;
 }
 
-QtDialoge::QtDialoge(QWidget* eltern) : QObject(eltern), eltern_(eltern) {}
+namespace {
+const QString LadenSchluessel = QStringLiteral("Dateidialoge/Laden");
+const QString SpeichernSchluessel = QStringLiteral("Dateidialoge/Speichern");
 
-std::optional<QString> QtDialoge::Waehlen(QFileDialog& dialog, QString& letzterOrdner) {
+// A remembered folder that is gone (a removed stick, a deleted folder) gives way to the one
+// the game opens in first.
+QString StartOrdner(const QString& letzter, const QString& ordner) {
+    return !letzter.isEmpty() && QFileInfo(letzter).isDir() ? letzter : ordner;
+}
+}  // namespace
+
+QtDialoge::QtDialoge(QWidget* eltern) : QObject(eltern), eltern_(eltern) {
+    const auto e = tavelo::plattform::Einstellungen();
+    ladenOrdner_ = e->value(LadenSchluessel).toString();
+    speichernOrdner_ = e->value(SpeichernSchluessel).toString();
+}
+
+std::optional<QString> QtDialoge::Waehlen(QFileDialog& dialog, QString& letzterOrdner,
+                                          const QString& schluessel) {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList namen = dialog.selectedFiles();
     if (namen.isEmpty()) return std::nullopt;
     letzterOrdner = QFileInfo(namen.first()).absolutePath();
+    tavelo::plattform::Einstellungen()->setValue(schluessel, letzterOrdner);
     return namen.first();
 }
 
 std::optional<QString> QtDialoge::SpeichernName(const QString& ordner) {
-    auto d = SpielSpeichernDialog(eltern_, speichernOrdner_.isEmpty() ? ordner : speichernOrdner_);
-    return Waehlen(*d, speichernOrdner_);
+    auto d = SpielSpeichernDialog(eltern_, StartOrdner(speichernOrdner_, ordner));
+    return Waehlen(*d, speichernOrdner_, SpeichernSchluessel);
 }
 
 std::optional<QString> QtDialoge::LadenName(const QString& ordner) {
-    auto d = SpielLadenDialog(eltern_, ladenOrdner_.isEmpty() ? ordner : ladenOrdner_);
-    return Waehlen(*d, ladenOrdner_);
+    auto d = SpielLadenDialog(eltern_, StartOrdner(ladenOrdner_, ordner));
+    return Waehlen(*d, ladenOrdner_, LadenSchluessel);
 }
 
 void QtDialoge::Fehler(const QString& text) {
     const QString titel = eltern_ ? eltern_->window()->windowTitle() : QString();
-    QMessageBox::critical(eltern_, titel, text);
+    QMessageBox box(QMessageBox::Critical, titel, text, QMessageBox::Ok, eltern_);
+    // The text carries a file name and perhaps a reason read from the file: never rich text.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

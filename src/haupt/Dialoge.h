@@ -19,7 +19,8 @@ public:
     virtual std::optional<QString> SpeichernName(const QString& ordner) = 0;
     // The same for the open dialog (SpielLadenDialog).
     virtual std::optional<QString> LadenName(const QString& ordner) = 0;
-    // Shows the error message `text` and returns once the player has acknowledged it.
+    // Shows the error message `text`, as plain text, and returns once the player has
+    // acknowledged it.
     virtual void Fehler(const QString& text) = 0;
 };
 
@@ -40,12 +41,16 @@ public:
 // lacks. So every filter carries its pattern in a second pair of parentheses behind the caption
 // ("Alle Dateien [*.*) (*)"), and HideNameFilterDetails makes the dialog show only the caption.
 // "*" is what the caption calls "*.*": all files, also those without a dot.
+//
+// Every message either dialog shows, its own and Qt's, is plain text: a file name in it reads
+// as written.
 std::unique_ptr<QFileDialog> SpielSpeichernDialog(QWidget* eltern, const QString& ordner);
 std::unique_ptr<QFileDialog> SpielLadenDialog(QWidget* eltern, const QString& ordner);
 
 // The program's dialogs: the file dialogs above, run modally over `eltern`, and a critical
 // message box titled like `eltern`'s window. Each file dialog opens where the player last chose
-// a file in it, the first time in the folder it is given.
+// a file in it, in this run or an earlier one (kept in the game's settings, Einstellungen.h);
+// the first time, or when that folder is gone, in the folder it is given.
 class QtDialoge : public QObject, public Dialoge {
 public:
     explicit QtDialoge(QWidget* eltern);
@@ -55,9 +60,10 @@ public:
     void Fehler(const QString& text) override;
 
 private:
-    std::optional<QString> Waehlen(QFileDialog& dialog, QString& letzterOrdner);
+    std::optional<QString> Waehlen(QFileDialog& dialog, QString& letzterOrdner,
+                                   const QString& schluessel);
 
     QWidget* eltern_;
-    QString speichernOrdner_;  // empty until the save dialog was confirmed once
+    QString speichernOrdner_;  // empty until the save dialog was confirmed once, in any run
     QString ladenOrdner_;
 };

@@ -1,5 +1,6 @@
 #include "TFeld.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,7 +13,11 @@
 using namespace tavelo::plattform;
 
 TFeld::TFeld(QWidget* eltern, const tavelo::Spiel& spiel, const int& g)
-    : TFlaeche(eltern), spiel_(spiel), g_(g) {}
+    : TFlaeche(eltern), spiel_(spiel), g_(g) {
+    // The markers are found once among the board frame's children, again after it gained or
+    // lost one.
+    if (eltern) eltern->installEventFilter(this);
+}
 
 tavelo::Zelle TFeld::ZelleUnter(QPoint p) const {
     return tavelo::ZelleUnter(spiel_, g_, p.x(), p.y());
@@ -21,13 +26,31 @@ tavelo::Zelle TFeld::ZelleUnter(QPoint p) const {
 void TFeld::Malen(QPainter& maler) {
     FeldPaint(maler);
     // The number markers lie on the board frame right above this box, below everything else
-    // there; they are drawn here, in their stacking order, as they would paint themselves.
-    if (QWidget* rand = parentWidget())
-        for (QObject* o : rand->children())
-            if (auto* m = dynamic_cast<TMarke*>(o); m && !m->isHidden()) {
-                const QRect box(m->pos() - pos(), m->size());
-                if (Bereich().intersects(box)) m->Malen(maler, box.topLeft());
-            }
+    // there; they are drawn here as they would paint themselves. They never overlap, so their
+    // order among themselves does not matter.
+    const QRect grob = Bereich().boundingRect();
+    for (const QPointer<TMarke>& m : Marken())
+        if (m && !m->isHidden()) {
+            const QRect box(m->pos() - pos(), m->size());
+            if (grob.intersects(box) && Bereich().intersects(box)) m->Malen(maler, box.topLeft());
+        }
+}
+
+const std::vector<QPointer<TMarke>>& TFeld::Marken() {
+    QWidget* rand = parentWidget();
+    if (markenGueltig_ || !rand) return marken_;
+    marken_.clear();
+    for (QObject* o : rand->children())
+        if (auto* m = dynamic_cast<TMarke*>(o)) marken_.emplace_back(m);
+    markenGueltig_ = true;
+    return marken_;
+}
+
+bool TFeld::eventFilter(QObject* o, QEvent* e) {
+    if (o == parentWidget() &&
+        (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved))
+        markenGueltig_ = false;
+    return false;
 }
 
 void TFeld::FeldPaint(QPainter& maler) {
@@ -42,11 +65,15 @@ void TFeld::FeldPaint(QPainter& maler) {
     l.StiftBreite(1);
     l.Rechteck(1, 1, w, h);
     l.StiftFarbe(clBlack);
+    // Only the lines that cross the area being repainted; the others would be clipped away.
+    const QRect grob = Bereich().boundingRect();
     for (int k = 1; k <= s.Zeilen - 1; ++k) {
+        if (k * g < grob.top() || k * g > grob.bottom()) continue;
         l.BewegeZu({0, k * g});
         l.LinieZu({s.Spalten * g, k * g});
     }
     for (int k = 1; k <= s.Spalten - 1; ++k) {
+        if (k * g < grob.left() || k * g > grob.right()) continue;
         l.BewegeZu({k * g, 0});
         l.LinieZu({k * g, s.Zeilen * g});
     }

@@ -2,9 +2,15 @@
 // The top pixel row and the left pixel column stay unpainted, so the board frame shows there.
 #pragma once
 
+#include <QPointer>
+
+#include <vector>
+
 #include "Auswahl.h"
 #include "Flaeche.h"
 #include "Spiel.h"
+
+class TMarke;
 
 class TFeld : public TFlaeche {
 public:
@@ -21,9 +27,15 @@ public:
 
 protected:
     void Malen(QPainter& maler) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void FeldPaint(QPainter& maler);
+    // The number markers among the board frame's children.
+    const std::vector<QPointer<TMarke>>& Marken();
+
     const tavelo::Spiel& spiel_;
     const int& g_;
+    std::vector<QPointer<TMarke>> marken_;
+    bool markenGueltig_ = false;
 };

@@ -1,6 +1,7 @@
 #include "TMarke.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "Plattform.h"
 #include "Schrift.h"
 
 TMarke::TMarke(QWidget* feldRand) : QLabel(feldRand), zeiger_(new tavelo::plattform::Zeiger(this)) {
@@ -27,6 +29,23 @@ TMarke::TMarke(QWidget* feldRand) : QLabel(feldRand), zeiger_(new tavelo::plattf
     // No box until the layout gives one. A widget shown without a size of its own is first sized
     // to its text, which would measure the font for each marker the first task start shows.
     resize(0, 0);
+}
+
+void TMarke::FarbeSetzen(Farbe farbe) {
+    using namespace tavelo::plattform;
+    const QColor& c = farbe == Farbe::Gelb ? clYellow : farbe == Farbe::Grund ? clAqua : clBlack;
+    const bool an = farbe != Farbe::Schwarz;
+    if (Hervorgehoben == an && palette().color(QPalette::WindowText) == c) return;
+    Hervorgehoben = an;
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, c);
+    setPalette(pal);
+}
+
+TMarke::Farbe TMarke::Anzeige() const {
+    if (!Hervorgehoben) return Farbe::Schwarz;
+    return palette().color(QPalette::WindowText) == tavelo::plattform::clAqua ? Farbe::Grund
+                                                                              : Farbe::Gelb;
 }
 
 int TMarke::PixelGroesseFuer(int zelle) {
@@ -76,14 +95,16 @@ void TMarke::SchriftHoeheSetzen(int zelle) {
 namespace {
 
 // A marker's text laid out and shaped once: the 110 markers show ten digits in one face, and
-// the painter's rectangle text would lay out and shape each of them again on every repaint.
-// Kept per face and text; a new cell size brings a new face, so the list is cleared when it
-// grows past what a few neighbouring sizes need.
+// laying out and shaping a digit again on every repaint cost more than drawing it. Kept per
+// face and text with its glyphs; a new cell size brings a new face, so the list is cleared
+// when it grows past what a few neighbouring sizes need.
 struct Gesetzt {
     QFont schrift;
     QString text;
     std::unique_ptr<QTextLayout> layout;
     qreal breite;
+    QList<QGlyphRun> laeufe;  // positions from the line's top left, the baseline at its ascent
+    QRectF tinte;             // where the glyphs may paint, from the line's top left, with a margin
 };
 
 const Gesetzt& Setzen(const QFont& schrift, const QString& text) {
@@ -103,7 +124,18 @@ const Gesetzt& Setzen(const QFont& schrift, const QString& text) {
     zeile.setPosition(QPointF(0, 0));
     layout->endLayout();
     const qreal breite = zeile.horizontalAdvance();
-    liste.push_back({schrift, text, std::move(layout), breite});
+    QList<QGlyphRun> laeufe = layout->glyphRuns();
+    QRectF tinte;
+    // The glyphs' own boxes (the run's box is the whole line's).
+    for (const QGlyphRun& lauf : laeufe) {
+        const QList<quint32> glyphen = lauf.glyphIndexes();
+        const QList<QPointF> orte = lauf.positions();
+        for (qsizetype i = 0; i < glyphen.size() && i < orte.size(); ++i)
+            tinte |= lauf.rawFont().boundingRect(glyphen[i]).translated(orte[i]);
+    }
+    // Antialiasing and hinting may reach a pixel or two beyond the outlines.
+    tinte.adjust(-2, -2, 2, 2);
+    liste.push_back({schrift, text, std::move(layout), breite, std::move(laeufe), tinte});
     return liste.back();
 }
 
@@ -112,23 +144,49 @@ const Gesetzt& Setzen(const QFont& schrift, const QString& text) {
 void TMarke::Malen(QPainter& maler, QPoint linksOben) const {
     const QString t = text();
     if (t.isEmpty() || width() <= 0 || height() <= 0) return;
+    const QPen stift(palette().brush(QPalette::WindowText), 1);
+    if (t.size() == 1) {
+        // One line at the top, centred across the box: where the painter's rectangle text
+        // puts it.
+        const Gesetzt& g = Setzen(font(), t);
+        const QRect r = contentsRect();
+        const QPointF ursprung(linksOben.x() + r.x() + (r.width() - g.breite) / 2,
+                               linksOben.y() + r.y());
+        const QRect box(linksOben, size());
+        if (maler.deviceTransform().type() <= QTransform::TxTranslate) {
+            // Unscaled: the kept glyphs straight from the glyph cache, with the label's pen,
+            // clipped to the label only where they could reach past it.
+            const bool beschneiden = !QRectF(box).contains(g.tinte.translated(ursprung));
+            const QPen vorher = maler.pen();
+            maler.setPen(stift);
+            if (beschneiden) {
+                maler.save();
+                maler.setClipRect(box, Qt::IntersectClip);
+            }
+            for (const QGlyphRun& lauf : g.laeufe) maler.drawGlyphRun(ursprung, lauf);
+            if (beschneiden) maler.restore();
+            maler.setPen(vorher);
+            return;
+        }
+        // Scaled (a pixel ratio above 1): Qt's glyph-run drawing picks another rendering of
+        // some small faces than the label's text drawing does (a bold digit of 5 pixels at
+        // twice the size), so the kept line is drawn as the label draws its text.
+        maler.save();
+        maler.setClipRect(box, Qt::IntersectClip);
+        maler.setPen(stift);
+        g.layout->draw(&maler, ursprung);
+        maler.restore();
+        return;
+    }
     // What QLabel::paintEvent and the style's drawItemText do for a plain text without margin,
     // indent, frame or buddy: the text in the contents rectangle, clipped to the label.
     maler.save();
     maler.translate(linksOben);
     maler.setClipRect(rect(), Qt::IntersectClip);
     maler.setFont(font());
-    maler.setPen(QPen(palette().brush(QPalette::WindowText), 1));
-    if (t.size() == 1) {
-        // One line at the top, centred across the box: where the painter's rectangle text
-        // puts it, drawn from the layout kept for this face and digit.
-        const Gesetzt& g = Setzen(font(), t);
-        const QRect r = contentsRect();
-        g.layout->draw(&maler, QPointF(r.x() + (r.width() - g.breite) / 2, r.y()));
-    } else {
-        const int ausrichtung =
-            QStyle::visualAlignment(Qt::LeftToRight, alignment()) | Qt::TextForceLeftToRight;
-        maler.drawText(contentsRect(), ausrichtung, t);
-    }
+    maler.setPen(stift);
+    const int ausrichtung =
+        QStyle::visualAlignment(Qt::LeftToRight, alignment()) | Qt::TextForceLeftToRight;
+    maler.drawText(contentsRect(), ausrichtung, t);
     maler.restore();
 }

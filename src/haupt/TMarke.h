@@ -1,5 +1,6 @@
-// The number label of one board cell: a single digit, black or highlighted in yellow, drawn
-// over the olive board with a transparent background.
+// The number label of one board cell: a single digit, black, highlighted in yellow, or in
+// aqua for a cell the step hint's reason rests on, drawn over the olive board with a
+// transparent background.
 #pragma once
 
 #include <QLabel>
@@ -15,6 +16,16 @@ public:
     explicit TMarke(QWidget* feldRand);
 
     bool Hervorgehoben = false;
+
+    // The digit's colours: black; yellow, a highlight (where a stone fits, where a number is,
+    // the hint's place); aqua, a cell the hint's reason rests on. Aqua is the one named colour
+    // besides yellow that stands out both on the olive board and on a stone's black.
+    enum class Farbe { Schwarz, Gelb, Grund };
+
+    // Sets the digit's colour; Hervorgehoben is true for Gelb and Grund. A marker that shows the
+    // colour already is left alone, since a palette change costs it an event.
+    void FarbeSetzen(Farbe farbe);
+    Farbe Anzeige() const;
 
     // Font height in pixels measured as the full character cell (internal leading included):
     // the pixel size is chosen so that QFontMetrics::height() comes as near to `zelle` as the

@@ -138,6 +138,19 @@ void TLoesungsFenster::Positionieren() {
     move(links, oben);
 }
 
+void TLoesungsFenster::HauptfensterGeaendert(const tavelo::Spiel& spiel,
+                                             const Hauptgeometrie& haupt) {
+    if (!isVisible() || haupt.FeldGroesse <= 0) return;
+    const bool neueGroesse = haupt.Client != haupt_.Client || haupt.Feld != haupt_.Feld;
+    haupt_ = haupt;
+    if (!neueGroesse) {
+        Positionieren();
+        return;
+    }
+    FormClose();
+    FormShow(spiel);
+}
+
 void TLoesungsFenster::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     // The window cannot be resized, so a new outer size means the frame has just become

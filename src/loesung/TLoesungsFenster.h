@@ -44,6 +44,14 @@ public:
     // is already shown, it rebuilds its stones for the current state.
     void Zeigen(const tavelo::Spiel& spiel, const Hauptgeometrie& haupt);
 
+    // The main window moved or changed its client size, and now is as `haupt` says; `spiel` is
+    // its game, laid out for that size. The window keeps its designed place beside the board:
+    // a move takes it along, a new size builds it anew at the new cell size, as a show would,
+    // without taking the focus. A new size keeps the game locked and "Aufgabe beendet" up, so
+    // the solution still belongs beside it. Does nothing while the window is hidden, and keeps
+    // the window as it is while the main board has no cell size (a minimised window).
+    void HauptfensterGeaendert(const tavelo::Spiel& spiel, const Hauptgeometrie& haupt);
+
     QWidget* FeldRand() const { return feldRand_; }
     QWidget* Feld() const { return feld_; }
     // The window's own stone for the pair a <= b, nullptr while the window is closed or when

@@ -10,15 +10,26 @@
 //   grade 1 "leicht"
 //     ZelleEinzeln    a free cell with one place left: its stone lies there.
 //     SteinEinzeln    a stone with one place left: it lies there.
-//   grade 2 "mittel"
+//   grade 2 "mittel": one look around one place, stone or number, no chain of steps
 //     Ueberschneidung all places left to a stone share one cell, so no other stone can take
 //                     that cell.
+//     Beruehrung      a place is out when it meets every place left to another stone, which
+//                     would then have none.
 //     Doppelpaar      all places left at a cell show the same pair of numbers, so that stone
 //                     lies on the cell and its places elsewhere are out (a number between two
 //                     equal neighbours, for instance).
+//     Zellpaar        a place is out when laying its stone there would leave two free cells,
+//                     each with several places, that can only take one and the same stone,
+//                     which has no place covering both (with one place each, this is the
+//                     neighbourhood's "same stone" case).
 //     Nachbarschaft   a place is out when laying its stone there would leave a neighbouring
 //                     cell with no place at all, or two neighbouring cells that each have one
 //                     place left and need the same stone or the same cell.
+//     Zahlzaehlung    the free cells of one number against the open stones carrying it (a
+//                     double carries it twice): when some cells can only take two of those
+//                     stones and are exactly as many as the two carry, the two put that
+//                     number on no other cell; when two stones can only put that number on
+//                     exactly as many cells as they carry, no other stone takes those cells.
 //     Paritaet        a region of free cells joined by places still possible has to be filled
 //                     by pairs: a place is out when laying its stone there cuts off a region
 //                     with an odd number of cells.
@@ -30,8 +41,10 @@
 //                     go deeper than one chain. The game never hands out such a task.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "Loeser.h"
 
@@ -45,11 +58,17 @@ enum class Regel {
     ZelleEinzeln,
     SteinEinzeln,
     Ueberschneidung,
+    Beruehrung,
     Doppelpaar,
+    Zellpaar,
     Nachbarschaft,
+    Zahlzaehlung,
     Paritaet,
     Kette,
 };
+
+// The rule's identifier as written here ("Ueberschneidung", ...); "" for Keine.
+std::string_view RegelName(Regel regel);
 
 // The grade (1..3) a rule belongs to; 0 for Keine.
 int RegelStufe(Regel regel);
@@ -67,6 +86,49 @@ struct Schritt {
     int Weg = 0;                     // places ruled out by the step
 };
 
+// One use of a rule: the places it rules out and what it rests on. Cells are bits of the
+// board (y * Spalten + x); a stone is its SatzIndex.
+struct Anwendung {
+    using Maske = loeser_intern::Maske;
+    Regel Art = Regel::Keine;
+    Maske WegW = 0, WegS = 0;  // anchors of the horizontal / vertical places ruled out
+    // What the rule looked at:
+    //   Ueberschneidung  Stein: the stone whose places all cover Zelle1
+    //   Beruehrung       Versuch: the place ruled out, of stone Anderer; Stein: the stone
+    //                    whose every place it meets
+    //   Doppelpaar       Stein: the only stone left at Zelle1
+    //   Zellpaar         Versuch, of stone Anderer: it would leave Zelle1 and Zelle2 to
+    //                    Stein alone, which cannot cover both
+    //   Nachbarschaft    Versuch, of stone Anderer; Fall 0: Zelle1 would keep no place;
+    //                    Fall 1: Zelle1 and Zelle2 would both need Stein; Fall 2: they would
+    //                    both need the cell Zelle3
+    //   Zahlzaehlung     Zahl; Stein and Anderer; Fall 0: the cells Grund can only take
+    //                    these two; Fall 1: these two can only put Zahl on the cells Grund
+    //   Paritaet         Versuch, of stone Anderer; it would cut off a region of Groesse cells
+    //   Kette            Versuch, of stone Anderer; forced would be Folge (in order, Anzahl
+    //                    of them, the first few kept), until Zelle1 (if >= 0) or else Stein
+    //                    has no place left
+    int Stein = -1, Anderer = -1;
+    int Zelle1 = -1, Zelle2 = -1, Zelle3 = -1;
+    int Zahl = -1, Fall = 0, Groesse = 0;
+    Lage Versuch{};
+    std::array<int, 6> Folge{};
+    int FolgeAnzahl = 0;
+    Maske Grund = 0;  // the cells the reason rests on
+};
+
+// How one stone's place follows from the position, found as a person would find it: the
+// fewest uses of the easiest rules after which a single is left (see Einstufung::Erklaeren).
+struct Erklaerung {
+    bool Gefunden = false;
+    std::vector<Anwendung> Schritte;  // the rule uses, in order; empty when a single is there
+    Regel Einzel = Regel::Keine;      // ZelleEinzeln or SteinEinzeln: how the place is left
+    int Stein = -1;                   // the stone (SatzIndex) and its place
+    Lage Platz{};
+    int Einzelzelle = -1;  // ZelleEinzeln: the cell with one place left
+    bool Gesamt = false;   // no two uses explain it: Schritte are all the rule steps taken
+};
+
 class Einstufung {
 public:
     using Maske = loeser_intern::Maske;
@@ -78,6 +140,13 @@ public:
     // Takes one step with the easiest rule of grade <= bis that applies: the singles first,
     // then the grade 2 rules in the order of Regel, then the chain.
     Schritt Naechster(int bis = HoechsteStufe);
+
+    // The step a person takes next, without changing this object: a single when there is
+    // one; else the easiest grade 2 rule of which one use leaves a single; else two uses of
+    // grade 2 rules (the easier pair first); else one use of the chain; else the rule steps
+    // of the grader up to the first single, with Gesamt set. Gefunden false when none of
+    // that fixes a place (or the board has no cover).
+    Erklaerung Erklaeren() const;
 
     // Every cell covered.
     bool Fertig() const { return s_.frei == 0; }
@@ -102,14 +171,24 @@ private:
 
     void Legen(Stand& t, int anker, bool waagrecht) const;
     Ergebnis Einzeln(Stand& t, Schritt* schritt) const;
-    bool AndereAusschliessen(int z, int k, int& weg);
-    Ergebnis Ueberschneidung(int& weg);
-    Ergebnis Doppelpaar(int& weg);
-    bool StoertNachbarn(int anker, bool waagrecht) const;
-    bool UngeraderBereich(const Stand& t) const;
-    bool FuehrtInWiderspruch(Stand t) const;
-    template <typename Pruefung>
-    Ergebnis PlaetzeStreichen(Pruefung&& pruefung, int& weg);
+    // Every use of rule r on t, passed to je (which returns false to stop); the per-place
+    // rules look only at the places in nurW / nurS. False when the rule finds that t has no
+    // cover.
+    template <typename Je>
+    bool Finden(Regel r, const Stand& t, Maske nurW, Maske nurS, Je&& je) const;
+    template <typename Je>
+    bool Ueberschneidung(const Stand& t, Je&& je) const;
+    template <typename Je>
+    bool Doppelpaar(const Stand& t, Je&& je) const;
+    template <typename Je>
+    bool Zahlzaehlung(const Stand& t, Je&& je) const;
+    bool Beruehrt(const Stand& t, int anker, bool waagrecht, Anwendung& a) const;
+    bool ZweiZellenEinStein(const Stand& t, int anker, bool waagrecht, Anwendung& a) const;
+    bool StoertNachbarn(const Stand& t, int anker, bool waagrecht, Anwendung& a) const;
+    Maske UngeraderBereich(const Stand& t) const;
+    bool FuehrtInWiderspruch(Stand t, Anwendung* a) const;
+    Maske Kritisch(const Stand& t, bool waagrecht) const;
+    static void Streichen(Stand& t, const Anwendung& a);
 
     LoeserBrett b_;
     int w_;

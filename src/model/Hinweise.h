@@ -22,7 +22,8 @@ struct Hinweis {
 Hinweis WoPasst(Spiel& spiel, const SteinDaten& stein);
 
 // "Felder zeigen mit" n: lights every marker whose cell holds n and puts the check mark on
-// item n. Counts in AnzAugen every time, also while Fertig.
+// item n. Counts in AnzAugen every time it lights a board cell, also while Fertig; a number that
+// no cell of the board holds (Ctrl+7 in a set up to 2) clears the highlights and counts nothing.
 Hinweis ZahlZeigen(Spiel& spiel, int n);
 
 }  // namespace tavelo

@@ -57,6 +57,7 @@ Loeser::Loeser(int maxAugen, const Zahlengitter& zahlen) : n_(maxAugen) {
             frei_ |= Bit(i);
             const int u = zahlen[x][y];
             if (!passt(u)) continue;
+            zahl_[u] |= Bit(i);
             if (x + 1 < spalten && passt(zahlen[x + 1][y])) {
                 const std::uint8_t k = index[u][zahlen[x + 1][y]];
                 waag_[k] |= Bit(i);
@@ -122,6 +123,7 @@ LoeserBrett Loeser::Brett() const {
     b.Offen = offen_;
     b.Waag = &waag_;
     b.Senk = &senk_;
+    b.Zahl = &zahl_;
     b.waagStein = waagStein_.data();
     b.senkStein = senkStein_.data();
     return b;

@@ -49,6 +49,7 @@ struct LoeserBrett {
     std::uint64_t Offen = 0;  // stones not fixed, bit SatzIndex
     const std::array<Maske, AlleSteine>* Waag = nullptr;  // per stone: anchors of its
     const std::array<Maske, AlleSteine>* Senk = nullptr;  // horizontal / vertical places
+    const std::array<Maske, 10>* Zahl = nullptr;          // per number 0..9: its board cells
 
     // The stone whose pips the place at `anker` shows, KeinStein where there is no place
     // (off the board, or a number outside the set).
@@ -120,6 +121,7 @@ private:
     std::uint64_t offen_ = 0;               // stones not yet fixed, bit SatzIndex
     std::array<Maske, AlleSteine> waag_{};  // anchors of each stone's horizontal places
     std::array<Maske, AlleSteine> senk_{};  // anchors of each stone's vertical places
+    std::array<Maske, 10> zahl_{};          // board cells holding each number
     // Stone of the horizontal / vertical place at anchor i in entry Rand + i, KeinStein where
     // there is none. The margin in front lets a cell look up the places left of and above it.
     static constexpr int Rand = LoeserBrett::Rand;

@@ -1,5 +1,6 @@
 #include "Tipp.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tavelo {
@@ -22,6 +23,15 @@ Paar PaarVon(int n, int index) {
     return {};
 }
 
+// The rules of the explanation's uses, each once, in the order taken.
+std::vector<Regel> TippRegeln(const Erklaerung& x) {
+    std::vector<Regel> r;
+    for (const Anwendung& a : x.Schritte)
+        if (std::find(r.begin(), r.end(), a.Art) == r.end()) r.push_back(a.Art);
+    if (r.empty()) r.push_back(x.Einzel);
+    return r;
+}
+
 void Beleuchten(Tipp& t, Paar stein, Lage lage) {
     t.Stein = stein;
     t.Platz = lage;
@@ -29,41 +39,152 @@ void Beleuchten(Tipp& t, Paar stein, Lage lage) {
     for (const Zelle z : t.Zellen) t.Marken[z.x][z.y] = true;
 }
 
-// Why the other places went away before the stone's place was left alone.
-std::string_view Begruendung(Regel r) {
-    switch (r) {
+std::string Zahlwort(int n) {
+    static const char* const worte[] = {"null", "ein", "zwei", "drei", "vier", "fünf", "sechs"};
+    return n >= 0 && n <= 6 ? worte[n] : std::to_string(n);
+}
+
+// "A, B und C".
+std::string Aufzaehlung(const std::vector<std::string>& teile) {
+    std::string r;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        if (i > 0) r += i + 1 == teile.size() ? " und " : ", ";
+        r += teile[i];
+    }
+    return r;
+}
+
+// Reads the objects of the explanation on the board of set size n.
+struct Namen {
+    int n;
+    std::string Zelle(int bit) const { return ZellName({bit % (n + 1), bit / (n + 1)}); }
+    std::string Stein(int index) const {
+        const Paar p = PaarVon(n, index);
+        return std::to_string(p.a) + "|" + std::to_string(p.b);
+    }
+    std::string Platz(Lage l) const {
+        return ZellName(l.Anker) + " und " + ZellName(ZweiteZelle(l.Anker, l.Waagrecht));
+    }
+    std::string Zellen(Anwendung::Maske m) const {
+        std::vector<std::string> t;
+        for (int i = 0; i < 128; ++i)
+            if (m >> i & 1) t.push_back(Zelle(i));
+        return Aufzaehlung(t);
+    }
+    std::string Laege(const Anwendung& a) const {
+        return "Läge der Stein " + Stein(a.Anderer) + " auf " + Platz(a.Versuch);
+    }
+};
+
+// One use of a rule as a full sentence, with the stones and cells it rests on.
+std::string Begruendung(const Namen& nm, const Anwendung& a) {
+    switch (a.Art) {
         case Regel::Ueberschneidung:
-            return "Plätze wegfallen, deren Zelle ein anderer Stein sicher belegt, weil sich alle "
-                   "seine Plätze in ihr überschneiden";
+            return "Alle Plätze des Steins " + nm.Stein(a.Stein) + " überschneiden sich auf " +
+                   nm.Zelle(a.Zelle1) + ", also kann kein anderer Stein auf " + nm.Zelle(a.Zelle1) +
+                   " liegen.";
+        case Regel::Beruehrung:
+            return nm.Laege(a) + ", bliebe für den Stein " + nm.Stein(a.Stein) +
+                   " kein Platz, denn dort berührt " + nm.Stein(a.Anderer) + " alle Plätze von " +
+                   nm.Stein(a.Stein) + ".";
         case Regel::Doppelpaar:
-            return "Plätze eines Steins wegfallen, der an einer Zelle mit lauter gleichen "
-                   "Zahlenpaaren liegen muss";
+            return "Auf " + nm.Zelle(a.Zelle1) + " passt nur noch der Stein " + nm.Stein(a.Stein) +
+                   ", also liegt er dort und nirgends sonst.";
+        case Regel::Zellpaar:
+            return nm.Laege(a) + ", könnten " + nm.Zelle(a.Zelle1) + " und " + nm.Zelle(a.Zelle2) +
+                   " nur noch den Stein " + nm.Stein(a.Stein) +
+                   " aufnehmen, und er kann nicht auf beiden liegen.";
         case Regel::Nachbarschaft:
-            return "Plätze wegfallen, die einer Nachbarzelle keinen Stein mehr ließen";
+            if (a.Fall == 0)
+                return nm.Laege(a) + ", bliebe für " + nm.Zelle(a.Zelle1) + " kein Stein.";
+            if (a.Fall == 1)
+                return nm.Laege(a) + ", bräuchten " + nm.Zelle(a.Zelle1) + " und " +
+                       nm.Zelle(a.Zelle2) + " beide den Stein " + nm.Stein(a.Stein) + ".";
+            return nm.Laege(a) + ", bräuchten die Steine für " + nm.Zelle(a.Zelle1) + " und " +
+                   nm.Zelle(a.Zelle2) + " beide die Zelle " + nm.Zelle(a.Zelle3) + ".";
+        case Regel::Zahlzaehlung: {
+            const int traegt = 2 + (PaarVon(nm.n, a.Stein).a == PaarVon(nm.n, a.Stein).b ||
+                                    PaarVon(nm.n, a.Anderer).a == PaarVon(nm.n, a.Anderer).b);
+            const std::string zahl = std::to_string(a.Zahl);
+            const std::string steine = nm.Stein(a.Stein) + " und " + nm.Stein(a.Anderer);
+            if (a.Fall == 0)
+                return "Die Zellen " + nm.Zellen(a.Grund) + " mit der " + zahl +
+                       " können nur noch die Steine " + steine +
+                       " aufnehmen, und die beiden tragen die " + zahl + " genau " +
+                       Zahlwort(traegt) + "mal; also legen sie ihre " + zahl +
+                       " auf keine andere Zelle.";
+            return "Die Steine " + steine + " können ihre " + zahl + " nur noch auf " +
+                   nm.Zellen(a.Grund) + " legen, genau so viele Zellen, wie sie die " + zahl +
+                   " tragen; also bleibt keine davon für einen anderen Stein.";
+        }
         case Regel::Paritaet:
-            return "Plätze wegfallen, die einen freien Bereich mit ungerader Zellenzahl abtrennen "
-                   "würden";
-        case Regel::Kette:
-            return "Plätze wegfallen, deren erzwungene Folgezüge in einen Widerspruch führen";
+            return nm.Laege(a) + ", bliebe ein freier Bereich aus " + std::to_string(a.Groesse) +
+                   " Zellen, und eine ungerade Zahl von Zellen lässt sich nicht mit Steinen "
+                   "füllen.";
+        case Regel::Kette: {
+            std::string r = nm.Laege(a);
+            if (a.FolgeAnzahl > 0) {
+                std::vector<std::string> folge;
+                const int gezeigt = std::min(a.FolgeAnzahl, static_cast<int>(a.Folge.size()));
+                for (int i = 0; i < gezeigt; ++i) folge.push_back(nm.Stein(a.Folge[i]));
+                if (a.FolgeAnzahl > gezeigt)
+                    folge.push_back(std::to_string(a.FolgeAnzahl - gezeigt) + " weitere");
+                r += std::string(a.FolgeAnzahl == 1 ? ", müsste " : ", müssten ") +
+                     Aufzaehlung(folge) + " folgen, und dann bliebe";
+            } else {
+                r += ", bliebe";
+            }
+            if (a.Zelle1 >= 0) return r + " für " + nm.Zelle(a.Zelle1) + " kein Stein.";
+            return r + " für den Stein " + nm.Stein(a.Stein) + " kein Platz.";
+        }
         default: return "";
     }
 }
 
-std::string RegelSatz(const Spiel& s, const Schritt& einzel, Regel staerkste, Paar p) {
-    const std::string stein = SteinText(p.a, p.b);
-    if (RegelStufe(staerkste) <= 1) {
-        if (einzel.Art == Regel::ZelleEinzeln) {
-            const Zelle z = einzel.Einzelzelle;
-            return "Die " + std::to_string(s.Zahlen[z.x][z.y]) +
-                   " hat hier nur noch einen freien Nachbarn, der zu einem freien Stein passt: "
-                   "den " +
-                   stein + ".";
-        }
-        return "Der " + stein + " passt nur noch hier.";
+// The rule's short name, as the help page lists it.
+std::string_view Regelname(Regel r) {
+    switch (r) {
+        case Regel::Ueberschneidung: return "Überschneidung";
+        case Regel::Beruehrung: return "Berührung";
+        case Regel::Doppelpaar: return "Doppelpaar";
+        case Regel::Zellpaar: return "Zellpaar";
+        case Regel::Nachbarschaft: return "Nachbarschaft";
+        case Regel::Zahlzaehlung: return "Zahlzählung";
+        case Regel::Paritaet: return "Parität";
+        case Regel::Kette: return "Kette";
+        default: return "";
     }
-    return "Der " + stein +
-           (einzel.Art == Regel::ZelleEinzeln ? " gehört hierher" : " passt nur noch hier") +
-           ", nachdem " + std::string(Begruendung(staerkste)) + ".";
+}
+
+std::string RegelSatz(const Spiel& s, const Erklaerung& x) {
+    const Namen nm{s.MaxAugen};
+    const std::string stein = nm.Stein(x.Stein);
+    const std::string zelle = x.Einzelzelle >= 0 ? nm.Zelle(x.Einzelzelle) : "";
+    const int zahl =
+        x.Einzelzelle >= 0
+            ? s.Zahlen[x.Einzelzelle % (s.MaxAugen + 1)][x.Einzelzelle / (s.MaxAugen + 1)]
+            : 0;
+    if (x.Schritte.empty()) {
+        if (x.Einzel == Regel::ZelleEinzeln)
+            return "Die " + std::to_string(zahl) + " auf " + zelle +
+                   " hat nur noch einen freien Nachbarn, der zu einem freien Stein passt: dem "
+                   "Stein " +
+                   stein + ".";
+        return "Der Stein " + stein + " passt nur noch hier.";
+    }
+    const std::string schluss = x.Einzel == Regel::ZelleEinzeln
+                                    ? "Die " + std::to_string(zahl) + " auf " + zelle +
+                                          " kann nur noch der Stein " + stein + " bedecken"
+                                    : "Der Stein " + stein + " kann nur noch hier liegen";
+    if (x.Gesamt) {
+        std::string arten;
+        for (const Regel r : TippRegeln(x))
+            arten += (arten.empty() ? "" : ", ") + std::string(Regelname(r));
+        return schluss + ", nachdem über mehrere Schritte Plätze weggefallen sind (" + arten + ").";
+    }
+    if (x.Schritte.size() == 1) return schluss + ": " + Begruendung(nm, x.Schritte[0]);
+    return schluss + ". Zuerst: " + Begruendung(nm, x.Schritte[0]) +
+           " Dann: " + Begruendung(nm, x.Schritte[1]);
 }
 
 bool Vollendbar(const Spiel& s, const std::vector<Gelegt>& steine, int ohne) {
@@ -99,6 +220,10 @@ int FalscherStein(const Spiel& s, const std::vector<Gelegt>& steine, bool& allei
 
 }  // namespace
 
+std::string ZellName(Zelle z) {
+    return std::string(1, static_cast<char>('A' + z.x)) + std::to_string(z.y + 1);
+}
+
 Tipp TippBerechnen(const Spiel& s) {
     Tipp t;
     const int n = s.MaxAugen;
@@ -121,27 +246,42 @@ Tipp TippBerechnen(const Spiel& s) {
         const Gelegt& g = steine[FalscherStein(s, steine, allein)];
         t.Art = TippArt::Falsch;
         t.Vollendbar = false;
-        t.Satz = "Diese Stellung lässt sich nicht vollenden: der " + SteinText(g.a, g.b) +
-                 (allein ? " liegt falsch." : " liegt falsch, und er ist nicht der einzige.");
+        // A stone that lies where some cover has it is not wrong on its own: it only does not
+        // go with the stones laid besides it.
+        Loeser nurEr(n, s.Zahlen);
+        nurEr.Festlegen(g.a, g.b, g.lage);
+        const bool passtAllein = nurEr.Zaehlen(1) == 1;
+        t.Satz = "Diese Stellung lässt sich nicht vollenden: Der " + SteinText(g.a, g.b) +
+                 (passtAllein ? " passt nicht zu den anderen gelegten Steinen" : " liegt falsch") +
+                 (allein ? "." : ", und er ist nicht der einzige.");
         Beleuchten(t, {g.a, g.b}, g.lage);
         return t;
     }
 
     Einstufung e(l);
-    Regel staerkste = Regel::Keine;
-    for (;;) {
-        const Schritt sch = e.Naechster();
-        if (sch.Widerspruch || sch.Art == Regel::Keine) break;
-        if (RegelStufe(sch.Art) > RegelStufe(staerkste)) staerkste = sch.Art;
-        if (sch.Stein >= 0) {
-            const Paar p = PaarVon(n, sch.Stein);
-            t.Art = TippArt::Regel;
-            t.Grund = staerkste;
-            t.Satz = RegelSatz(s, sch, staerkste, p);
-            Beleuchten(t, p, sch.Platz);
-            return t;
-        }
+    const Erklaerung x = e.Erklaeren();
+    if (x.Gefunden) {
+        const Paar p = PaarVon(n, x.Stein);
+        t.Art = TippArt::Regel;
+        t.Regeln = TippRegeln(x);
+        t.Satz = RegelSatz(s, x);
+        Beleuchten(t, p, x.Platz);
+        Anwendung::Maske grund = 0;
+        // Many steps rest on most of the board: no cells to point at.
+        if (!x.Gesamt)
+            for (const Anwendung& a : x.Schritte) grund |= a.Grund;
+        for (int y = 0; y < s.Zeilen; ++y)
+            for (int xs = 0; xs < s.Spalten; ++xs) {
+                const Zelle z{xs, y};
+                if (!(grund >> (y * s.Spalten + xs) & 1) || t.Marken[xs][y]) continue;
+                t.Grund.push_back(z);
+                t.GrundMarken[xs][y] = true;
+            }
+        return t;
     }
+    // The grader's steps as far as they go, for the places left below.
+    for (Schritt sch = e.Naechster(); !sch.Widerspruch && sch.Art != Regel::Keine;)
+        sch = e.Naechster();
 
     // No rule gets to a place. A place every completion shares: it is in the first one, and a
     // few more completions sort most of the others out before each survivor is proven.

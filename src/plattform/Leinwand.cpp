@@ -76,17 +76,18 @@ void Leinwand::Geraetefeld(int dx1, int dy1, int dx2, int dy2, const Farbwert& f
 }
 
 int Leinwand::StiftGeraet() const {
-    // Whole device pixels, rounded down: at a fractional ratio the rounded edges of the
-    // logical pixels lie 1 or 2 device pixels apart, and a pen that followed them would draw
-    // one-pixel lines alternately thin and thick. At whole ratios this is the same width.
+    // An ellipse's outline: whole device pixels, rounded down, so a small disc keeps a round
+    // inside at a fractional ratio. At whole ratios this is the pen's width times the ratio.
     return std::max(1, static_cast<int>(std::floor(stiftBreite_ * dpr_ + 1e-9)));
 }
 
 void Leinwand::Punkt(int x, int y) {
+    // Exactly the device pixels of the logical pixels the pen covers, so the dots of a line
+    // join into a closed line and lines one logical pixel apart touch, at every ratio.
     const int x0 = x - (stiftBreite_ - 1) / 2;
     const int y0 = y - (stiftBreite_ - 1) / 2;
-    const int dx = Geraet(x0), dy = Geraet(y0), breite = StiftGeraet();
-    Geraetefeld(dx, dy, dx + breite, dy + breite, stift_);
+    Geraetefeld(Geraet(x0), Geraet(y0), Geraet(x0 + stiftBreite_), Geraet(y0 + stiftBreite_),
+                stift_);
 }
 
 void Leinwand::Linie(QPoint p, QPoint q) {
@@ -105,10 +106,10 @@ void Leinwand::Linie(QPoint p, QPoint q) {
         const int xb = ay == 0 ? (sx > 0 ? q.x() - 1 : p.x()) : p.x();
         const int ya = ax == 0 ? (sy > 0 ? p.y() : q.y() + 1) : p.y();
         const int yb = ax == 0 ? (sy > 0 ? q.y() - 1 : p.y()) : p.y();
-        // Along the line the pixels' edges, across it the pen's device width.
+        // The device edges of the logical pixels, along the line and across it.
         const int dxa = Geraet(xa - rand), dya = Geraet(ya - rand);
-        const int dxb = ay == 0 ? Geraet(xb - rand + breite) : dxa + StiftGeraet();
-        const int dyb = ax == 0 ? Geraet(yb - rand + breite) : dya + StiftGeraet();
+        const int dxb = Geraet(xb - rand + breite);
+        const int dyb = Geraet(yb - rand + breite);
         Geraetefeld(dxa, dya, dxb, dyb, stift_);
         return;
     }

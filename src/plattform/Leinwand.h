@@ -9,9 +9,12 @@
 // its scan lines; through a painter they become whole device-pixel rectangles, which Qt fills
 // exactly when unsmoothed. Both give the same pixels. At a device pixel ratio of 1 every logical
 // pixel is one device pixel and the result is exact. At a higher ratio a logical pixel
-// becomes a block of device pixels; polygon fills and ellipses are sampled at device
-// resolution so their edges stay smooth, and the pen has one device width everywhere (its
-// logical width times the ratio, rounded down), so lines of one logical width stay alike.
+// becomes the block of device pixels between the rounded device positions of its edges
+// (round(k * ratio) to round((k + 1) * ratio)), 1 or 2 device pixels wide at 1.25 and 1.5.
+// Lines and box outlines cover exactly the blocks of their logical pixels, so a line is closed
+// and lines that touch at ratio 1 touch at every ratio. Polygon fills and ellipses are sampled
+// at device resolution so their edges stay smooth; an ellipse's outline is its pen's width
+// times the ratio, rounded down.
 #pragma once
 
 #include <QColor>

@@ -19,6 +19,7 @@ inline const QColor clGreen{0, 128, 0};
 inline const QColor clMaroon{128, 0, 0};
 inline const QColor clOlive{128, 128, 0};
 inline const QColor clYellow{255, 255, 0};
+inline const QColor clAqua{0, 255, 255};
 
 // Makes every opaque pixel of exactly the colour `schluessel` fully transparent and
 // leaves all others opaque as they are. The picture keeps its size and device pixel ratio; it

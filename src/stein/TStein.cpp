@@ -21,13 +21,17 @@ using tavelo::plattform::Leinwand;
 namespace {
 
 // One pip centred at (x, y): a white disc with a black rim, drawn twice one pixel apart so
-// that a thin black rim stays visible on its right.
-void AugeZeichnen(Leinwand& c, int g, int x, int y) {
+// that a thin black rim stays visible on its right. At a fractional pixel ratio the two discs'
+// device boxes round apart by 1 or 2 device pixels on either side, and the first one's white
+// would show as a sliver beside the pip; there the first is black all over, which leaves what
+// ratio 1 shows of it, its black rim, and nothing else.
+void AugeZeichnen(Leinwand& c, int g, int x, int y, bool bruch) {
     const int r = g / 10;
     c.StiftBreite(1);
     c.StiftFarbe(clBlack);
-    c.PinselFarbe(clWhite);
+    c.PinselFarbe(bruch ? clBlack : clWhite);
     c.Ellipse(x - r + 1, y - r, x + r + 1, y + r);
+    c.PinselFarbe(clWhite);
     c.Ellipse(x - r, y - r, x + r, y + r);
 }
 
@@ -289,7 +293,7 @@ const QImage& AugenStempel(int g, qreal dpr) {
     QImage bild = LeeresBild(2 * r + 1, 2 * r, dpr);
     {
         Leinwand c(bild);
-        AugeZeichnen(c, g, r, r);
+        AugeZeichnen(c, g, r, r, false);
     }
     if (zuletzt.size() == Plaetze) zuletzt.pop_back();
     zuletzt.insert(zuletzt.begin(), Eintrag{g, dpr, std::move(bild)});
@@ -310,6 +314,23 @@ void Stempeln(QImage& ziel, const QImage& stempel, int dx, int dy) {
 }
 
 bool Ganzzahlig(qreal dpr) { return dpr == std::floor(dpr); }
+
+// The marked picture of `bild`: every pixel that is white in the blank stone `rohling` of the
+// same size (the outline, the edges, the face's frame) yellow; the pips, drawn over black,
+// stay as they are.
+QImage Gelb(const QImage& bild, const QImage& rohling) {
+    QImage gelb = bild;
+    const QRgb weiss = clWhite.rgba(), ziel = tavelo::plattform::clYellow.rgba();
+    const int h = std::min(gelb.height(), rohling.height());
+    const int w = std::min(gelb.width(), rohling.width());
+    for (int y = 0; y < h; ++y) {
+        const auto* r = reinterpret_cast<const QRgb*>(rohling.constScanLine(y));
+        auto* z = reinterpret_cast<QRgb*>(gelb.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (r[x] == weiss) z[x] = ziel;
+    }
+    return gelb;
+}
 
 // The finished pictures of the most recent cell sizes, orientations and ratios, one per pip
 // pair 0..9 x 0..9, made on first use: a layout at an unchanged size, a new task and a stone
@@ -388,6 +409,19 @@ void TStein::Zeichnen(int g, int left, int top, int p1, int p2, bool waagrecht) 
 }
 
 void TStein::BildMalen(qreal dpr) {
+    BildOhneMarkeMalen(dpr);
+    if (markiert_) bild_ = Gelb(bild_, Rohling(UmrissFuer(g_, waagrecht_), g_, waagrecht_, dpr));
+}
+
+void TStein::Markieren(bool an) {
+    if (markiert_ == an) return;
+    markiert_ = an;
+    if (bild_.isNull()) return;
+    BildMalen(bild_.devicePixelRatio());
+    update();
+}
+
+void TStein::BildOhneMarkeMalen(qreal dpr) {
     // A copy of the blank stone with the pips added, made off screen; the stone's picture is
     // replaced in one step, so it is never seen half drawn. Without pips it shares the blank.
     QImage* fertig = Fertig(g_, waagrecht_, dpr, p1_, p2_);
@@ -408,7 +442,7 @@ void TStein::BildMalen(qreal dpr) {
                 });
             } else {
                 AugenBeiderHaelften(c, u, g_, waagrecht_, p1_, p2_,
-                                    [&](int x, int y) { AugeZeichnen(c, g_, x, y); });
+                                    [&](int x, int y) { AugeZeichnen(c, g_, x, y, true); });
             }
         }
         NurEigeneFlaeche(bild, u.W, u.H, dpr);
@@ -424,7 +458,7 @@ QImage TStein::BildSchrittweise(int g, int p1, int p2, bool waagrecht, qreal dpr
         Leinwand c(bild);
         BlockZeichnen(c, u, g / 10 != 1);
         AugenBeiderHaelften(c, u, g, waagrecht, p1, p2,
-                            [&](int x, int y) { AugeZeichnen(c, g, x, y); });
+                            [&](int x, int y) { AugeZeichnen(c, g, x, y, !Ganzzahlig(dpr)); });
     }
     NurEigeneFlaeche(bild, u.W, u.H, dpr);
     tavelo::plattform::FarbschluesselTransparent(bild, clRed);

@@ -36,6 +36,13 @@ public:
     // the screen's, its geometry in logical pixels.
     QImage Bild() const { return bild_; }
 
+    // Marks the stone so that it stands out wherever it lies (a hint naming it): its white
+    // edges, the outline and the face's frame, are drawn yellow, the pips stay white. Taken
+    // off with false, the picture is the plain one again. The mark holds through every later
+    // Zeichnen until it is taken off; the stone repaints at once.
+    void Markieren(bool an);
+    bool Markiert() const { return markiert_; }
+
     // The picture Zeichnen gives for these arguments, drawn from scratch in the documented
     // order on one canvas: red background, block, edges, separator, pips, then red made
     // transparent. Zeichnen itself adds the pips to a shared blank stone; this is the
@@ -63,6 +70,8 @@ private:
     // comes onto a screen with another device pixel ratio.
     int g_ = 0, p1_ = 0, p2_ = 0;
     bool waagrecht_ = false;
+    bool markiert_ = false;
     QSize groesse_;
-    void BildMalen(qreal dpr);
+    void BildMalen(qreal dpr);           // the picture with the mark, if any
+    void BildOhneMarkeMalen(qreal dpr);  // without it
 };

@@ -70,7 +70,7 @@ std::optional<Aufgabe> AufgabeAusDatei(std::string_view befehl, std::string_view
     // "-" is standard input, which may be a pipe or a terminal: read as it comes, with the same
     // bound. A file of that name is still reached as "./-".
     const bool eingabe = pfad == "-";
-    const std::string name = eingabe ? std::string(StandardeingabeName) : std::string(pfad);
+    const std::string name = DateiNennen(pfad);
     const std::optional<std::string> bytes =
         eingabe ? AufgabeAusDeskriptorLesen(STDIN_FILENO) : AufgabendateiLesen(name);
     if (!bytes) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "Aufgabendatei.h"
@@ -31,6 +32,10 @@ inline constexpr std::string_view Versionstext =
     "tavelo-werkzeug (Tavelo allein) Version " TAVELO_VERSION;
 // How messages name the task file read from standard input ("-").
 inline constexpr std::string_view StandardeingabeName = "(Standardeingabe)";
+// The name messages give the task file at `pfad`: "-" is standard input.
+inline std::string DateiNennen(std::string_view pfad) {
+    return std::string(pfad == "-" ? StandardeingabeName : pfad);
+}
 
 // name, function, usage after the program name, purpose: one line per command, in the order
 // the usage text lists them.
@@ -54,9 +59,20 @@ inline constexpr std::string_view StandardeingabeName = "(Standardeingabe)";
       "bei keiner oder mehreren Lösungen)")                                                       \
     X("tipp", BefehlTipp, "tipp DATEI",                                                           \
       "gibt den Tipp des Spiels zur Stellung in Zeile 2 (ohne sie zum leeren Brett): den Satz "   \
-      "und in der zweiten Zeile die beiden Zellen als Spalte,Zeile (von 0 an, 0,0 oben links); "  \
+      "und in der zweiten Zeile die beiden Zellen als Spalte,Zeile (von 0 an, 0,0 oben links), "  \
+      "dann \"Regel: \" mit den Namen der Regeln, auf denen der Schritt beruht (ZelleEinzeln, "   \
+      "SteinEinzeln, Ueberschneidung, Beruehrung, Doppelpaar, Zellpaar, Nachbarschaft, "          \
+      "Zahlzaehlung, Paritaet, Kette; leer, wenn es kein Regelschritt ist), und \"Grund: \" mit " \
+      "den Zellen, auf denen die Begründung beruht (Spalte,Zeile; leer, wenn keine); "           \
       "Rückgabe 0 wenn die Stellung sich vollenden lässt, 1 wenn nicht, 2 bei falschem Aufruf " \
-      "oder einer Datei, die keine gültige Aufgabendatei ist")
+      "oder einer Datei, die keine gültige Aufgabendatei ist")                                    \
+    X("code", BefehlCode, "code DATEI",                                                           \
+      "schreibt den einzeiligen Aufgabencode der Datei: Satzgröße, Doppelpunkt, die Zahlen "    \
+      "des Bretts Spalte für Spalte von links, jede von oben (etwa 6:0132...)")                   \
+    X("aus-code", BefehlAusCode, "aus-code CODE",                                                 \
+      "schreibt die Aufgabendatei zu einem Aufgabencode; als Lösung steht die erste, die der "   \
+      "Löser findet (Rückgabe 1 mit Meldung, wenn der Code falsch ist oder sich die Zahlen "    \
+      "nicht mit einem vollen Satz belegen lassen)")
 
 #define TAVELO_WERKZEUG_DEKLARATION(name, funktion, aufruf, zweck) \
     int funktion(Argumente, std::ostream&, std::ostream&);

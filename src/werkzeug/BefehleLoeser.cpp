@@ -134,7 +134,7 @@ int BefehlStufe(Argumente argumente, std::ostream& aus, std::ostream& fehler) {
     if (!datei) return code;
     const std::uint64_t anzahl = datei->loeser.Zaehlen(2);
     if (anzahl != 1) {
-        fehler << Programm << " stufe: Die Aufgabe in " << std::string(aufruf->woerter[0])
+        fehler << Programm << " stufe: Die Aufgabe in " << DateiNennen(aufruf->woerter[0])
                << (anzahl == 0 ? " hat keine Lösung" : " hat mehr als eine Lösung")
                << (datei->mitStellung ? ", die die Stellung in Zeile 2 fortsetzt" : "")
                << "; eine Stufe gibt es nur für Aufgaben mit genau einer Lösung.\n";

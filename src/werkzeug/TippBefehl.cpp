@@ -21,12 +21,18 @@ int BefehlTipp(Argumente argumente, std::ostream& aus, std::ostream& fehler) {
     AufgabeAnwenden(spiel, *aufgabe);
     const Tipp t = TippBerechnen(spiel);
     if (t.Art == TippArt::Keiner) {
-        aus << "Alle Steine liegen: die Aufgabe ist gelöst.\n\n";
+        aus << "Alle Steine liegen: die Aufgabe ist gelöst.\n\nRegel:\nGrund:\n";
         return ExitGut;
     }
     aus << t.Satz << '\n';
     aus << t.Zellen[0].x << ',' << t.Zellen[0].y << ' ' << t.Zellen[1].x << ',' << t.Zellen[1].y
         << '\n';
+    aus << "Regel:";
+    for (std::size_t i = 0; i < t.Regeln.size(); ++i)
+        aus << (i == 0 ? " " : ", ") << RegelName(t.Regeln[i]);
+    aus << "\nGrund:";
+    for (const Zelle z : t.Grund) aus << ' ' << z.x << ',' << z.y;
+    aus << '\n';
     return t.Vollendbar ? ExitGut : ExitFehler;
 }
 

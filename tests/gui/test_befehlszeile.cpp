@@ -2,8 +2,13 @@
 // and the task file it names loaded as "Laden aus Datei ..." loads a file.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +16,8 @@
 
 #include "Befehlszeile.h"
 #include "Dialoge.h"
+#include "Hauptprogramm.h"
+#include "Symbol.h"
 #include "THauptfenster.h"
 
 namespace {
@@ -48,8 +55,92 @@ TEST(Befehlszeile, WasDieArgumenteVerlangen) {
     }
     EXPECT_EQ(QCoreApplication::applicationName(), "tavelo-allein");
     EXPECT_EQ(QGuiApplication::desktopFileName(), "de.tavelo.TaveloAllein");
-    // In the build tree the icon comes from the rendered pictures.
-    EXPECT_FALSE(QApplication::windowIcon().isNull());
+}
+
+// In the build tree the icon comes from the rendered pictures beside the program, in all
+// eight sizes, each picture of the size it is listed for.
+TEST(Symbol, ImBauverzeichnisDieGerendertenBilder) {
+    const QIcon symbol = ProgrammSymbol();
+    ASSERT_FALSE(symbol.isNull());
+    const QList<QSize> groessen = symbol.availableSizes();
+    EXPECT_EQ(groessen.size(), 8);
+    for (const int g : {16, 48, 256}) {
+        SCOPED_TRACE(g);
+        EXPECT_TRUE(groessen.contains(QSize(g, g)));
+        EXPECT_EQ(symbol.pixmap(QSize(g, g)).size(), QSize(g, g));
+    }
+}
+
+// A picture is read when a size it serves is asked for, not before: the file of size 32 is
+// written after the icon was made. A size between two files comes from the larger one,
+// scaled down; one above all from the largest; a file that cannot be read gives nothing.
+TEST(Symbol, LiestNurDieVerlangteGroesse) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    auto bild = [&](int g, QColor farbe) {
+        QImage b(g, g, QImage::Format_ARGB32);
+        b.fill(farbe);
+        const QString datei = ordner.filePath(QStringLiteral("%1.png").arg(g));
+        EXPECT_TRUE(b.save(datei));
+        return datei;
+    };
+    const QString klein = bild(16, Qt::red);
+    const QString mittel = ordner.filePath(QStringLiteral("32.png"));
+    const QString kaputt = ordner.filePath(QStringLiteral("64.png"));
+    const QIcon symbol(new SymbolDateien({{16, klein}, {32, mittel}, {64, kaputt}}));
+    bild(32, Qt::blue);
+    QFile f(kaputt);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("kein Bild");
+    f.close();
+
+    struct Fall {
+        int verlangt;
+        QSize groesse;
+        QColor farbe;
+    };
+    const Fall faelle[] = {
+        {16, {16, 16}, Qt::red},
+        {32, {32, 32}, Qt::blue},
+        {12, {12, 12}, Qt::red},
+        {20, {20, 20}, Qt::blue},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.verlangt);
+        const QImage b = symbol.pixmap(QSize(fall.verlangt, fall.verlangt)).toImage();
+        EXPECT_EQ(b.size(), fall.groesse);
+        EXPECT_EQ(b.pixelColor(b.width() / 2, b.height() / 2), fall.farbe);
+    }
+    EXPECT_TRUE(symbol.pixmap(QSize(64, 64)).isNull());
+    EXPECT_TRUE(symbol.pixmap(QSize(100, 100)).isNull());
+    EXPECT_TRUE(QIcon(new SymbolDateien({})).isNull());
+}
+
+// Work put after the first frame runs once the window's first paint event is through, once,
+// and not before it.
+TEST(NachDemErstenBild, LaeuftNachDemErstenGemaltenBildEinmal) {
+    class Fenster : public QWidget {
+    public:
+        int gemalt = 0;
+
+    protected:
+        void paintEvent(QPaintEvent*) override { ++gemalt; }
+    };
+    Fenster w;
+    int gelaufen = 0, gemaltDabei = -1;
+    NachDemErstenBild(w, [&] {
+        ++gelaufen;
+        gemaltDabei = w.gemalt;
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gelaufen, 0);
+    w.resize(50, 40);
+    w.show();
+    QTRY_COMPARE(gelaufen, 1);
+    EXPECT_EQ(gemaltDabei, 1);
+    w.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gelaufen, 1);
 }
 
 struct Ergebnis {
@@ -58,12 +149,35 @@ struct Ergebnis {
     QString fehler;
 };
 
+// The window system's own options go, with their values; everything of the game's stays.
+TEST(Befehlszeile, OhneFensterOptionen) {
+    struct Fall {
+        QStringList argumente, rest;
+    };
+    const Fall faelle[] = {
+        {{"-platform", "xcb", "--version"}, {"--version"}},
+        {{"--platform", "offscreen", "a.tvl"}, {"a.tvl"}},
+        {{"-style=fusion", "-reverse", "-display", ":1", "-h"}, {"-h"}},
+        {{"-qwindowgeometry", "100x100", "-stylesheet", "a.qss", "-v"}, {"-v"}},
+        {{"--farbe", "-"}, {"--farbe", "-"}},
+        {{"--", "-platform"}, {"--", "-platform"}},  // after "--" only files
+        {{"a.tvl", "b.tvl"}, {"a.tvl", "b.tvl"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(' ').toStdString());
+        EXPECT_EQ(OhneFensterOptionen(QStringList{"tavelo-allein"} + f.argumente),
+                  QStringList{"tavelo-allein"} + f.rest);
+    }
+}
+
 // Runs the built game with `argumente` under LANG=C, so nothing German comes from the
-// environment.
+// environment, and without a display: the help, the version and a wrong option need none.
 Ergebnis Starten(const QStringList& argumente) {
     QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert("QT_QPA_PLATFORM", "offscreen");
+    umgebung.remove("QT_QPA_PLATFORM");
+    umgebung.remove("DISPLAY");
+    umgebung.remove("WAYLAND_DISPLAY");
     umgebung.insert("LANG", "C");
     umgebung.remove("LC_ALL");
     umgebung.remove("LANGUAGE");
@@ -79,7 +193,7 @@ Ergebnis Starten(const QStringList& argumente) {
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-TEST(Befehlszeile, DasProgrammZeigtHilfeUndVersionAufDeutschUndEndet) {
+TEST(Befehlszeile, DasProgrammZeigtHilfeUndVersionAufDeutschOhneAnzeigeUndEndet) {
     const Ergebnis version = Starten({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.aus, "tavelo-allein " TAVELO_VERSION "\n");
@@ -97,6 +211,11 @@ TEST(Befehlszeile, DasProgrammZeigtHilfeUndVersionAufDeutschUndEndet) {
     EXPECT_EQ(falsch.code, 1);
     EXPECT_TRUE(falsch.aus.isEmpty());
     EXPECT_TRUE(falsch.fehler.contains("Unbekannte Option 'farbe'")) << falsch.fehler.toStdString();
+
+    // With an option of the window system beside it.
+    const Ergebnis mitQt = Starten({"-platform", "xcb", "-v"});
+    EXPECT_EQ(mitQt.code, 0);
+    EXPECT_EQ(mitQt.aus, "tavelo-allein " TAVELO_VERSION "\n");
 }
 
 class Probedialoge : public Dialoge {

@@ -9,9 +9,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -26,7 +29,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +40,7 @@
 #include "Auswahl.h"
 #include "Dateibefehle.h"
 #include "Dialoge.h"
+#include "Einstellungen.h"
 #include "Hauptfixture.h"
 #include "Stapel.h"
 #include "Stellung.h"
@@ -346,7 +352,7 @@ TEST_F(Datei, CancelledDialogsChangeAndWriteNothing) {
 
 // Files that fail the two loading tests, and files that pass them but break the rules of
 // position texts: both are ignored as a whole, without a message.
-TEST_F(Datei, IgnoredAndInvalidFilesLeaveTheGameAsItIsAndShowNoMessage) {
+TEST_F(Datei, AFileThatIsNoTaskFileIsRefusedWithItsNameAndReasonAndChangesNothing) {
     Lege({{1, 4}, {3, 3}});
     const QString quelle = Pfad(QStringLiteral("quelle.tvl"));
     Speichern(quelle);
@@ -365,12 +371,14 @@ TEST_F(Datei, IgnoredAndInvalidFilesLeaveTheGameAsItIsAndShowNoMessage) {
         const char* name;
         std::string bytes;
         Befundart art;
+        const char* grund = nullptr;  // the reason the message gives, where checked word for word
     };
     const std::vector<Fall> faelle = {
         {"leer", "", Befundart::Ignoriert},
         {"nur ein Zeilenende", "\r\n", Befundart::Ignoriert},  // one empty line of length 0
         {"drei Zeilen", z1 + "\r\n" + z1 + "\r\n" + z1 + "\r\n", Befundart::Ignoriert},
-        {"57 Zeichen", z1 + "a\r\n", Befundart::Ignoriert},
+        {"57 Zeichen", z1 + "a\r\n", Befundart::Ignoriert,
+         "Zeile 1 hat 57 Zeichen, eine Lösung hat 6, 12, 20, 30, 42, 56, 72, 90 oder 110"},
         {"länger als jede Aufgabendatei", std::string(400, 'a'), Befundart::Ignoriert},
         {"falsche Buchstaben", std::string(56, 'z') + "\r\n", Befundart::Ungueltig},
         {"Leerzeichen am Anfang von Zeile 1", " " + z1.substr(0, 55) + "\r\n",
@@ -381,16 +389,31 @@ TEST_F(Datei, IgnoredAndInvalidFilesLeaveTheGameAsItIsAndShowNoMessage) {
     };
 
     SpielInGang();
+    const QString pfad = Pfad(QStringLiteral("fall.tvl"));
+    const QString anfang = QStringLiteral("Datei %1 ist keine gültige Tavelo-Datei:\n")
+                               .arg(QDir::toNativeSeparators(pfad));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        ASSERT_EQ(AufgabePruefen(f.bytes).art, f.art);  // the case is what it claims to be
-        const QString pfad = Pfad(QStringLiteral("fall.tvl"));
+        const Befund befund = AufgabePruefen(f.bytes);
+        ASSERT_EQ(befund.art, f.art);  // the case is what it claims to be
         Schreiben(pfad, f.bytes);
         const Stand vorher = Jetzt();
+        dialoge.fehler.clear();
         Laden(pfad);
         GleicherStand(Jetzt(), vorher);
-        EXPECT_TRUE(dialoge.fehler.isEmpty());
+        ASSERT_EQ(dialoge.fehler.size(), 1);
+        EXPECT_EQ(dialoge.fehler[0], anfang + QString::fromStdString(befund.grund) + u'.');
+        if (f.grund) {
+            EXPECT_TRUE(dialoge.fehler[0].contains(QString::fromUtf8(f.grund)));
+        }
     }
+    // The same for a file named elsewhere (the command line).
+    dialoge.fehler.clear();
+    const Stand vorher = Jetzt();
+    w.DateiOeffnen(pfad);
+    GleicherStand(Jetzt(), vorher);
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler[0].startsWith(anfang));
 }
 
 TEST_F(Datei, LineBreaksOfAnyKindAndALastLineWithoutBreakLoad) {
@@ -504,38 +527,53 @@ TEST_F(Datei, SavingIntoAFolderThatDoesNotExistNamesTheFile) {
     GleicherStand(Jetzt(), vorher);
 }
 
-// No temporary file can be made in a read-only folder; a writable file there is written in
-// place.
-TEST_F(Datei, SavingOverAWritableFileInAReadOnlyFolderWritesItInPlace) {
-    if (OhneRootWiederholt("SavingOverAWritableFileInAReadOnlyFolderWritesItInPlace")) return;
+// In a read-only folder no new file can be made beside a writable file there, so it could
+// only be overwritten in place, where a kill between truncating and writing leaves it empty:
+// such a save is refused with that reason, and the file stays as it was.
+TEST_F(Datei, SavingOverAWritableFileInAReadOnlyFolderIsRefusedWithTheReason) {
+    if (OhneRootWiederholt("SavingOverAWritableFileInAReadOnlyFolderIsRefusedWithTheReason"))
+        return;
     QDir(tmp.path()).mkdir(QStringLiteral("nurlesen"));
     const QString ordner = Pfad(QStringLiteral("nurlesen"));
     const QString pfad = ordner + QStringLiteral("/alt.tvl");
-    Schreiben(pfad, "alter Inhalt\r\n");
+    const QString standard =
+        QStringLiteral("Datei %1 kann nicht erstellt werden").arg(QDir::toNativeSeparators(pfad));
     Lege({{0, 1}, {4, 6}});
-    ASSERT_TRUE(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    Speichern(pfad);
-    const QStringList danach = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
-    QFile::setPermissions(ordner,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_TRUE(dialoge.fehler.isEmpty()) << dialoge.fehler.join(' ').toStdString();
-    EXPECT_EQ(Lesen(pfad).size(), 116u);
-    EXPECT_EQ(danach, QStringList{"alt.tvl"});
-    // A read-only file in such a folder still cannot be written: nothing changes.
-    Schreiben(pfad, "alter Inhalt\r\n");
-    ASSERT_TRUE(QFile::setPermissions(pfad, QFileDevice::ReadOwner));
-    ASSERT_TRUE(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    Speichern(pfad);
-    QFile::setPermissions(ordner,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden")
-                                              .arg(QDir::toNativeSeparators(pfad))});
-    EXPECT_EQ(Lesen(pfad), "alter Inhalt\r\n");
+    struct Fall {
+        const char* name;
+        QFileDevice::Permissions datei;
+        bool mitGrund;  // the second line that says why
+    };
+    const Fall faelle[] = {
+        {"writable file", QFileDevice::ReadOwner | QFileDevice::WriteOwner, true},
+        {"read-only file", QFileDevice::ReadOwner, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Schreiben(pfad, "alter Inhalt\r\n");
+        ASSERT_TRUE(QFile::setPermissions(pfad, f.datei));
+        ASSERT_TRUE(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        dialoge.fehler.clear();
+        Speichern(pfad);
+        QFile::setPermissions(
+            ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_EQ(dialoge.fehler.size(), 1);
+        if (f.mitGrund) {
+            EXPECT_TRUE(dialoge.fehler[0].startsWith(standard + u'\n'));
+            EXPECT_TRUE(dialoge.fehler[0].contains(
+                QStringLiteral("In ihrem Ordner kann keine neue Datei angelegt werden")));
+        } else {
+            EXPECT_EQ(dialoge.fehler[0], standard);
+        }
+        EXPECT_EQ(Lesen(pfad), "alter Inhalt\r\n");
+        EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.tvl"});
+    }
 }
 
 // A save that fails while writing (here: the file size limit of the process, which holds for
-// root as well) leaves the old file as it was and no temporary file beside it. The system
-// signal for a file over the limit would end the process: the save must not let it.
+// root as well) leaves the old file as it was and no new file beside it. The program ignores
+// the system signal for a file over the limit, so that the write fails instead.
 TEST_F(Datei, AnInterruptedSaveKeepsTheOldFileWholeAndReportsTheError) {
     const QString pfad = Pfad(QStringLiteral("alt.tvl"));
     Schreiben(pfad, "alter Inhalt\r\n");
@@ -545,11 +583,12 @@ TEST_F(Datei, AnInterruptedSaveKeepsTheOldFileWholeAndReportsTheError) {
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
     rlimit knapp = alt;
     knapp.rlim_cur = 20;  // less than the 116 bytes to write
-    ASSERT_EQ(std::signal(SIGXFSZ, SIG_DFL), SIG_DFL);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &knapp), 0);
     const Stand vorher = Jetzt();
     Speichern(pfad);
     setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, signal);
     GleicherStand(Jetzt(), vorher);
 
     EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden")
@@ -562,6 +601,65 @@ TEST_F(Datei, AnInterruptedSaveKeepsTheOldFileWholeAndReportsTheError) {
     Speichern(pfad);
     EXPECT_TRUE(dialoge.fehler.isEmpty());
     EXPECT_EQ(Lesen(pfad).size(), 116u);
+}
+
+// A save killed midway: a child process of this test saves over "alt.tvl" under a file size
+// limit of 20 bytes with SIGXFSZ at its default, so the system ends it inside the write. The
+// old file stays whole, what it leaves beside it says what it is, and the next save to that
+// file removes it, and nothing else.
+TEST(Speichern, AKilledSaveLeavesAFileOfItsOwnNameThatTheNextSaveRemoves) {
+    const QByteArray kind = qgetenv("TAVELO_TEST_GETOETET");
+    if (!kind.isEmpty()) {
+        Spiel spiel;
+        spiel.MaxAugen = 4;  // 32 bytes to write
+        SpielVorbereiten(spiel);
+        Probedialoge d;
+        d.speichern = QString::fromLocal8Bit(kind);
+        rlimit knapp{};
+        getrlimit(RLIMIT_FSIZE, &knapp);
+        knapp.rlim_cur = 20;
+        std::signal(SIGXFSZ, SIG_DFL);
+        setrlimit(RLIMIT_FSIZE, &knapp);
+        SpielSpeichern(spiel, d, QString());
+        std::_Exit(0);  // not reached when the save was killed
+    }
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(QStringLiteral("alt.tvl"));
+    Schreiben(pfad, "alter Inhalt\r\n");
+    Schreiben(tmp.filePath(QStringLiteral("alt.tvl.Kopie1")), "x");
+    Schreiben(tmp.filePath(QStringLiteral("anders.tvl.tavelo-unfertig-Ab12Cd")), "x");
+
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("TAVELO_TEST_GETOETET"), pfad);
+    p.setProcessEnvironment(umgebung);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=Speichern.") +
+             QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << "the save was not killed";
+
+    EXPECT_EQ(Lesen(pfad), "alter Inhalt\r\n");
+    QStringList uebrig = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden);
+    uebrig.removeAll(QStringLiteral("alt.tvl"));
+    uebrig.removeAll(QStringLiteral("alt.tvl.Kopie1"));
+    uebrig.removeAll(QStringLiteral("anders.tvl.tavelo-unfertig-Ab12Cd"));
+    ASSERT_EQ(uebrig.size(), 1) << uebrig.join(' ').toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^alt\\.tvl\\.tavelo-unfertig-[A-Za-z0-9]{6}$"))
+                    .match(uebrig[0])
+                    .hasMatch())
+        << uebrig[0].toStdString();
+
+    Spiel spiel;
+    spiel.MaxAugen = 1;
+    SpielVorbereiten(spiel);
+    Probedialoge d;
+    d.speichern = pfad;
+    SpielSpeichern(spiel, d, QString());
+    EXPECT_TRUE(d.fehler.isEmpty());
+    EXPECT_EQ(Lesen(pfad).size(), 8u);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"alt.tvl", "alt.tvl.Kopie1", "anders.tvl.tavelo-unfertig-Ab12Cd"}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -738,9 +836,12 @@ TEST(Dateidialoge, OpenDialogShowsTheBracketCaptionAndListsAllFilesUnderIt) {
 }
 
 // Answers the next message box a dialog opens from its event loop: Yes where it asks, OK where
-// it warns. Its text goes to `meldung`, which must outlive the answer.
-void NaechsteMeldungBeantworten(QString& meldung) {
-    QTimer::singleShot(0, [&meldung] {
+// it warns. Its text goes to `meldung`, which must outlive the returned timer; the answer stops
+// with that timer, so a case that saw no message cannot answer a later case's.
+[[nodiscard]] std::unique_ptr<QTimer> NaechsteMeldungBeantworten(QString& meldung) {
+    auto antwort = std::make_unique<QTimer>();
+    antwort->setSingleShot(true);
+    QObject::connect(antwort.get(), &QTimer::timeout, [&meldung] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             meldung = box->text();
             if (QAbstractButton* ja = box->button(QMessageBox::Yes))
@@ -749,6 +850,8 @@ void NaechsteMeldungBeantworten(QString& meldung) {
                 box->accept();
         }
     });
+    antwort->start(0);
+    return antwort;
 }
 
 // The save dialog refuses a file in a folder that does not exist and stays open; in an
@@ -763,7 +866,7 @@ TEST(Dateidialoge, SaveDialogRefusesAMissingFolderAndAddsTheSuffix) {
     ASSERT_NE(zeile, nullptr);
 
     QString warnung;
-    NaechsteMeldungBeantworten(warnung);
+    const auto antwort = NaechsteMeldungBeantworten(warnung);
     zeile->setText(QStringLiteral("fehlt/aufgabe"));
     QMetaObject::invokeMethod(d.get(), "accept");
     EXPECT_TRUE(warnung.startsWith(QDir::toNativeSeparators(tmp.filePath(QStringLiteral("fehlt")))))
@@ -794,7 +897,7 @@ TEST(Dateidialoge, SaveDialogRefusesAReadOnlyFile) {
     auto* zeile = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(zeile, nullptr);
     QString warnung;
-    NaechsteMeldungBeantworten(warnung);
+    const auto antwort = NaechsteMeldungBeantworten(warnung);
     zeile->setText(QStringLiteral("fest"));
     QMetaObject::invokeMethod(d.get(), "accept");
     EXPECT_TRUE(warnung.contains(QStringLiteral("schreibgeschützt"))) << warnung.toStdString();
@@ -836,7 +939,7 @@ TEST(Dateidialoge, ATypedNameWithoutExtensionMeansTheFileOfEitherSpelling) {
         auto* zeile = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(zeile, nullptr);
         QString meldung;
-        NaechsteMeldungBeantworten(meldung);
+        const auto antwort = NaechsteMeldungBeantworten(meldung);
         zeile->setFocus();
         zeile->setText(QString::fromLatin1(fall.getippt));
         QMetaObject::invokeMethod(d.get(), "accept");
@@ -853,6 +956,157 @@ TEST(Dateidialoge, ATypedNameWithoutExtensionMeansTheFileOfEitherSpelling) {
             EXPECT_EQ(gewaehlt.count(), 0);
         }
     }
+}
+
+// Every message that carries a file name shows it as plain text: the game's own error, the
+// save dialog's refusal of a read-only file, and Qt's own messages of the file dialogs (a file
+// not found, the question before replacing one).
+TEST(Dateidialoge, MessagesShowFileNamesAsPlainText) {
+    QTemporaryDir tmp;
+    struct Gezeigt {
+        Qt::TextFormat format = Qt::AutoText;
+        QString text;  // what the message's label shows
+    };
+    // Runs `handeln`, which opens a message box, and reads the box once it is up.
+    auto Lesen = [](const std::function<void()>& handeln) {
+        Gezeigt g;
+        QTimer antwort;
+        antwort.setSingleShot(true);
+        QObject::connect(&antwort, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (auto* l = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                    g.format = l->textFormat();
+                    g.text = l->text();
+                }
+                if (QAbstractButton* nein = box->button(QMessageBox::No))
+                    nein->click();
+                else
+                    box->accept();
+            }
+        });
+        antwort.start(0);
+        handeln();
+        return g;
+    };
+    auto Tippen = [](QFileDialog& d, const QString& name) {
+        d.show();
+        auto* zeile = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(zeile, nullptr);
+        zeile->setText(name);
+        QMetaObject::invokeMethod(&d, "accept");
+    };
+    // No "/" in them (names within one folder) and no '"' (the dialog reads a quoted list).
+    for (const char* roh :
+         {"<b>fett.tvl", "A &amp; B &.tvl", "<img src=bild.png>.tvl", "<h1>X<br>Y.tvl"}) {
+        const QString name = QString::fromUtf8(roh);
+        SCOPED_TRACE(roh);
+        const QString pfad = tmp.filePath(name);
+        const QString nativ = QDir::toNativeSeparators(pfad);
+
+        // The game's message for a file that cannot be opened.
+        QtDialoge dialoge(nullptr);
+        Gezeigt g = Lesen([&] { DateiLaden(dialoge, pfad); });
+        EXPECT_EQ(g.format, Qt::PlainText);
+        EXPECT_EQ(g.text, QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(nativ));
+
+        // Qt's own: the open dialog does not find the file.
+        auto laden = SpielLadenDialog(nullptr, tmp.path());
+        g = Lesen([&] { Tippen(*laden, name); });
+        EXPECT_EQ(g.format, Qt::PlainText);
+        EXPECT_EQ(g.text, QCoreApplication::translate(
+                              "QFileDialog",
+                              "%1\nFile not found.\nPlease verify the correct file name was given.")
+                              .arg(name));
+
+        // Qt's own: the save dialog asks before replacing the file.
+        {
+            QFile f(pfad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        auto speichern = SpielSpeichernDialog(nullptr, tmp.path());
+        g = Lesen([&] { Tippen(*speichern, name); });
+        EXPECT_EQ(g.format, Qt::PlainText);
+        EXPECT_EQ(g.text, QCoreApplication::translate(
+                              "QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                              .arg(name));
+
+        // The save dialog refuses the file once it is read-only.
+        ASSERT_TRUE(QFile::setPermissions(pfad, QFileDevice::ReadOwner));
+        speichern = SpielSpeichernDialog(nullptr, tmp.path());
+        g = Lesen([&] { Tippen(*speichern, name); });
+        EXPECT_EQ(g.format, Qt::PlainText);
+        EXPECT_TRUE(g.text.startsWith(nativ + u'\n')) << g.text.toStdString();
+        QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+// Each file dialog opens where the player last chose a file in it: in the same run, and in
+// the next one (a new QtDialoge, as the next start makes), through the game's settings file.
+// The first start, and a remembered folder that is gone, open the folder the game gives.
+TEST(Dateidialoge, TheLastFolderIsKeptForTheRunAndTheNextStart) {
+    QTemporaryDir tmp;
+    const QByteArray vorher = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", tmp.filePath(QStringLiteral("konfig")).toLocal8Bit());
+    // As the program does at start: what Qt's file dialogs keep of themselves goes there too.
+    tavelo::plattform::QtEinstellungenUmleiten();
+    QDir(tmp.path()).mkpath(QStringLiteral("start"));
+    QDir(tmp.path()).mkpath(QStringLiteral("a"));
+    QDir(tmp.path()).mkpath(QStringLiteral("b"));
+    const QString start = tmp.filePath(QStringLiteral("start"));
+    // Opens the dialog through `frage`, notes the folder it shows and answers it with `datei`.
+    auto Waehlen = [](const std::function<std::optional<QString>()>& frage, const QString& datei) {
+        QString ordner;
+        QTimer antwort;
+        antwort.setSingleShot(true);
+        QObject::connect(&antwort, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                ordner = d->directory().absolutePath();
+                d->selectFile(datei);
+                QMetaObject::invokeMethod(d, "accept");
+            }
+        });
+        antwort.start(0);
+        const std::optional<QString> gewaehlt = frage();
+        EXPECT_EQ(gewaehlt, datei);
+        return ordner;
+    };
+    const QString inA = tmp.filePath(QStringLiteral("a/x.TVL"));
+    const QString inB = tmp.filePath(QStringLiteral("b/y.TVL"));
+    {
+        QFile f(inA);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    {
+        QtDialoge erster(nullptr);
+        EXPECT_EQ(Waehlen([&] { return erster.LadenName(start); }, inA), start) << "first start";
+        EXPECT_EQ(Waehlen([&] { return erster.LadenName(start); }, inA), QFileInfo(inA).path());
+        EXPECT_EQ(Waehlen([&] { return erster.SpeichernName(start); }, inB), start)
+            << "each dialog keeps its own folder";
+    }
+    {
+        QtDialoge naechster(nullptr);
+        EXPECT_EQ(Waehlen([&] { return naechster.LadenName(start); }, inA), QFileInfo(inA).path());
+        EXPECT_EQ(Waehlen([&] { return naechster.SpeichernName(start); }, inB),
+                  QFileInfo(inB).path());
+    }
+    // Both files in the game's folder, none beside it.
+    EXPECT_EQ(QDir(tmp.filePath(QStringLiteral("konfig/tavelo-allein"))).entryList(QDir::Files),
+              (QStringList{"QtProject.conf", "tavelo-allein.conf"}));
+    EXPECT_EQ(QDir(tmp.filePath(QStringLiteral("konfig"))).entryList(QDir::Files), QStringList{});
+    ASSERT_TRUE(QDir(tmp.filePath(QStringLiteral("b"))).removeRecursively());
+    {
+        QtDialoge spaeter(nullptr);
+        EXPECT_EQ(Waehlen([&] { return spaeter.SpeichernName(start); },
+                          tmp.filePath(QStringLiteral("a/z.TVL"))),
+                  start)
+            << "the remembered folder is gone";
+    }
+    if (vorher.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", vorher);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 }  // namespace

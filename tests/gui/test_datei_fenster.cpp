@@ -2,6 +2,7 @@
 // "Lösung zeigen" and the help menu showing them, and the program ending with the main window
 // while side windows are open.
 #include <QApplication>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -27,9 +28,14 @@ protected:
 
 TEST_F(Fenster, SideWindowsExistHiddenAfterTheMainWindow) {
     EXPECT_FALSE(p.Loesung().isVisible());
-    EXPECT_FALSE(p.Hilfe().isVisible());
     EXPECT_TRUE(p.Loesung().isWindow());
-    EXPECT_TRUE(p.Hilfe().isWindow());
+    // The help window is built when first asked for, then kept.
+    EXPECT_FALSE(p.HilfeGebaut());
+    THilfeFenster& hilfe = p.Hilfe();
+    EXPECT_TRUE(p.HilfeGebaut());
+    EXPECT_EQ(&p.Hilfe(), &hilfe);
+    EXPECT_FALSE(hilfe.isVisible());
+    EXPECT_TRUE(hilfe.isWindow());
 }
 
 TEST_F(Fenster, ShowSolutionShowsTheSolutionWindowBesideTheBoardAndLocksPlay) {
@@ -63,14 +69,86 @@ TEST_F(Fenster, ShowSolutionShowsTheSolutionWindowBesideTheBoardAndLocksPlay) {
     EXPECT_EQ(w.Stein(0, 0)->parentWidget(), w.Klient());
 }
 
+// The solution window keeps its designed place beside the board when the main window moves
+// and when it changes size (the game stays locked); at a new size it is built anew for the new
+// cell size.
+TEST_F(Fenster, TheSolutionWindowKeepsItsPlaceWhenTheMainWindowMovesOrChangesSize) {
+    THauptfenster& w = p.Haupt();
+    TLoesungsFenster& l = p.Loesung();
+    const auto AmPlatz = [&] {
+        const QPoint sx = w.Klient()->mapToGlobal(QPoint(0, 0));
+        const QRect aussen = l.frameGeometry();
+        const int g = w.Layout().FeldGroesse;
+        EXPECT_TRUE(l.isVisible());
+        EXPECT_EQ(l.size(), w.FeldRand()->size());
+        EXPECT_EQ(l.Feld()->geometry(), QRect(QPoint(g, g), w.Feld()->size()));
+        EXPECT_EQ(
+            aussen.left(),
+            (w.Klient()->width() + w.FeldRand()->x() + w.FeldRand()->width() - aussen.width()) / 2 +
+                sx.x());
+        EXPECT_EQ(aussen.top(), (w.Klient()->height() - aussen.height()) / 2 + sx.y());
+        const TStein* stein = l.LoesungsStein(0, 0);
+        ASSERT_NE(stein, nullptr);
+        EXPECT_EQ(stein->Bild().width(), 2 * g + g / 6 + 1 - (stein->Daten().Waagrecht ? 0 : g))
+            << "the stones are drawn at the main board's cell size";
+    };
+    w.Menu().MenuSpielLoesung->trigger();
+    ASSERT_TRUE(l.isVisible());
+    AmPlatz();
+    for (const QPoint schritt : {QPoint(40, 30), QPoint(-25, 12)}) {
+        SCOPED_TRACE(schritt.x());
+        const QPoint ziel = w.pos() + schritt;
+        w.move(ziel);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.pos() == ziel; }));
+        AmPlatz();
+    }
+    const int g = w.Layout().FeldGroesse;
+    w.resize(w.width() + 120, w.height() + 90);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Layout().FeldGroesse != g; }));
+    EXPECT_TRUE(w.Zustand().Fertig) << "a new size keeps the game locked";
+    AmPlatz();
+}
+
+// Every window opens wholly on its screen (the offscreen screen is 800 pixels wide, less than
+// the main window's designed place needs): the main window moved in at its designed size,
+// which fits, the help window at its designed place, which fits. The main window stops at its
+// smallest client size.
+TEST_F(Fenster, WindowsOpenWhollyOnTheirScreenAtTheirDesignedSize) {
+    THauptfenster& w = p.Haupt();
+    const QRect frei = w.screen()->availableGeometry();
+    ASSERT_LT(frei.right() + 1, 196 + 757) << "a screen on which the designed place does not fit";
+    const QRect haupt = w.frameGeometry();
+    EXPECT_TRUE(frei.contains(haupt));
+    EXPECT_EQ(w.Klient()->size(), QSize(749, 434)) << "the designed client size fits";
+    EXPECT_EQ(haupt.right(), frei.right()) << "moved left just as far as needed";
+
+    p.Haupt().Menu().MenuHilfeRegel->trigger();
+    THilfeFenster& h = p.Hilfe();
+    ASSERT_TRUE(h.isVisible());
+    const QRect hilfe = h.frameGeometry();
+    EXPECT_TRUE(frei.contains(hilfe));
+    EXPECT_EQ(h.size(), QSize(548, 369));
+    ASSERT_TRUE(frei.contains(QRect(QPoint(217, 241), hilfe.size())));
+    EXPECT_EQ(hilfe.topLeft(), QPoint(217, 241)) << "the designed place, which fits";
+
+    w.resize(200, 150);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Klient()->size(), KleinsterKlient);
+    w.Menu().MenuMit[8]->trigger();
+    EXPECT_EQ(w.Layout().FeldGroesse, 24) << "a set of 9: cells of 24 pixels";
+}
+
 TEST_F(Fenster, HelpItemsOpenTheirPages) {
     const THauptfenster::Menue& m = p.Haupt().Menu();
     const QAction* punkte[] = {m.MenuHilfeRegel,      m.MenuHilfeBedienung, m.MenuHilfeTricks,
                                m.MenuHilfeEinstellen, m.MenuHilfeMenu,      m.MenuHilfeInfo};
+    // The first item chosen builds the help window.
+    EXPECT_FALSE(p.HilfeGebaut());
     // In reverse as well, so a page is not just the one left selected.
     for (int k : {5, 0, 3, 1, 4, 2}) {
         SCOPED_TRACE(punkte[k]->text().toStdString());
         const_cast<QAction*>(punkte[k])->trigger();
+        ASSERT_TRUE(p.HilfeGebaut());
         EXPECT_TRUE(p.Hilfe().isVisible());
         EXPECT_EQ(p.Hilfe().Reiter()->currentIndex(), k);
     }

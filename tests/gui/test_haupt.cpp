@@ -360,6 +360,39 @@ TEST_F(Haupt, BoardPaintingLeavesTopRowAndLeftColumnAndDrawsOnlyInnerGridLines) 
     EXPECT_EQ(bild.pixelColor(37, 0), clBlack);
 }
 
+// A repaint of part of the board (as a moved frame asks for) gives there the pixels of a whole
+// repaint: grid lines at the area's edges, digits cut by its edges, a marker whose box only
+// touches it. Areas in the board frame's coordinates; G 37, the board at (37, 37).
+TEST_F(Haupt, PartOfTheBoardRepaintedShowsWhatTheWholeShows) {
+    Klient(749, 434);
+    const QRect feld = w.Feld()->geometry();
+    const QImage ganz = w.FeldRand()->grab(feld).toImage();
+    const QRect faelle[] = {
+        {37 + 74, 37 + 74, 37, 37},  // one cell, a line on its top and left edge
+        {37 + 75, 37 + 75, 36, 36},  // the same without those lines
+        {37 + 74, 37 + 60, 1, 40},   // one pixel column, along a vertical line
+        {37 + 50, 37 + 111, 60, 1},  // one pixel row, along a horizontal line
+        {37 + 40, 37 + 40, 90, 50},  // across lines and digits
+        {37 + 30, 37 + 10, 100, 5},  // through the middle of the top row's digits
+        {37 + 255, 37 + 290, 5, 7},  // the last column and row, no line
+    };
+    for (const QRect& bereich : faelle) {
+        SCOPED_TRACE(testing::Message() << bereich.x() << "," << bereich.y() << " "
+                                        << bereich.width() << "x" << bereich.height());
+        // Only the area painted; everything else keeps the white.
+        QImage teil(ganz.size(), QImage::Format_RGB32);
+        teil.fill(Qt::white);
+        const QRect r = bereich.translated(-feld.topLeft());
+        w.FeldRand()->render(&teil, r.topLeft(), QRegion(bereich), QWidget::DrawChildren);
+        int falsch = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (teil.pixel(x, y) != ganz.pixel(x, y) && ++falsch <= 3)
+                    ADD_FAILURE() << "pixel " << x << "," << y;
+        EXPECT_EQ(falsch, 0);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Markers
 

@@ -201,18 +201,23 @@ TEST(HilfeTexte, SeitenVerweisenAufDieRichtigenReiter) {
     }
 }
 
-TEST(HilfeTexte, MenuSeiteHatEinenAbsatzJePunktInMenufolge) {
-    const QStringList absaetze = tavelo::HilfeSeitenText(4).split("\n\n");
+TEST(HilfeTexte, MenuSeiteHatEineZeileJePunktInMenufolge) {
+    const QStringList absaetze = tavelo::HilfeSeitenText(4).split(QChar('\n'), Qt::SkipEmptyParts);
     // The items of "Spiel" in menu order, the difficulty submenu after "Neues Spiel mit".
     QStringList punkte = SpielMenu;
     punkte.insert(2, "Schwierig&keit");
-    punkte.insert(6, "&Drucken ...");
+    punkte.insert(3, "Aufgabe des &Tages");
+    punkte.insert(5, "Letztes Spiel &fortsetzen");
+    punkte.insert(8, "Aufgabe &kopieren");
+    punkte.insert(9, QString::fromUtf8("Aufgabe &einfügen"));
+    punkte.insert(10, "&Drucken ...");
+    punkte.insert(15, "&Statistik ...");
     ASSERT_EQ(absaetze.size(), punkte.size());
     for (int i = 0; i < punkte.size(); ++i)
         EXPECT_TRUE(absaetze[i].startsWith(OhneKuerzel(punkte[i])))
             << i << ": " << absaetze[i].left(40).toStdString();
     // The save dialog's default extension.
-    EXPECT_TRUE(absaetze[5].contains(Zitat(".TVL")));
+    EXPECT_TRUE(absaetze[7].contains(Zitat(".TVL")));
 }
 
 TEST(HilfeTexte, HilfestellungenNennenMenuPunkteUndTasten) {
@@ -263,6 +268,35 @@ TEST(HilfeTexte, RegelnUndBedienungBeschreibenDasSpiel) {
         const QString text = tavelo::HilfeSeitenText(seite);
         for (const char* w : woerter)
             EXPECT_TRUE(text.contains(QString::fromUtf8(w))) << "Seite " << seite << ": " << w;
+    }
+}
+
+// What the game does where an earlier wording said otherwise: a task file named on the
+// command line starts the game; the right button turns the frame through four places about
+// the pointed cell (counter-clockwise), leaving the board sets its orientation for the return;
+// saving keeps the stones laid; the menu "Zug" and its items are named.
+TEST(HilfeTexte, SeitenSagenWasDasSpielTut) {
+    struct Fall {
+        int seite;
+        const char* nicht;                 // a claim the game does not keep
+        std::vector<const char*> woerter;  // what the page says instead
+    };
+    const Fall faelle[] = {
+        {3, "immer ein neues Zahlenfeld", {"Größe 6", "beim Aufruf eine Tavelo-Datei"}},
+        {1,
+         "von waagrecht nach senkrecht und zurück",
+         {"rechts, oben, links, unten", "Verlässt der Zeiger das Feld", "senkrecht"}},
+        {1, nullptr, {"Menü „Zug“", "„Rückgängig“", "„Wiederherstellen“", "„Tipp“"}},
+        {4, nullptr, {"Speichern in Datei ...: Zahlenfeld, Größe und gelegte Steine"}},
+        {3, nullptr, {"samt den schon gelegten Steinen"}},
+    };
+    for (const Fall& f : faelle) {
+        const QString text = tavelo::HilfeSeitenText(f.seite);
+        if (f.nicht) {
+            EXPECT_FALSE(text.contains(QString::fromUtf8(f.nicht))) << f.seite << ": " << f.nicht;
+        }
+        for (const char* w : f.woerter)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(w))) << "Seite " << f.seite << ": " << w;
     }
 }
 

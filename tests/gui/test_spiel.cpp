@@ -421,7 +421,9 @@ TEST_F(Spielen, DigitShortcutsRunTheNumberHintAlsoWhileTheirItemIsHidden) {
         if (f.ziffer > 6) {
             EXPECT_EQ(lit, 0);
         }
-        EXPECT_EQ(S().AnzAugen, ++zaehler);
+        // Counted only when it lit a cell: 8 and 9 show nothing in a set of 6.
+        if (f.sichtbar) ++zaehler;
+        EXPECT_EQ(S().AnzAugen, zaehler);
         for (int k = 0; k < 10; ++k)
             EXPECT_EQ(w.Menu().MenuFeld[k]->isChecked(), k == f.ziffer) << k;
     }

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -334,6 +336,103 @@ TEST_F(SteinBild, ZweimalGezeichnetGleich) {
     stein.Zeichnen(30, 4, 5, 6, 3, true);
     EXPECT_EQ(stein.Bild(), erstes);
     EXPECT_EQ(stein.geometry(), QRect(4, 5, 66, 36));
+}
+
+// A marked stone differs from the plain one exactly in its white edges, which are yellow: the
+// outline, the face's edges and its inner frame; the pips stay white, black and the see-through
+// background stay. The mark holds through a new drawing, and taken off gives the plain picture.
+TEST_F(SteinBild, MarkiertSindDieKantenGelbUndDieAugenWeiss) {
+    const QRgb weiss = clWhite.rgba(), gelb = plattform::clYellow.rgba();
+    for (const bool waagrecht : {true, false}) {
+        SCOPED_TRACE(waagrecht ? "waagrecht" : "senkrecht");
+        const QImage schlicht = Bild(30, waagrecht, 5, 6);
+        stein.Markieren(true);
+        EXPECT_TRUE(stein.Markiert());
+        const QImage markiert = stein.Bild();
+        ASSERT_EQ(markiert.size(), schlicht.size());
+        int kanten = 0, augen = 0;
+        for (int y = 0; y < schlicht.height(); ++y)
+            for (int x = 0; x < schlicht.width(); ++x) {
+                const QRgb vorher = schlicht.pixel(x, y), nachher = markiert.pixel(x, y);
+                if (vorher == nachher) {
+                    augen += vorher == weiss;
+                    continue;
+                }
+                ASSERT_EQ(vorher, weiss) << x << ", " << y;
+                ASSERT_EQ(nachher, gelb) << x << ", " << y;
+                ++kanten;
+            }
+        // The corners of the outline and the first pixel of the inner frame.
+        for (const QPoint p : {stein.FlaecheObenLinks, stein.FlaecheObenRechts,
+                               stein.SockelUntenLinks, stein.FlaecheObenLinks + QPoint(1, 1)})
+            EXPECT_EQ(markiert.pixel(p), gelb) << p.x() << ", " << p.y();
+        EXPECT_GT(kanten, 4 * 30) << "all edges, not a few pixels";
+        EXPECT_GE(augen, 11 * 12) << "the eleven pips stay white";
+
+        stein.Zeichnen(30, 0, 0, 5, 6, waagrecht);
+        EXPECT_EQ(stein.Bild(), markiert) << "the mark holds through a new drawing";
+        stein.Markieren(false);
+        EXPECT_EQ(stein.Bild(), schlicht);
+    }
+}
+
+// At the fractional ratios 1.25 and 1.5 the stone shows one closed outline: away from the
+// pips, a device pixel is white exactly when the logical pixel it belongs to is white at ratio
+// 1 (logical pixel k covers the device pixels round(k * ratio) .. round((k + 1) * ratio) - 1).
+// And the pips are round with nothing beside them: around each pip, white only within the
+// pip's own white at ratio 1 and one logical pixel around it.
+TEST(SteinBruch, EinGeschlossenerUmrissUndRundeAugenOhneSplitter) {
+    const QRgb weiss = clWhite.rgba();
+    for (const qreal dpr : {1.25, 1.5})
+        for (const int g : {24, 30, 37})
+            for (const bool waagrecht : {true, false}) {
+                const std::string name = "ratio " + std::to_string(dpr) + ", g " +
+                                         std::to_string(g) +
+                                         (waagrecht ? " horizontal" : " vertical");
+                const QImage leer = TStein::BildSchrittweise(g, 0, 0, waagrecht, 1);
+                const QImage mitAugen = TStein::BildSchrittweise(g, 9, 5, waagrecht, 1);
+                const QImage bild = TStein::BildSchrittweise(g, 9, 5, waagrecht, dpr);
+                const int W = leer.width(), H = leer.height();
+                // The pips at ratio 1, each one logical pixel wider all round: where white may
+                // be; two pixels wider: the pip's surroundings.
+                std::vector<QRect> augen;
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        if (mitAugen.pixel(x, y) != weiss || leer.pixel(x, y) == weiss) continue;
+                        auto it = std::find_if(augen.begin(), augen.end(), [&](const QRect& r) {
+                            return r.adjusted(-1, -1, 1, 1).contains(x, y);
+                        });
+                        if (it == augen.end())
+                            augen.emplace_back(x, y, 1, 1);
+                        else
+                            *it |= QRect(x, y, 1, 1);
+                    }
+                ASSERT_EQ(augen.size(), 14u) << name;
+                const auto von = [dpr](int geraet) {
+                    int k = static_cast<int>(geraet / dpr);
+                    while (k > 0 && std::lround(k * dpr) > geraet) --k;
+                    while (std::lround((k + 1) * dpr) <= geraet) ++k;
+                    return k;
+                };
+                int umriss = 0, splitter = 0;
+                for (int dy = 0; dy < bild.height(); ++dy)
+                    for (int dx = 0; dx < bild.width(); ++dx) {
+                        const int x = von(dx), y = von(dy);
+                        if (x >= W || y >= H) continue;
+                        const bool istWeiss = bild.pixel(dx, dy) == weiss;
+                        const auto um = [&](int rand) {
+                            return std::any_of(augen.begin(), augen.end(), [&](const QRect& r) {
+                                return r.adjusted(-rand, -rand, rand, rand).contains(x, y);
+                            });
+                        };
+                        if (!um(2))
+                            umriss += istWeiss != (leer.pixel(x, y) == weiss);
+                        else if (istWeiss && leer.pixel(x, y) != weiss && !um(1))
+                            ++splitter;
+                    }
+                EXPECT_EQ(umriss, 0) << name << ": outline pixels off their logical pixels";
+                EXPECT_EQ(splitter, 0) << name << ": white beside a pip";
+            }
 }
 
 TEST_F(SteinBild, WieSchrittweiseGemaltFuerAlleAugenpaare) {

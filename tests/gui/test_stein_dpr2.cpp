@@ -1,6 +1,7 @@
 // The stone picture on a screen with device pixel ratio 2: geometry stays in logical pixels,
 // the picture has twice the pixels, straight edges become exact 2 x 2 blocks. The offscreen
-// platform is given three screens side by side: ratio 2 (primary), ratio 1 and ratio 1.25.
+// platform is given four screens side by side: ratio 2 (primary), 1, 1.25 and 1.5. Also the
+// bevel panel at the fractional ratios.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "Flaeche.h"
 #include "Plattform.h"
 #include "Spiel.h"
 #include "TStein.h"
@@ -160,6 +163,51 @@ TEST(SteinDpr2, BeiGebrochenemVerhaeltnisNurDieEigeneFlaeche) {
         }
 }
 
+// A lowered bevel in rings of one pixel, as the panel draws it in device pixels at
+// ratios other than 1: shadow on each ring's top row and left column, light on its bottom row
+// and right column, the light ones owning the top-right and bottom-left corners.
+QColor RingPixel(int x, int y, int w, int h, int ringe, const QColor& farbe) {
+    const int i = std::min({x, y, w - 1 - x, h - 1 - y});
+    if (i >= ringe) return farbe;
+    return (y == h - 1 - i || x == w - 1 - i) ? QColor(255, 255, 255) : QColor(128, 128, 128);
+}
+
+// On the screens of ratio 1.25 and 1.5 a bevel of width b is round(b * ratio) rings of one
+// device pixel: its corners are an even diagonal, not a staircase of steps of 1 and 2 device
+// pixels (rings of one logical pixel each at a fractional ratio).
+TEST(SteinDpr2, BevelBeiBruchVerhaeltnissenMitGeradenEcken) {
+    for (const char* name : {"viertel", "halb"}) {
+        QScreen* schirm = Bildschirm(name);
+        ASSERT_NE(schirm, nullptr) << name;
+        const qreal dpr = schirm->devicePixelRatio();
+        for (const int bevel : {4, 1}) {
+            QWidget fenster;
+            fenster.resize(60, 50);
+            TFlaeche p(&fenster);
+            p.Farbe(tavelo::plattform::clMaroon);
+            p.Bevel(bevel, 1);
+            p.setGeometry(0, 0, 40, 30);
+            fenster.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+            fenster.windowHandle()->setScreen(schirm);
+            fenster.move(schirm->geometry().topLeft() + QPoint(50, 50));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return p.devicePixelRatioF() == dpr; })) << name;
+            const QImage bild = p.grab().toImage();
+            const int dw = static_cast<int>(std::lround(40 * dpr));
+            const int dh = static_cast<int>(std::lround(30 * dpr));
+            const int ringe = static_cast<int>(std::lround(bevel * dpr));
+            ASSERT_GE(bild.width(), dw);
+            ASSERT_GE(bild.height(), dh);
+            int falsch = 0;
+            for (int y = 0; y < dh; ++y)
+                for (int x = 0; x < dw; ++x)
+                    falsch += bild.pixelColor(x, y) !=
+                              RingPixel(x, y, dw, dh, ringe, tavelo::plattform::clMaroon);
+            EXPECT_EQ(falsch, 0) << name << " bevel " << bevel;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,7 +223,9 @@ int main(int argc, char** argv) {
         {"name": "einfach", "x": 800, "y": 0, "width": 800, "height": 600,
          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "viertel", "x": 1600, "y": 0, "width": 800, "height": 600,
-         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.25}]})");
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.25},
+        {"name": "halb", "x": 2400, "y": 0, "width": 800, "height": 600,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.5}]})");
     f.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + datei).toLocal8Bit());
     QApplication app(argc, argv);

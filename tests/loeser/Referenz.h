@@ -1,9 +1,14 @@
 // Slow and plain references for the solver tests: boards from the game's generator, a
-// counter that tries every domino at the first free cell, and a check that a cover is one.
+// counter that tries every domino at the first free cell, a check that a cover is one, and the
+// grader's rules written plainly, for the grade and for what each rule alone reaches.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "Einstufung.h"
 
 #include "Generator.h"
 #include "Loeser.h"
@@ -82,5 +87,331 @@ inline bool IstBedeckung(int n, const Zahlengitter& z, const Lagen& lagen) {
             if (belegt[x][y] != 1) return false;
     return true;
 }
+
+// The grading steps once more, the plain way: a list of places and flags, no masks. Only the
+// result is compared; the order in which steps are taken does not change it, since every step
+// stays true when more is known.
+class Referenzstufe {
+public:
+    Referenzstufe(int n, const Zahlengitter& z) : n_(n), w_(n + 1), h_(n + 2) {
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x)
+                for (const Zelle q : {Zelle{x + 1, y}, Zelle{x, y + 1}}) {
+                    if (q.x >= w_ || q.y >= h_) continue;
+                    const int u = z[x][y], v = z[q.x][q.y];
+                    plaetze_.push_back(
+                        {y * w_ + x, q.y * w_ + q.x, SatzIndex(n, std::min(u, v), std::max(u, v))});
+                }
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) zahl_[y * w_ + x] = z[x][y];
+        aus_.assign(plaetze_.size(), false);
+    }
+
+    // Fixes stone k (SatzIndex) at `lage`, which must be one of its places.
+    void Festlegen(int k, Lage lage) {
+        const Zelle q = ZweiteZelle(lage.Anker, lage.Waagrecht);
+        for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)
+            if (plaetze_[p].stein == k && plaetze_[p].z1 == lage.Anker.y * w_ + lage.Anker.x &&
+                plaetze_[p].z2 == q.y * w_ + q.x)
+                Legen(p);
+    }
+
+    // Whether the singles together with the given rules alone, each used as often as it
+    // applies, lay stone k at `lage`.
+    bool Erreicht(const std::vector<Regel>& regeln, int k, Lage lage) {
+        for (;;) {
+            if (benutzt_[k]) {
+                const Platz& q = plaetze_[gelegt_[k]];
+                const Zelle p{q.z1 % w_, q.z1 / w_};
+                return p == lage.Anker && (q.z2 == q.z1 + 1) == lage.Waagrecht;
+            }
+            const int e = Einzeln();
+            if (e < 0) return false;
+            if (e > 0) continue;
+            bool etwas = false;
+            for (const Regel r : regeln) etwas = Anwenden(r) || etwas;
+            if (!etwas) return false;
+        }
+    }
+
+    int Stufe() {
+        int stufe = 1;
+        for (;;) {
+            if (std::all_of(belegt_, belegt_ + w_ * h_, [](bool b) { return b; })) return stufe;
+            const int e = Einzeln();
+            if (e < 0) return 0;
+            if (e > 0) continue;
+            if (Mittel()) {
+                stufe = std::max(stufe, 2);
+            } else if (Schwer()) {
+                stufe = 3;
+            } else {
+                return NurMitProbieren;
+            }
+        }
+    }
+
+private:
+    struct Platz {
+        int z1, z2, stein;
+    };
+
+    bool Lebt(int p) const {
+        const Platz& q = plaetze_[p];
+        return !aus_[p] && !belegt_[q.z1] && !belegt_[q.z2] && !benutzt_[q.stein];
+    }
+    std::vector<int> AnZelle(int z) const {
+        std::vector<int> r;
+        for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)
+            if (Lebt(p) && (plaetze_[p].z1 == z || plaetze_[p].z2 == z)) r.push_back(p);
+        return r;
+    }
+    std::vector<int> VonStein(int k) const {
+        std::vector<int> r;
+        for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)
+            if (Lebt(p) && plaetze_[p].stein == k) r.push_back(p);
+        return r;
+    }
+    void Legen(int p) {
+        gelegt_[plaetze_[p].stein] = p;
+        belegt_[plaetze_[p].z1] = belegt_[plaetze_[p].z2] = true;
+        benutzt_[plaetze_[p].stein] = true;
+    }
+    bool Deckt(int p, int z) const { return plaetze_[p].z1 == z || plaetze_[p].z2 == z; }
+
+    // 1: a single laid, 0: none, -1: a cell or stone without any place.
+    int Einzeln() {
+        for (int z = 0; z < w_ * h_; ++z) {
+            if (belegt_[z]) continue;
+            const auto p = AnZelle(z);
+            if (p.empty()) return -1;
+            if (p.size() == 1) return Legen(p[0]), 1;
+        }
+        for (int k = 0; k < SteinAnzahl(n_); ++k) {
+            if (benutzt_[k]) continue;
+            const auto p = VonStein(k);
+            if (p.empty()) return -1;
+            if (p.size() == 1) return Legen(p[0]), 1;
+        }
+        return 0;
+    }
+
+    bool Nachbar(int a, int b) const {
+        const int ax = a % w_, ay = a / w_, bx = b % w_, by = b / w_;
+        return std::abs(ax - bx) + std::abs(ay - by) == 1;
+    }
+
+    // Whether laying p leaves a neighbouring cell without a place, or two neighbouring cells
+    // with one place each that clash.
+    bool Stoert(int p) {
+        const Platz q = plaetze_[p];
+        Legen(p);
+        bool stoert = false;
+        std::vector<int> einzige;
+        for (int z = 0; z < w_ * h_; ++z) {
+            if (belegt_[z] || !(Nachbar(z, q.z1) || Nachbar(z, q.z2))) continue;
+            const auto an = AnZelle(z);
+            if (an.empty()) stoert = true;
+            if (an.size() == 1) einzige.push_back(an[0]);
+        }
+        for (int a : einzige)
+            for (int b : einzige)
+                if (a != b && (plaetze_[a].stein == plaetze_[b].stein || Deckt(a, plaetze_[b].z1) ||
+                               Deckt(a, plaetze_[b].z2)))
+                    stoert = true;
+        belegt_[q.z1] = belegt_[q.z2] = benutzt_[q.stein] = false;
+        return stoert;
+    }
+
+    bool Mittel() {
+        bool etwas = false;
+        for (const Regel r :
+             {Regel::Ueberschneidung, Regel::Doppelpaar, Regel::Beruehrung, Regel::Zellpaar,
+              Regel::Zahlzaehlung, Regel::Nachbarschaft, Regel::Paritaet})
+            etwas = Anwenden(r) || etwas;
+        return etwas;
+    }
+
+    // One pass of rule r over the board; whether it ruled anything out.
+    bool Anwenden(Regel r) {
+        bool etwas = false;
+        switch (r) {
+            case Regel::Ueberschneidung:
+                for (int k = 0; k < SteinAnzahl(n_); ++k) {  // overlap
+                    if (benutzt_[k]) continue;
+                    const auto p = VonStein(k);
+                    for (int z = 0; z < w_ * h_; ++z)
+                        if (!p.empty() &&
+                            std::all_of(p.begin(), p.end(), [&](int i) { return Deckt(i, z); }))
+                            for (int i : AnZelle(z))
+                                if (plaetze_[i].stein != k) aus_[i] = etwas = true;
+                }
+                break;
+            case Regel::Doppelpaar:
+                for (int z = 0; z < w_ * h_; ++z) {  // a cell of one stone
+                    if (belegt_[z]) continue;
+                    const auto p = AnZelle(z);
+                    if (p.empty() || !std::all_of(p.begin(), p.end(), [&](int i) {
+                            return plaetze_[i].stein == plaetze_[p[0]].stein;
+                        }))
+                        continue;
+                    for (int i : VonStein(plaetze_[p[0]].stein))
+                        if (!Deckt(i, z)) aus_[i] = etwas = true;
+                }
+                break;
+            case Regel::Beruehrung:
+                for (int p = 0; p < static_cast<int>(plaetze_.size());
+                     ++p) {  // meets another's all
+                    if (!Lebt(p)) continue;
+                    for (int k = 0; k < SteinAnzahl(n_); ++k) {
+                        const auto q = VonStein(k);
+                        if (k == plaetze_[p].stein || q.empty()) continue;
+                        if (std::all_of(q.begin(), q.end(), [&](int i) {
+                                return Deckt(i, plaetze_[p].z1) || Deckt(i, plaetze_[p].z2);
+                            }))
+                            aus_[p] = etwas = true;
+                    }
+                }
+                break;
+            case Regel::Zellpaar:  // leaves two cells to one stone that cannot cover both
+                for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)
+                    if (Lebt(p) && Mit(p, [&] { return ZweiZellen(); })) aus_[p] = etwas = true;
+                break;
+            case Regel::Zahlzaehlung:
+                for (int v = 0; v <= n_; ++v)  // cells of a number against the stones carrying it
+                    for (int a = 0; a <= n_; ++a)
+                        for (int b = a + 1; b <= n_; ++b) {
+                            const int s1 = SatzIndex(n_, std::min(v, a), std::max(v, a));
+                            const int s2 = SatzIndex(n_, std::min(v, b), std::max(v, b));
+                            if (benutzt_[s1] || benutzt_[s2]) continue;
+                            const int traegt = 2 + (a == v || b == v);
+                            auto vonPaar = [&](int i) {
+                                return plaetze_[i].stein == s1 || plaetze_[i].stein == s2;
+                            };
+                            std::vector<int> nur, erreicht;
+                            for (int z = 0; z < w_ * h_; ++z) {
+                                if (belegt_[z] || zahl_[z] != v) continue;
+                                const auto an = AnZelle(z);
+                                if (!an.empty() && std::all_of(an.begin(), an.end(), vonPaar))
+                                    nur.push_back(z);
+                                if (std::any_of(an.begin(), an.end(), vonPaar))
+                                    erreicht.push_back(z);
+                            }
+                            auto in = [](const std::vector<int>& m, int z) {
+                                return std::find(m.begin(), m.end(), z) != m.end();
+                            };
+                            for (int i = 0; i < static_cast<int>(plaetze_.size()); ++i) {
+                                if (!Lebt(i)) continue;
+                                const Platz& q = plaetze_[i];
+                                for (const int z : {q.z1, q.z2}) {
+                                    if (zahl_[z] != v) continue;
+                                    if (static_cast<int>(nur.size()) == traegt && vonPaar(i) &&
+                                        !in(nur, z))
+                                        aus_[i] = etwas = true;
+                                    if (static_cast<int>(erreicht.size()) == traegt &&
+                                        !vonPaar(i) && in(erreicht, z))
+                                        aus_[i] = etwas = true;
+                                }
+                            }
+                        }
+                break;
+            case Regel::Nachbarschaft:
+                for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)  // the neighbourhood
+                    if (Lebt(p) && Stoert(p)) aus_[p] = etwas = true;
+                break;
+            case Regel::Paritaet:
+                for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)  // parity
+                    if (Lebt(p) && Mit(p, [&] { return Ungerade(); })) aus_[p] = etwas = true;
+                break;
+            case Regel::Kette: return Schwer();
+            default: break;
+        }
+        return etwas;
+    }
+
+    // Two free cells with several places each, all of one stone, which no place covers both.
+    bool ZweiZellen() const {
+        std::vector<std::vector<int>> eines;  // places of the cells left to one stone, 2 or more
+        for (int z = 0; z < w_ * h_; ++z) {
+            if (belegt_[z]) continue;
+            const auto p = AnZelle(z);
+            if (p.size() >= 2 && std::all_of(p.begin(), p.end(), [&](int i) {
+                    return plaetze_[i].stein == plaetze_[p[0]].stein;
+                }))
+                eines.push_back(p);
+        }
+        for (std::size_t i = 0; i < eines.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j) {
+                if (plaetze_[eines[i][0]].stein != plaetze_[eines[j][0]].stein) continue;
+                if (std::none_of(eines[i].begin(), eines[i].end(), [&](int p) {
+                        return std::find(eines[j].begin(), eines[j].end(), p) != eines[j].end();
+                    }))
+                    return true;
+            }
+        return false;
+    }
+
+    // A place whose stone, laid there, leads by singles alone to a cell or stone without place.
+    bool Schwer() {
+        bool etwas = false;
+        for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)
+            if (Lebt(p) && Mit(p, [&] {
+                    for (;;) {
+                        const int e = Einzeln();
+                        if (e != 1) return e < 0;
+                    }
+                }))
+                aus_[p] = etwas = true;
+        return etwas;
+    }
+
+    // What `frage` says with the stone of p laid; the state is restored afterwards.
+    template <typename Frage>
+    bool Mit(int p, Frage frage) {
+        const std::vector<bool> aus = aus_;
+        bool belegt[110], benutzt[55];
+        std::copy(belegt_, belegt_ + 110, belegt);
+        std::copy(benutzt_, benutzt_ + 55, benutzt);
+        Legen(p);
+        const bool r = frage();
+        aus_ = aus;
+        std::copy(belegt, belegt + 110, belegt_);
+        std::copy(benutzt, benutzt + 55, benutzt_);
+        return r;
+    }
+
+    // Some region of free cells, joined by live places, with an odd number of cells.
+    bool Ungerade() const {
+        std::vector<int> bereich(w_ * h_, -1);
+        for (int start = 0; start < w_ * h_; ++start) {
+            if (belegt_[start] || bereich[start] >= 0) continue;
+            std::vector<int> offen{start};
+            bereich[start] = start;
+            int groesse = 0;
+            while (!offen.empty()) {
+                const int z = offen.back();
+                offen.pop_back();
+                ++groesse;
+                for (int p : AnZelle(z)) {
+                    const int andere = plaetze_[p].z1 == z ? plaetze_[p].z2 : plaetze_[p].z1;
+                    if (bereich[andere] < 0) {
+                        bereich[andere] = start;
+                        offen.push_back(andere);
+                    }
+                }
+            }
+            if (groesse % 2) return true;
+        }
+        return false;
+    }
+
+    int n_, w_, h_;
+    std::vector<Platz> plaetze_;
+    std::vector<bool> aus_;
+    bool belegt_[110]{};
+    bool benutzt_[55]{};
+    int gelegt_[55]{};
+    int zahl_[110]{};
+};
 
 }  // namespace tavelo::test

@@ -107,16 +107,21 @@ TEST_F(LoeserBefehle, Hint) {
     } faelle[] = {
         {{"tipp", eine},
          ExitGut,
-         "Die 0 hat hier nur noch einen freien Nachbarn, der zu einem freien Stein passt: den "
-         "Stein 0|1.\n0,0 1,0\n"},
+         "Die 0 auf B1 hat nur noch einen freien Nachbarn, der zu einem freien Stein passt: dem "
+         "Stein 0|1.\n0,0 1,0\nRegel: ZelleEinzeln\nGrund:\n"},
+        // 0|0 lies where the other solution has it: it only clashes with 1|1.
         {{"tipp", keine},
          ExitFehler,
-         "Diese Stellung lässt sich nicht vollenden: der Stein 0|0 liegt falsch.\n1,1 1,2\n"},
+         "Diese Stellung lässt sich nicht vollenden: Der Stein 0|0 passt nicht zu den anderen "
+         "gelegten Steinen.\n1,1 1,2\nRegel:\nGrund:\n"},
         {{"tipp", zwei},
          ExitGut,
          "Diese Stellung lässt sich auf mehrere Arten vollenden, und kein Stein liegt in allen "
-         "gleich; der Stein 0|0 hat die wenigsten Plätze, einer davon ist hier.\n1,1 1,2\n"},
-        {{"tipp", voll}, ExitGut, "Alle Steine liegen: die Aufgabe ist gelöst.\n\n"},
+         "gleich; der Stein 0|0 hat die wenigsten Plätze, einer davon ist hier.\n1,1 1,2\n"
+         "Regel:\nGrund:\n"},
+        {{"tipp", voll},
+         ExitGut,
+         "Alle Steine liegen: die Aufgabe ist gelöst.\n\nRegel:\nGrund:\n"},
         {{"tipp"}, ExitAufruf, ""},
         {{"tipp", eine, zwei}, ExitAufruf, ""},
         {{"tipp", fehlt}, ExitAufruf, ""},

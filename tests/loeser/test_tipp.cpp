@@ -6,6 +6,7 @@
 #include "Ausschluss.h"
 #include "Eindeutig.h"
 #include "Generator.h"
+#include "Referenz.h"
 #include "Spielzug.h"
 #include "Tipp.h"
 
@@ -51,6 +52,13 @@ void ZellenPassen(const Tipp& t) {
     for (const Zelle z : t.Zellen) EXPECT_TRUE(t.Marken[z.x][z.y]);
 }
 
+// The grade of a rule step: that of its hardest rule.
+int Stufe(const Tipp& t) {
+    int g = 0;
+    for (const Regel r : t.Regeln) g = std::max(g, RegelStufe(r));
+    return g;
+}
+
 // Follows the hints, laying each stone they name, until one of the wanted kind comes.
 Tipp FolgenBis(Spiel& s, auto bedingung) {
     for (int i = 0; i < AlleSteine; ++i) {
@@ -84,7 +92,7 @@ TEST(Tipp, WrongStoneFirst) {
                         EXPECT_FALSE(t.Vollendbar);
                         EXPECT_EQ(t.Stein, (Paar{a, b}));
                         EXPECT_EQ(t.Platz, (Lage{{x, y}, w}));
-                        EXPECT_EQ(t.Satz, "Diese Stellung lässt sich nicht vollenden: der Stein " +
+                        EXPECT_EQ(t.Satz, "Diese Stellung lässt sich nicht vollenden: Der Stein " +
                                               std::to_string(a) + "|" + std::to_string(b) +
                                               " liegt falsch.");
                         ZellenPassen(t);
@@ -107,7 +115,7 @@ TEST(Tipp, RulesUpToTheSolution) {
         Eindeutige(s, f.n, f.stufe, f.saat);
         const Tipp erster = TippBerechnen(s);
         ASSERT_EQ(erster.Art, TippArt::Regel);
-        EXPECT_EQ(RegelStufe(erster.Grund), 1);
+        EXPECT_EQ(Stufe(erster), 1);
         EXPECT_EQ(erster.Satz.rfind("Der Stein ", 0) == 0 || erster.Satz.rfind("Die ", 0) == 0,
                   true)
             << erster.Satz;
@@ -117,9 +125,9 @@ TEST(Tipp, RulesUpToTheSolution) {
             const Tipp t = TippBerechnen(s);
             ASSERT_EQ(t.Art, TippArt::Regel) << i;
             EXPECT_EQ(t.Platz, Loesungsplatz(s, t.Stein)) << t.Satz;
-            staerkste = std::max(staerkste, RegelStufe(t.Grund));
-            if (RegelStufe(t.Grund) > 1) {
-                EXPECT_NE(t.Satz.find(", nachdem "), std::string::npos) << t.Satz;
+            staerkste = std::max(staerkste, Stufe(t));
+            if (Stufe(t) > 1) {
+                EXPECT_NE(t.Satz.find(" kann nur noch "), std::string::npos) << t.Satz;
             }
             Legen(s, t.Stein, t.Platz);
         }
@@ -297,4 +305,124 @@ TEST(Ausschluss, UnderStonesAndAtATaskStart) {
     const Tipp mit = TippBerechnen(s);
     AusschluesseLoeschen(s);
     EXPECT_EQ(TippBerechnen(s).Satz, mit.Satz);
+}
+
+// One small position per rule and case, each found by following the hints of a graded task:
+// the cells lit, the rules named, the cells of the reason and the sentence. The plain rules of
+// Referenz.h confirm that the named rules alone, with the singles, lay the lit stone there.
+TEST(Tipp, SatzJeRegelUndFall) {
+    const struct {
+        const char* name;
+        const char* loesung;
+        const char* stellung;  // line 2, "" for the empty board
+        const char* zellen;
+        const char* regeln;
+        const char* grund;
+        const char* satz;
+    } faelle[] = {
+        {"ZelleEinzeln", "AaBbaeDcAccEDabdbACb", "00Bbae00000000000000", "0,0 0,1", "ZelleEinzeln",
+         "",
+         "Die 0 auf A2 hat nur noch einen freien Nachbarn, der zu einem freien Stein passt: dem "
+         "Stein 0|0."},
+        {"SteinEinzeln", "AaBbaeDcAccEDabdbACb", "", "0,4 1,4", "SteinEinzeln", "",
+         "Der Stein 0|2 passt nur noch hier."},
+        {"Ueberschneidung", "AaBbaeDcAccEDabdbACb", "0000ae00000000000000", "1,1 1,2",
+         "Ueberschneidung", "0,0 0,1",
+         "Der Stein 0|1 kann nur noch hier liegen: Alle Plätze des Steins 0|0 überschneiden sich "
+         "auf A2, also kann kein anderer Stein auf A2 liegen."},
+        {"Beruehrung", "aeAccCDACaDdaBaaBcCd", "", "0,0 1,0", "Beruehrung", "0,2 1,2 2,2 3,2",
+         "Der Stein 2|2 kann nur noch hier liegen: Läge der Stein 2|2 auf B3 und C3, bliebe für "
+         "den Stein 0|2 kein Platz, denn dort berührt 2|2 alle Plätze von 0|2."},
+        {"Doppelpaar", "DaAabdbcAccECaBaDCae", "Da000000000000000000", "2,0 2,1", "Doppelpaar",
+         "3,3 2,4 3,4",
+         "Die 1 auf C1 kann nur noch der Stein 1|3 bedecken: Auf D5 passt nur noch der Stein 1|2, "
+         "also liegt er dort und nirgends sonst."},
+        {"Zellpaar", "DcAdbBDAceCCbaAaBDac", "", "1,0 2,0", "Zellpaar", "1,3 2,3 1,4",
+         "Der Stein 1|3 kann nur noch hier liegen: Läge der Stein 1|3 auf B4 und C4, könnten B1 "
+         "und B5 nur noch den Stein 1|2 aufnehmen, und er kann nicht auf beiden liegen."},
+        {"Nachbarschaft, keine Zelle", "cbBAaCaeCccaceDcadAa", "000000000000000000Aa", "0,4 1,4",
+         "Nachbarschaft", "0,2 0,3",
+         "Die 0 auf A5 kann nur noch der Stein 0|3 bedecken: Läge der Stein 0|2 auf A4 und A5, "
+         "bliebe für A3 kein Stein."},
+        {"Nachbarschaft, derselbe Stein", "acbaAaCCDaDcceaebbad", "", "3,2 3,3", "Nachbarschaft",
+         "0,3 0,4 1,4 2,4 3,4",
+         "Der Stein 1|2 kann nur noch hier liegen: Läge der Stein 1|2 auf B5 und C5, bräuchten A5 "
+         "und D5 beide den Stein 2|3."},
+        {"Nachbarschaft, dieselbe Zelle", "ceDbaaabcdaDCBcaacae", "0000000000aD000000ae", "2,0 3,0",
+         "Nachbarschaft", "0,0 1,0 0,1 1,1",
+         "Der Stein 2|2 kann nur noch hier liegen: Läge der Stein 2|2 auf B1 und C1, bräuchten die "
+         "Steine für A1 und B2 beide die Zelle A2."},
+        {"Zahlzaehlung, nur diese Steine", "aacaDCCCECBecBACcEBcAecFEaEEab",
+         "000000CC0000000000Bc0000Ea0000", "0,0 1,0", "Zahlzaehlung", "4,3",
+         "Der Stein 0|0 kann nur noch hier liegen: Die Zellen A1, B1 und E4 mit der 0 können nur "
+         "noch die Steine 0|0 und 0|4 aufnehmen, und die beiden tragen die 0 genau dreimal; also "
+         "legen sie ihre 0 auf keine andere Zelle."},
+        {"Zahlzaehlung, nur diese Zellen", "aeacDaDDbaccCDadAabb", "ae00Da00000000ad0000",
+         "1,1 2,1", "Zahlzaehlung", "0,1 3,3",
+         "Der Stein 3|3 kann nur noch hier liegen: Die Steine 0|3 und 2|3 können ihre 3 nur noch "
+         "auf A2 und D4 legen, genau so viele Zellen, wie sie die 3 tragen; also bleibt keine "
+         "davon für einen anderen Stein."},
+        {"Paritaet", "DbaEaAbBcaABbCCdaDDd", "00000000ca00000000Dd", "0,1 0,2", "Paritaet",
+         "0,0 1,0 1,1 2,1 3,1 2,2 3,2 2,3",
+         "Der Stein 1|2 kann nur noch hier liegen: Läge der Stein 1|2 auf C3 und C4, bliebe ein "
+         "freier Bereich aus 7 Zellen, und eine ungerade Zahl von Zellen lässt sich nicht mit "
+         "Steinen füllen."},
+        {"Kette bis zu einer Zelle", "cbBBbdABAdcAbeDdaAcc", "", "1,4 2,4", "Kette",
+         "0,0 1,0 0,1 1,1",
+         "Der Stein 1|3 kann nur noch hier liegen: Läge der Stein 1|3 auf A2 und B2, müsste 2|3 "
+         "folgen, und dann bliebe für C5 kein Stein."},
+        {"Kette bis zu einem Stein", "CbaABccaDdAcabaeDBCd", "", "0,0 1,0", "Kette",
+         "0,1 0,2 1,2 3,2 3,3 2,4 3,4",
+         "Der Stein 0|1 kann nur noch hier liegen: Läge der Stein 0|1 auf A3 und B3, müssten 1|1, "
+         "1|3 und 1|2 folgen, und dann bliebe für den Stein 0|2 kein Platz."},
+        {"zwei Regeln", "CaccacbEDdabAdbdDaaa", "0000000000000000Da00", "0,2 1,2",
+         "Ueberschneidung, Zahlzaehlung", "3,2 3,3 3,4",
+         "Die 0 auf A3 kann nur noch der Stein 0|2 bedecken. Zuerst: Alle Plätze des Steins 1|1 "
+         "überschneiden sich auf D4, also kann kein anderer Stein auf D4 liegen. Dann: Die Zellen "
+         "D3, D4 und D5 mit der 1 können nur noch die Steine 0|1 und 1|1 aufnehmen, und die beiden "
+         "tragen die 1 genau dreimal; also legen sie ihre 1 auf keine andere Zelle."},
+        {"viele Schritte", "CbabCdaaaecaACBcDDDb", "", "0,0 1,0",
+         "Ueberschneidung, Beruehrung, Nachbarschaft, Kette", "",
+         "Die 0 auf A1 kann nur noch der Stein 0|3 bedecken, nachdem über mehrere Schritte Plätze "
+         "weggefallen sind (Überschneidung, Berührung, Nachbarschaft, Kette)."},
+    };
+    auto text = [](const auto& zellen) {
+        std::string r;
+        for (const Zelle z : zellen)
+            r += (r.empty() ? "" : " ") + std::to_string(z.x) + "," + std::to_string(z.y);
+        return r;
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Spiel s;
+        Laden(s, std::string(f.loesung) + "\r\n" +
+                     (*f.stellung ? std::string(f.stellung) + "\r\n" : std::string()));
+        const Tipp t = TippBerechnen(s);
+        ASSERT_EQ(t.Art, TippArt::Regel);
+        EXPECT_EQ(text(t.Zellen), f.zellen);
+        std::string regeln;
+        for (const Regel r : t.Regeln)
+            regeln += (regeln.empty() ? "" : ", ") + std::string(RegelName(r));
+        EXPECT_EQ(regeln, f.regeln);
+        EXPECT_EQ(text(t.Grund), f.grund);
+        for (int x = 0; x < GitterSpalten; ++x)
+            for (int y = 0; y < GitterZeilen; ++y)
+                EXPECT_EQ(t.GrundMarken[x][y],
+                          std::find(t.Grund.begin(), t.Grund.end(), Zelle{x, y}) != t.Grund.end());
+        EXPECT_EQ(t.Satz, f.satz);
+
+        test::Referenzstufe ref(s.MaxAugen, s.Zahlen);
+        for (int a = 0; a <= s.MaxAugen; ++a)
+            for (int b = a; b <= s.MaxAugen; ++b)
+                if (s.Stein(a, b).AufDemFeld())
+                    ref.Festlegen(SatzIndex(s.MaxAugen, a, b),
+                                  {s.Stein(a, b).FeldPos, s.Stein(a, b).Waagrecht});
+        // The rule before the last one is needed: the last alone does not get there.
+        if (t.Regeln.size() == 2) {
+            test::Referenzstufe nurLetzte = ref;
+            EXPECT_FALSE(nurLetzte.Erreicht({t.Regeln.back()},
+                                            SatzIndex(s.MaxAugen, t.Stein.a, t.Stein.b), t.Platz));
+        }
+        EXPECT_TRUE(ref.Erreicht(t.Regeln, SatzIndex(s.MaxAugen, t.Stein.a, t.Stein.b), t.Platz));
+    }
 }

@@ -789,20 +789,24 @@ TEST(Hinweise, ShowsANumber) {
     struct Fall {
         int n;
         Liste erwartet;
+        bool gezaehlt;  // false: a number not on the board, which lights nothing
     };
     const Fall faelle[] = {
-        {0, {{0, 0}, {1, 0}, {1, 2}, {2, 3}}},
-        {1, {{0, 3}, {1, 1}, {2, 0}, {2, 1}, {5, 7}}},  // the hidden marker follows Zahlen too
-        {7, {}},
+        {0, {{0, 0}, {1, 0}, {1, 2}, {2, 3}}, true},
+        {1, {{0, 3}, {1, 1}, {2, 0}, {2, 1}, {5, 7}}, true},  // the hidden marker follows Zahlen
+        {3, {}, false},
+        {7, {}, false},  // although a cell off the board still holds 7
     };
     Handbrett b;
+    b.s.Zahlen[6][9] = 7;
     int zaehler = 0;
     for (const Fall& f : faelle)
         for (bool fertig : {false, true}) {
             // Cells beyond this small board keep their initial 0; leave them out of the check.
             b.s.Fertig = fertig;
             const Hinweis h = ZahlZeigen(b.s, f.n);
-            ++zaehler;
+            if (f.gezaehlt) ++zaehler;
+            EXPECT_EQ(b.s.AnzAugen, zaehler) << f.n;
             EXPECT_TRUE(h.Anwenden);
             EXPECT_EQ(h.Haken, f.n);
             Liste brett;
@@ -813,6 +817,5 @@ TEST(Hinweise, ShowsANumber) {
             for (int x = 0; x < GitterSpalten; ++x)
                 for (int y = 0; y < GitterZeilen; ++y)
                     EXPECT_EQ(h.Marken[x][y], b.s.Zahlen[x][y] == f.n);
-            EXPECT_EQ(b.s.AnzAugen, zaehler);
         }
 }

@@ -378,46 +378,57 @@ TEST(Leinwand, DirectlyIntoTheImageAsThroughThePainter) {
     }
 }
 
-// At a fractional ratio the logical pixels' edges lie 1 or 2 device pixels apart; lines of one
-// logical width must still come out equally wide everywhere, across and along the picture.
-TEST(Leinwand, LinesOfOneWidthStayEqualAtFractionalRatios) {
-    for (qreal dpr : {1.25, 1.5}) {
+// At every ratio a line covers exactly the device pixels of the logical pixels it paints,
+// logical pixel k the device pixels round(k * ratio) .. round((k + 1) * ratio) - 1: so lines
+// that touch at ratio 1 touch at every ratio (a frame drawn one pixel inside an outline makes
+// one band, not two lines with a gap), and a slanted line is one closed staircase.
+TEST(Leinwand, LinesCoverExactlyTheirLogicalPixels) {
+    for (qreal dpr : {1.0, 1.25, 1.5, 2.0}) {
         for (int stift : {1, 2}) {
             QImage bild = NeuesBild(40, 40, dpr);
             {
                 Leinwand c(bild);
                 Stift s(c);
                 c.StiftBreite(stift);
-                for (int k = 2; k < 33; k += 5) {   // none clipped at the edge
-                    c.BewegeZu({k, 0});
-                    c.LinieZu({k, 40});   // vertical
-                    c.BewegeZu({0, k + 2});
-                    c.LinieZu({40, k + 2});   // horizontal
-                }
+                c.BewegeZu({3, 1});
+                c.LinieZu({3, 12});  // vertical
+                c.BewegeZu({4, 1});
+                c.LinieZu({4, 12});  // one pixel to its right
+                c.BewegeZu({10, 2});
+                c.LinieZu({36, 2});  // horizontal
+                c.BewegeZu({10, 20});
+                c.LinieZu({30, 36});  // slanted
             }
-            const std::vector<std::string> karte = Karte(bild);
-            std::vector<int> senkrecht, waagrecht;
-            // Runs of black along a row between crossings, and along a column.
-            auto laeufe = [](const std::string& zeile, std::vector<int>& breiten) {
-                int lauf = 0;
-                for (char ch : zeile + '.') {
-                    if (ch == '#') {
-                        ++lauf;
-                    } else if (lauf) {
-                        breiten.push_back(lauf);
-                        lauf = 0;
-                    }
-                }
+            // What the lines paint at ratio 1, logical pixel by logical pixel.
+            QImage logisch = NeuesBild(40, 40, 1);
+            {
+                Leinwand c(logisch);
+                Stift s(c);
+                c.StiftBreite(stift);
+                c.BewegeZu({3, 1});
+                c.LinieZu({3, 12});
+                c.BewegeZu({4, 1});
+                c.LinieZu({4, 12});
+                c.BewegeZu({10, 2});
+                c.LinieZu({36, 2});
+                c.BewegeZu({10, 20});
+                c.LinieZu({30, 36});
+            }
+            const auto von = [dpr](int geraet) {
+                int k = static_cast<int>(geraet / dpr);
+                while (k > 0 && std::lround(k * dpr) > geraet) --k;
+                while (std::lround((k + 1) * dpr) <= geraet) ++k;
+                return k;
             };
-            laeufe(karte[1], senkrecht);   // row 1 lies above the first horizontal line
-            std::string spalte;
-            for (const std::string& z : karte) spalte += z[0];
-            laeufe(spalte, waagrecht);
-            const int soll = static_cast<int>(std::floor(stift * dpr + 1e-9));
-            const std::string name = "ratio " + std::to_string(dpr) + " pen " + std::to_string(stift);
-            ASSERT_FALSE(senkrecht.empty()) << name;
-            for (int b : senkrecht) EXPECT_EQ(b, soll) << name << " (vertical)";
-            for (int b : waagrecht) EXPECT_EQ(b, soll) << name << " (horizontal)";
+            int falsch = 0;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x) {
+                    const int lx = von(x), ly = von(y);
+                    if (lx >= 40 || ly >= 40) continue;
+                    falsch += (bild.pixel(x, y) == clBlack.rgb()) !=
+                              (logisch.pixel(lx, ly) == clBlack.rgb());
+                }
+            EXPECT_EQ(falsch, 0) << "ratio " << dpr << " pen " << stift;
         }
     }
 }

@@ -245,6 +245,7 @@ TEST_F(Werkzeug, VersionOfTheProgram) {
 TEST_F(Werkzeug, DashReadsStandardInput) {
     const std::string eins = Datei("eins.tvl", "BbaAAb\r\n00aA00\r\n");
     const std::string kaputt = Datei("kaputt.tvl", "BbaAAa\r\n");
+    const std::string zwei = Datei("zwei.tvl", "BbaAAb\r\n");  // two solutions, no grade
     struct Fall {
         std::string argumente, vor;
         int code;
@@ -256,6 +257,7 @@ TEST_F(Werkzeug, DashReadsStandardInput) {
         {"zeigen -", "cat '" + eins + "' | ", 0, "Stellung (Zeile 2): 1 Stein auf dem Brett"},
         {"loesungen -", "cat '" + eins + "' | ", 0, "1"},
         {"stufe - <'" + eins + "'", "", 0, "leicht"},
+        {"stufe - <'" + zwei + "'", "", 1, "Die Aufgabe in (Standardeingabe) hat mehr als eine"},
         {"pruefen -", "cat '" + kaputt + "' | ", 1,
          "(Standardeingabe) ist keine gültige Aufgabendatei"},
         {"pruefen - </dev/null", "", 1, "keine Zeile"},
@@ -292,3 +294,32 @@ TEST_F(Werkzeug, OnlyRegularFiles) {
     EXPECT_EQ(l.code, 2);
     EXPECT_TRUE(Enthaelt(l.fehler, "kann nicht geöffnet werden")) << l.fehler;
 }
+
+namespace {
+
+// code and aus-code undo each other; a board the set cannot cover fails with the message.
+TEST_F(Werkzeug, CodeUndAusCode) {
+    const std::string pfad = Datei("f.tvl", "BbaAAb\r\n00aA00\r\n");
+    const Lauf code = Starten({"code", pfad});
+    ASSERT_EQ(code.code, 0) << code.fehler;
+    // Worked example: column 0 holds 1 in every row, column 1 holds 0.
+    EXPECT_EQ(code.aus, "1:111000\n");
+
+    const Lauf datei = Starten({"aus-code", "1:111000"});
+    ASSERT_EQ(datei.code, 0) << datei.fehler;
+    const Befund befund = AufgabePruefen(datei.aus);
+    ASSERT_EQ(befund.art, Befundart::InOrdnung) << befund.grund;
+    EXPECT_FALSE(befund.aufgabe.stellung);
+    EXPECT_EQ(Starten({"code", Datei("g.tvl", datei.aus)}).aus, "1:111000\n");
+
+    const Lauf falsch = Starten({"aus-code", "1:000011"});
+    EXPECT_EQ(falsch.code, 1);
+    EXPECT_EQ(falsch.aus, "");
+    EXPECT_EQ(falsch.fehler,
+              "tavelo-werkzeug aus-code: Diese Zahlen lassen sich nicht mit einem "
+              "vollen Satz belegen.\n");
+    EXPECT_EQ(Starten({"aus-code"}).code, 2);
+    EXPECT_EQ(Starten({"code", (ordner / "fehlt.tvl").string()}).code, 2);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// Small files in the player's data folder: written whole or not at all, and a file that
+// cannot be read kept aside instead of being overwritten. QtCore only.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tavelo {
+
+// The player's data folder for this game (QStandardPaths::AppDataLocation), created when
+// missing. Empty when there is none to be had.
+QString DatenOrdner();
+
+// The file `name` in DatenOrdner(); empty without a data folder. The game keeps two there:
+inline constexpr const char* StatistikName = "statistik.json";
+inline constexpr const char* FortsetzungsName = "letztes-spiel.txt";  // the game to resume
+QString DatenDatei(const char* name);
+
+// Writes `inhalt` to `pfad` through a temporary file in the same folder that replaces it only
+// when complete, so a crash or a full disk leaves the old file as it was. Creates the folder.
+// False when the file cannot be written.
+bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt);
+
+// Reads at most `grenze` bytes of `pfad`; `zuGross` tells that the file is longer. Empty
+// `inhalt` and false when it cannot be opened (a missing file is not an error to the caller).
+bool BegrenztLesen(const QString& pfad, qint64 grenze, QByteArray& inhalt, bool& zuGross);
+
+// Moves the file at `pfad` aside to "<name>.beschaedigt-<date-time>[-k]" in the same folder,
+// a name that does not exist yet, so nothing earlier is replaced. The new path; empty when the
+// file could not be moved (then it is left where it was).
+QString BeiseiteLegen(const QString& pfad);
+
+}  // namespace tavelo

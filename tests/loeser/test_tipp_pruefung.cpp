@@ -1,0 +1,113 @@
+// The hint checked by the plain rules of Referenz.h on many random positions: every rule step
+// names rules that alone, with the singles, lay the lit stone on the lit place.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "Eindeutig.h"
+#include "Generator.h"
+#include "Referenz.h"
+#include "Spielzug.h"
+#include "Tipp.h"
+
+using namespace tavelo;
+
+namespace {
+
+// A random placement: most stones at their solution place, some anywhere they fit.
+void Belegen(Spiel& s, Zufall& z) {
+    const int n = s.MaxAugen;
+    const int wuerfe = z.Ueber(SteinAnzahl(n));
+    for (int i = 0; i < wuerfe; ++i) {
+        const int a = z.Ueber(n + 1), b = a + z.Ueber(n + 1 - a);
+        SteinDaten& st = s.Stein(a, b);
+        if (st.AufDemFeld()) continue;
+        Zelle p = st.LoesungPos;
+        bool w = st.LoesungWaagrecht;
+        if (z.Ueber(4) == 0) p = {z.Ueber(s.Spalten), z.Ueber(s.Zeilen)}, w = z.Ueber(2) == 0;
+        const Zelle q = ZweiteZelle(p, w);
+        if (!s.ImFeld(q) || s.Belegung[p.x][p.y] || s.Belegung[q.x][q.y]) continue;
+        const int u = s.Zahlen[p.x][p.y], v = s.Zahlen[q.x][q.y];
+        if (std::min(u, v) != a || std::max(u, v) != b) continue;
+        AufsFeldSetzen(st, p.x, p.y, w, s.Belegung);
+    }
+}
+
+// Whether the rules the hint names reach its stone, by the plain rules; tallies the names.
+void Pruefen(const Spiel& s, const Tipp& t, std::map<std::string, int>& regeln) {
+    ASSERT_FALSE(t.Regeln.empty());
+    const int n = s.MaxAugen;
+    std::string name;
+    for (const Regel r : t.Regeln) name += std::string(RegelName(r)) + " ";
+    ++regeln[name];
+    test::Referenzstufe ref(n, s.Zahlen);
+    for (int a = 0; a <= n; ++a)
+        for (int b = a; b <= n; ++b)
+            if (s.Stein(a, b).AufDemFeld())
+                ref.Festlegen(SatzIndex(n, a, b), {s.Stein(a, b).FeldPos, s.Stein(a, b).Waagrecht});
+    EXPECT_TRUE(ref.Erreicht(t.Regeln, SatzIndex(n, t.Stein.a, t.Stein.b), t.Platz))
+        << name << t.Satz;
+    // A rule beyond the singles has a reason on the board, unless it took many steps; a single
+    // has none.
+    if (t.Satz.find("über mehrere Schritte") == std::string::npos) {
+        EXPECT_EQ(t.Grund.empty(), RegelStufe(t.Regeln.back()) == 1) << t.Satz;
+    }
+}
+
+}  // namespace
+
+// Positions of three kinds, sizes 3..9 in turn: a board of the designed generator or one with
+// one solution, stones laid at random (some wrong); a graded task with some of its solution's
+// stones laid; and every hint along the way from the empty board of a graded task, each hint's
+// stone laid. TAVELO_TIPP_STELLUNGEN sets how many (default 210).
+TEST(TippPruefung, GenannteRegelnErreichenDenStein) {
+    const char* zahl = std::getenv("TAVELO_TIPP_STELLUNGEN");
+    const int stellungen = zahl ? std::atoi(zahl) : 210;
+    std::map<std::string, int> regeln;
+    int geprueft = 0, zufaellig = 0;
+    for (int i = 0; i < stellungen; ++i) {
+        const int n = 3 + i % 7, art = i / 7 % 3;
+        const auto saat = static_cast<std::uint64_t>(i);
+        SCOPED_TRACE("n=" + std::to_string(n) + " saat=" + std::to_string(saat));
+        Spiel s;
+        s.MaxAugen = n;
+        SpielVorbereiten(s);
+        Zufall z(saat);
+        const int stufe = ErreichbareStufe(n, 2 + i % 2);
+        if (art == 0 && i % 2) {
+            AufgabeErzeugen(s, std::ref(z));
+        } else {
+            ASSERT_EQ(EindeutigeAufgabeErzeugen(s, saat, art == 0 ? 1 : stufe),
+                      art == 0 ? 1 : stufe);
+        }
+        if (art == 2) {
+            for (Tipp t = TippBerechnen(s); t.Art == TippArt::Regel; t = TippBerechnen(s)) {
+                Pruefen(s, t, regeln);
+                ++geprueft;
+                AufsFeldSetzen(s.Stein(t.Stein.a, t.Stein.b), t.Platz.Anker.x, t.Platz.Anker.y,
+                               t.Platz.Waagrecht, s.Belegung);
+            }
+            continue;
+        }
+        ++zufaellig;
+        if (art == 0) {
+            Belegen(s, z);
+        } else {
+            for (int k = z.Ueber(SteinAnzahl(n)); k > 0; --k) {
+                const int a = z.Ueber(n + 1), b = a + z.Ueber(n + 1 - a);
+                SteinDaten& st = s.Stein(a, b);
+                if (!st.AufDemFeld())
+                    AufsFeldSetzen(st, st.LoesungPos.x, st.LoesungPos.y, st.LoesungWaagrecht,
+                                   s.Belegung);
+            }
+        }
+        const Tipp t = TippBerechnen(s);
+        if (t.Art != TippArt::Regel) continue;
+        Pruefen(s, t, regeln);
+        ++geprueft;
+    }
+    for (const auto& [name, anzahl] : regeln) std::printf("  %5d  %s\n", anzahl, name.c_str());
+    std::printf("  %d Stellungen, %d Regelschritte geprüft\n", zufaellig, geprueft);
+    EXPECT_GT(geprueft, stellungen / 2);
+}

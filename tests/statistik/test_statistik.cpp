@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "Statistik.h"
+
+using tavelo::Statistik;
+using tavelo::StatistikEintrag;
+using Zustand = Statistik::Zustand;
+
+namespace {
+
+struct MitOrdner : ::testing::Test {
+    QTemporaryDir ordner;
+    QString pfad = ordner.filePath(QStringLiteral("statistik.json"));
+
+    void Schreiben(const QByteArray& inhalt) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    QByteArray Inhalt(const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList Dateien() { return QDir(ordner.path()).entryList(QDir::Files, QDir::Name); }
+};
+
+// Starts, solves and a shown solution as the game reports them; what the file keeps.
+TEST_F(MitOrdner, ZaehlenNachEinemAblauf) {
+    {
+        Statistik s(pfad);
+        EXPECT_EQ(s.Laden(), Zustand::Neu);
+        EXPECT_EQ(s.Meldung(), QString());
+        s.Begonnen(6, 0);
+        s.Geloest(247'000, 0);
+        s.Geloest(1000, 0);  // the same task once more: counted once
+        s.Begonnen(6, 0);
+        s.LoesungGezeigt();
+        s.Geloest(2000, 0);  // after the solution was shown: not solved
+        s.Begonnen(6, 0);
+        s.Geloest(100'000, 3);
+        s.Begonnen(3, 2);  // begun, then the game ended; resumed, it is not begun again
+        s.Fortgesetzt(3, 2, false);
+        s.Geloest(50'000, 1);
+        s.Begonnen(4, 1);
+        s.Fortgesetzt(4, 1, true);  // its solution had been shown before the game ended
+        s.Geloest(10'000, 0);
+        EXPECT_TRUE(s.Gespeichert());
+    }
+    Statistik s(pfad);
+    ASSERT_EQ(s.Laden(), Zustand::Geladen);
+    const StatistikEintrag& e = s.Eintrag(6, 0);
+    EXPECT_EQ(e.begonnen, 3);
+    EXPECT_EQ(e.geloest, 2);
+    EXPECT_EQ(e.ohneHilfe, 1);
+    EXPECT_EQ(e.bestzeit, 100'000);
+    EXPECT_EQ(e.wenigsteHilfen, 0);
+    EXPECT_EQ(e.zeiten, (std::vector<std::int64_t>{247'000, 100'000}));
+    EXPECT_EQ(e.Median(), 173'500);
+    const StatistikEintrag& d = s.Eintrag(3, 2);
+    EXPECT_EQ(std::tie(d.begonnen, d.geloest, d.ohneHilfe), std::tuple(1, 1, 0));
+    EXPECT_EQ(d.wenigsteHilfen, 1);
+    const StatistikEintrag& v = s.Eintrag(4, 1);
+    EXPECT_EQ(std::tie(v.begonnen, v.geloest), std::tuple(1, 0));
+    EXPECT_EQ(s.Eintrag(6, 1), StatistikEintrag{});
+}
+
+// Only the last 50 times stay; the best time and the fewest aids are of every solved task.
+TEST_F(MitOrdner, DieLetzten50Zeiten) {
+    Statistik s(pfad);
+    s.Laden();
+    for (int i = 0; i < 55; ++i) {
+        s.Begonnen(9, 3);
+        s.Geloest(i == 0 ? 500 : 1000 + i, i == 0 ? 0 : 2);
+    }
+    Statistik t(pfad);
+    ASSERT_EQ(t.Laden(), Zustand::Geladen);
+    const StatistikEintrag& e = t.Eintrag(9, 3);
+    ASSERT_EQ(e.zeiten.size(), 50u);
+    EXPECT_EQ(e.zeiten.front(), 1005);
+    EXPECT_EQ(e.zeiten.back(), 1054);
+    EXPECT_EQ(e.bestzeit, 500);
+    EXPECT_EQ(e.wenigsteHilfen, 0);
+    EXPECT_EQ(e.Median(), 1029);  // (1029 + 1030) / 2, cut
+    EXPECT_EQ(std::tie(e.begonnen, e.geloest, e.ohneHilfe), std::tuple(55, 55, 1));
+}
+
+// A damaged or foreign file is kept aside byte for byte; the statistics start afresh and
+// write a new file.
+TEST_F(MitOrdner, BeschaedigteDateiWirdBeiseitegelegt) {
+    const std::pair<const char*, QByteArray> faelle[] = {
+        {"kein JSON", "Hallo"},
+        {"abgeschnitten", R"({"format": "tavelo-statistik", "version": 1, "eintr)"},
+        {"fremd", R"({"format": "anderes", "version": 1, "eintraege": []})"},
+        {"ohne Version", R"({"format": "tavelo-statistik", "eintraege": []})"},
+        {"negativ", R"({"format": "tavelo-statistik", "version": 1, "eintraege": [{"groesse": 6,
+            "stufe": 0, "begonnen": -1, "geloest": 0, "ohneHilfe": 0, "zeiten": []}]})"},
+        {"mehr geloest als begonnen", R"({"format": "tavelo-statistik", "version": 1,
+            "eintraege": [{"groesse": 6, "stufe": 0, "begonnen": 1, "geloest": 2,
+            "ohneHilfe": 0, "bestzeit": 5, "wenigsteHilfen": 0, "zeiten": [5, 6]}]})"},
+        {"Groesse 10", R"({"format": "tavelo-statistik", "version": 1, "eintraege": [{"groesse":
+            10, "stufe": 0, "begonnen": 1, "geloest": 0, "ohneHilfe": 0, "zeiten": []}]})"},
+        {"doppelt", R"({"format": "tavelo-statistik", "version": 1, "eintraege": [
+            {"groesse": 2, "stufe": 0, "begonnen": 1, "geloest": 0, "ohneHilfe": 0, "zeiten": []},
+            {"groesse": 2, "stufe": 0, "begonnen": 1, "geloest": 0, "ohneHilfe": 0, "zeiten": []}]})"},
+        {"Bruch", R"({"format": "tavelo-statistik", "version": 1.5, "eintraege": []})"},
+        {"binaer", QByteArray("\0\xff\x01{", 4)},
+        {"zu lang", QByteArray(300 * 1024, ' ') + R"({"format": "tavelo-statistik"})"},
+    };
+    for (const auto& [name, inhalt] : faelle) {
+        SCOPED_TRACE(name);
+        for (const QString& f : Dateien()) QFile::remove(ordner.filePath(f));
+        Schreiben(inhalt);
+        Statistik s(pfad);
+        ASSERT_EQ(s.Laden(), Zustand::Beiseitegelegt);
+        EXPECT_FALSE(QFile::exists(pfad));
+        EXPECT_EQ(Inhalt(s.Beiseite()), inhalt);
+        EXPECT_TRUE(s.Beiseite().startsWith(pfad + QStringLiteral(".beschaedigt-")));
+        EXPECT_TRUE(s.Meldung().contains(s.Beiseite())) << s.Meldung().toStdString();
+        EXPECT_EQ(s.Eintrag(6, 0), StatistikEintrag{});
+        s.Begonnen(6, 0);
+        Statistik t(pfad);
+        EXPECT_EQ(t.Laden(), Zustand::Geladen);
+        EXPECT_EQ(t.Eintrag(6, 0).begonnen, 1);
+    }
+    // A second damaged file does not replace the first one kept aside.
+    Schreiben("kaputt 2");
+    Statistik s(pfad);
+    ASSERT_EQ(s.Laden(), Zustand::Beiseitegelegt);
+    EXPECT_EQ(Dateien().size(), 2u);
+}
+
+// A file of a later version is read as far as this layout goes, and never written: counts go
+// on in memory, and the later version finds its file as it left it.
+TEST_F(MitOrdner, DateiEinerNeuerenVersion) {
+    const QByteArray lesbar = R"({"format": "tavelo-statistik", "version": 2, "neu": [1, 2],
+        "eintraege": [{"groesse": 6, "stufe": 1, "begonnen": 4, "geloest": 2, "ohneHilfe": 1,
+        "bestzeit": 61000, "wenigsteHilfen": 0, "zeiten": [61000, 90000], "serie": 3}]})";
+    const QByteArray fremd = R"({"format": "tavelo-statistik", "version": 7, "eintraege": "x"})";
+    for (const QByteArray& inhalt : {lesbar, fremd}) {
+        Schreiben(inhalt);
+        Statistik s(pfad);
+        ASSERT_EQ(s.Laden(), Zustand::NeuereVersion);
+        EXPECT_FALSE(s.Schreibbar());
+        EXPECT_FALSE(s.Meldung().isEmpty());
+        const int vorher = s.Eintrag(6, 1).begonnen;
+        EXPECT_EQ(vorher, inhalt == lesbar ? 4 : 0);
+        s.Begonnen(6, 1);
+        s.Geloest(30'000, 0);
+        EXPECT_EQ(s.Eintrag(6, 1).begonnen, vorher + 1);
+        EXPECT_EQ(s.Eintrag(6, 1).bestzeit, 30'000);
+        s.Leeren();
+        EXPECT_EQ(Inhalt(pfad), inhalt);
+        EXPECT_EQ(Dateien(), QStringList{QStringLiteral("statistik.json")});
+    }
+}
+
+TEST_F(MitOrdner, LeerenSchreibtEineLeereStatistik) {
+    Statistik s(pfad);
+    s.Laden();
+    s.Begonnen(5, 3);
+    s.Geloest(1000, 0);
+    s.Begonnen(5, 3);
+    s.Leeren();
+    s.Geloest(2000, 0);  // begun before the clearing: not counted
+    Statistik t(pfad);
+    ASSERT_EQ(t.Laden(), Zustand::Geladen);
+    EXPECT_EQ(t.Eintrag(5, 3), StatistikEintrag{});
+}
+
+}  // namespace
