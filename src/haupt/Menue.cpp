@@ -81,6 +81,8 @@ Aktion Hilfeseite(int seite) {
     return [seite](THauptfenster& w) { w.MenuHilfeClick(seite); };
 }
 
+// Within a menu every item has its own accelerator letter (after the '&'): with two items on
+// one letter the key only moves between them and chooses neither.
 const std::vector<Zeile>& Leiste() {
     using M = ::Menue;
     static const std::vector<Zeile> zeilen{
@@ -99,7 +101,7 @@ const std::vector<Zeile>& Leiste() {
          Handler(&THauptfenster::MenuSpielWiederClick),
          &M::MenuSpielWieder},
         {Spiel,
-         "Letztes Spiel &fortsetzen",
+         "Letztes Spiel fo&rtsetzen",
          {},
          Handler(&THauptfenster::MenuSpielFortsetzenClick),
          &M::MenuSpielFortsetzen,
@@ -110,9 +112,9 @@ const std::vector<Zeile>& Leiste() {
          Handler(&THauptfenster::MenuSpielLadenClick), &M::MenuSpielLaden},
         {Spiel, "&Speichern in Datei ...", Strg(Qt::Key_S),
          Handler(&THauptfenster::MenuSpielSpeichernClick), &M::MenuSpielSpeichern},
-        {Spiel, "Aufgabe &kopieren", Strg(Qt::Key_C),
+        {Spiel, "Aufgabe k&opieren", Strg(Qt::Key_C),
          Handler(&THauptfenster::MenuSpielKopierenClick), &M::MenuSpielKopieren},
-        {Spiel, "Aufgabe &einfügen", Strg(Qt::Key_V),
+        {Spiel, "Aufgabe einfü&gen", Strg(Qt::Key_V),
          Handler(&THauptfenster::MenuSpielEinfuegenClick), &M::MenuSpielEinfuegen},
         {Spiel, "&Drucken ...", Strg(Qt::Key_P), Handler(&THauptfenster::MenuSpielDruckenClick),
          &M::MenuSpielDrucken},
@@ -130,7 +132,7 @@ const std::vector<Zeile>& Leiste() {
          &M::MenuSpielLoesung},
         {Spiel},
         {Spiel,
-         "&Statistik ...",
+         "Stat&istik ...",
          {},
          Handler(&THauptfenster::MenuSpielStatistikClick),
          &M::MenuSpielStatistik},

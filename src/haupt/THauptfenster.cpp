@@ -165,7 +165,7 @@ void THauptfenster::StartMeldungen() {
 
 void THauptfenster::SpielMerken() {
     const QString pfad = tavelo::DatenDatei(tavelo::FortsetzungsName);
-    if (pfad.isEmpty()) return;
+    if (pfad.isEmpty() || partie_.GemerktesBehalten()) return;
     if (const auto text = partie_.Spielstand())
         tavelo::AtomarSchreiben(pfad, QByteArray::fromStdString(*text));
     else

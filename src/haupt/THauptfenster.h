@@ -104,8 +104,9 @@ public:
     // program calls it once the window is shown.
     void StartMeldungen();
     // Keeps the game for "Letztes Spiel fortsetzen": an open task is written to the data
-    // folder; a solved one, or one whose solution was shown, removes the file. Run when the
-    // window closes and when the desktop session ends.
+    // folder; a solved one, or one whose solution was shown, removes the file; an untouched
+    // task leaves a saved game that can still be taken up as it is. Run when the window closes
+    // and when the desktop session ends.
     void SpielMerken();
 
     // Brings every widget in line with what the change names; no rule of play is applied here.

@@ -143,6 +143,11 @@ std::optional<std::string> Partie::Spielstand() const {
     return SpielstandAlsText(spiel_, verlauf_, {zeit_.Millisekunden(), stufe_, tag_, false});
 }
 
+bool Partie::GemerktesBehalten() const {
+    return fortsetzbar_ && verlauf_.Eintraege().empty() && Hilfen() == 0 &&
+           spiel_.Zwischenstand.empty();
+}
+
 std::optional<Aenderung> Partie::Fortsetzen(std::string_view text, std::string& fehler) {
     if (schliesst_) return std::nullopt;
     Spielbegleitung b;

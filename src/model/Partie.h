@@ -148,6 +148,10 @@ public:
     // The game as a text to take up again later (Spielstand.h); nullopt when there is nothing
     // to take up: the task was solved or its solution shown.
     std::optional<std::string> Spielstand() const;
+    // Whether a saved game waits to be taken up while the task on the board is untouched (no
+    // move, no aid, nothing stored): ending then keeps the saved game rather than trading it
+    // for a task the player has not begun to play.
+    bool GemerktesBehalten() const;
     // Whether a saved game can be taken up ("Letztes Spiel fortsetzen" enabled); the window
     // says so after looking at its file.
     void FortsetzenMoeglich(bool ja) { fortsetzbar_ = ja; }

@@ -184,12 +184,12 @@ TEST_F(Haupt, MenuCaptionsShortcutsAndCheckMarks) {
                                                             ">Schwierig&keit",
                                                             "Aufgabe des &Tages",
                                                             "Aufgabe &wiederholen",
-                                                            "Letztes Spiel &fortsetzen",
+                                                            "Letztes Spiel fo&rtsetzen",
                                                             "-",
                                                             "&Laden aus Datei ...",
                                                             "&Speichern in Datei ...",
-                                                            "Aufgabe &kopieren",
-                                                            "Aufgabe &einfügen",
+                                                            "Aufgabe k&opieren",
+                                                            "Aufgabe einfü&gen",
                                                             "&Drucken ...",
                                                             "-",
                                                             "&Ablegen",
@@ -198,8 +198,20 @@ TEST_F(Haupt, MenuCaptionsShortcutsAndCheckMarks) {
                                                             ">&Felder zeigen mit",
                                                             "Lösung &zeigen",
                                                             "-",
-                                                            "&Statistik ...",
+                                                            "Stat&istik ...",
                                                             "&Ende"}));
+    // One accelerator letter per item of a menu, or the key only moves between the items that
+    // share it (Alt+S, E would no longer end the game).
+    for (QMenu* menue : {m.MenuSpiel, m.MenuZug, m.MenuHilfe}) {
+        std::vector<QChar> buchstaben;
+        for (const QAction* a : menue->actions()) {
+            const qsizetype k = a->text().indexOf(u'&');
+            if (k >= 0) buchstaben.push_back(a->text().at(k + 1).toLower());
+        }
+        std::sort(buchstaben.begin(), buchstaben.end());
+        EXPECT_EQ(std::adjacent_find(buchstaben.begin(), buchstaben.end()), buchstaben.end())
+            << menue->title().toStdString();
+    }
     EXPECT_EQ(Eintraege(m.MenuHilfe),
               (std::vector<QString>{"&Regeln", "&Bedienung", "&Hilfestellungen",
                                     "&Starten, Laden, Speichern", "-", "&Menü \"Spiel\"", "-",

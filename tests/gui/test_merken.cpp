@@ -396,10 +396,35 @@ TEST_F(Merken, AGameEndedOpenIsTakenUpAgainExactlyAsItWas) {
     EXPECT_FALSE(w->Menu().MenuSpielFortsetzen->isEnabled());
 }
 
+// A run that only looked at its new task and ended keeps the game saved before.
+TEST_F(Merken, AnUntouchedTaskLeavesTheSavedGameForTheNextRun) {
+    LegeLoesungen(0, 3);
+    const Zahlengitter zahlen = S().Zahlen;
+    w->close();
+    Fenster();
+    ASSERT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    ASSERT_NE(S().Zahlen, zahlen);
+    w->close();
+    Fenster();
+    ASSERT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    w->Menu().MenuSpielFortsetzen->trigger();
+    EXPECT_EQ(S().Zahlen, zahlen);
+    EXPECT_EQ(w->ZugVerlauf().Stand(), 3u);
+    // Once a move is made in a new task, that task is the one kept.
+    Fenster();
+    LegeLoesungen(0, 1);
+    const Zahlengitter neu = S().Zahlen;
+    w->close();
+    Fenster();
+    w->Menu().MenuSpielFortsetzen->trigger();
+    EXPECT_EQ(S().Zahlen, neu);
+}
+
 TEST_F(Merken, AGameWhoseSolutionWasShownIsNotKept) {
     w->close();
     ASSERT_TRUE(QFile::exists(Datei(FortsetzungsName)));
     Fenster();
+    LegeLoesungen(0, 1);
     w->Menu().MenuSpielLoesung->trigger();
     w->close();
     EXPECT_FALSE(QFile::exists(Datei(FortsetzungsName)));
