@@ -104,7 +104,14 @@ Aufruf BefehlszeileLesen(const QStringList& argumente) {
         QStringLiteral("datei"),
         QStringLiteral("Tavelo-Datei (*.tvl), die zu Beginn geladen wird, wie mit "
                        "\"Laden aus Datei ...\"."),
-        QStringLiteral("[datei]"));
+        QStringLiteral("[datei"));
+    // One argument, a file or a code, described on two lines; the usage line joins the two
+    // halves of its syntax with a blank to "[datei | code]".
+    parser.addPositionalArgument(
+        QStringLiteral("code"),
+        QStringLiteral("Aufgabencode wie 6:0132... statt der Datei, gespielt wie mit "
+                       "\"Aufgabe einfügen\"."),
+        QStringLiteral("| code]"));
 
     Aufruf aufruf;
     const QString hinweis = QStringLiteral("\n\"%1 --help\" zeigt die Aufrufmöglichkeiten.\n")
@@ -131,6 +138,12 @@ Aufruf BefehlszeileLesen(const QStringList& argumente) {
         aufruf.text = QStringLiteral("Nur eine Datei kann geladen werden.") + hinweis;
         return aufruf;
     }
-    if (!dateien.isEmpty()) aufruf.datei = dateien.first();
+    if (!dateien.isEmpty()) {
+        const QString& a = dateien.first();
+        if (a.contains(u':') && !QFileInfo::exists(a))
+            aufruf.code = a;
+        else
+            aufruf.datei = a;
+    }
     return aufruf;
 }

@@ -1,4 +1,4 @@
-// The game's command line: `tavelo-allein [--help] [--version] [DATEI]`. Beyond these the
+// The game's command line: `tavelo-allein [--help] [--version] [DATEI | CODE]`. Beyond these the
 // window system's own options, which QApplication takes away.
 #pragma once
 
@@ -12,7 +12,7 @@
 // What the command line asks for.
 struct Aufruf {
     enum class Art {
-        Spielen,  // start the game, with `datei` loaded when given
+        Spielen,  // start the game, with `datei` loaded or `code` started when given
         Hilfe,    // print `text` to standard output and end successfully
         Version,  // the same
         Fehler,   // print `text` to standard error and end with status 1
@@ -20,6 +20,8 @@ struct Aufruf {
     Art art = Art::Spielen;
     QString text;
     std::optional<QString> datei;
+    // A task code in place of the file: an argument with a ':' that names no existing file.
+    std::optional<QString> code;
 };
 
 // The program's names, set before any application object exists: organisation and

@@ -1,6 +1,7 @@
 #include "Programm.h"
 
 #include <QEvent>
+#include <QSessionManager>
 
 #include <functional>
 #include <utility>
@@ -42,6 +43,25 @@ private:
     std::function<void()> bewegt_;
 };
 
+// Calls `verborgen` whenever `fenster` is hidden, until `besitzer` is freed.
+class Verborgen : public QObject {
+public:
+    Verborgen(QObject* besitzer, QWidget* fenster, std::function<void()> verborgen)
+        : QObject(besitzer), fenster_(fenster), verborgen_(std::move(verborgen)) {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == fenster_ && e->type() == QEvent::Hide) verborgen_();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QObject* fenster_;
+    std::function<void()> verborgen_;
+};
+
 }  // namespace
 
 Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
@@ -75,6 +95,13 @@ Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
     // Below this client size a set of 9 (10 x 11 cells) gets cells under 24 pixels and numbers
     // under 8 pixels (a third of the cell), too small to read; the window stops there.
     haupt->Klient()->setMinimumSize(KleinsterKlient);
+
+    // The play time stands still while the solution is shown, until its window goes.
+    new Verborgen(loesung, loesung, [haupt] { haupt->Sitzung().LoesungGeschlossen(); });
+    // The desktop session ends: the open game is kept for "Letztes Spiel fortsetzen", as when
+    // the window closes, since the program may be ended without a close.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, haupt,
+                     [haupt](QSessionManager&) { haupt->SpielMerken(); });
 
     // A side window left open must not keep the program running once the main window closed.
     QObject::connect(haupt_.get(), &THauptfenster::Geschlossen, &app, &QCoreApplication::quit);

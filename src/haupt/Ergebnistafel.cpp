@@ -60,6 +60,10 @@ Ergebnistafeln TafelnBauen(QWidget* klient) {
     t.AnzRueckLabel = Label(t.Geloest, QString(), 8, 144, 0, 0, 13, false);
     t.AnzTippLabel = Label(t.Geloest, QString(), 8, 168, 0, 0, 13, false);
     t.AnzTippLabel->hide();
+    t.ZeitLabel = Label(t.Geloest, QString(), 8, 192, 0, 0, 13, false);
+    t.ZeitLabel->hide();
+    t.TagLabel = Label(t.Geloest, QString(), 8, 216, 0, 0, 13, false);
+    t.TagLabel->hide();
 
     t.Fertig = Panel(klient, 208, 105);
     t.FertigLabel = Label(t.Fertig, QStringLiteral("Aufgabe beendet "), 4, 8, 200, 33, 24, false);
@@ -77,7 +81,7 @@ Ergebnistafeln TafelnBauen(QWidget* klient) {
 }
 
 void GeloestZeigen(const Ergebnistafeln& t, const tavelo::Ergebnistafel& texte, int links,
-                   int hoehe) {
+                   int klientHoehe) {
     t.AusDateiLabel->setVisible(texte.AusDateiSichtbar);
     const std::array<std::pair<QLabel*, const std::string*>, 4> zeilen{{
         {t.AnzSteineLabel, &texte.AnzSteine},
@@ -89,12 +93,23 @@ void GeloestZeigen(const Ergebnistafeln& t, const tavelo::Ergebnistafel& texte, 
         label->setText(QString::fromStdString(*text));
         label->adjustSize();  // sized to its text
     }
-    const bool tipps = !texte.AnzTipp.empty();
-    t.AnzTippLabel->setText(QString::fromStdString(texte.AnzTipp));
-    t.AnzTippLabel->adjustSize();
-    t.AnzTippLabel->setVisible(tipps);
-    t.Geloest->resize(193, tipps ? 201 : 177);
-    t.Geloest->move(links, (hoehe - t.Geloest->height()) / 2);
+    // The lines shown only when they have a text follow each other from below the fourth
+    // counter, one line of 24 pixels each.
+    int hoehe = 177;
+    const std::array<std::pair<QLabel*, const std::string*>, 3> wahlweise{{
+        {t.AnzTippLabel, &texte.AnzTipp},
+        {t.ZeitLabel, &texte.Zeit},
+        {t.TagLabel, &texte.Tag},
+    }};
+    for (const auto& [label, text] : wahlweise) {
+        label->setText(QString::fromStdString(*text));
+        label->adjustSize();
+        label->move(8, hoehe - 9);
+        label->setVisible(!text->empty());
+        if (!text->empty()) hoehe += 24;
+    }
+    t.Geloest->resize(193, hoehe);
+    t.Geloest->move(links, (klientHoehe - t.Geloest->height()) / 2);
     t.Geloest->show();
 }
 

@@ -21,6 +21,10 @@ struct Ergebnistafeln {
     // Shown only when a hint was taken, below the other four lines; the panel then grows by
     // one line.
     QLabel* AnzTippLabel = nullptr;
+    // The play time of the solved task, and the date of a task of the day, below the counters
+    // when they have a text; the panel grows by one line for each shown.
+    QLabel* ZeitLabel = nullptr;
+    QLabel* TagLabel = nullptr;
     TFlaeche* Fertig = nullptr;
     QLabel* FertigLabel = nullptr;
     QLabel* FertigLabel1 = nullptr;

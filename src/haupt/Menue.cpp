@@ -81,6 +81,8 @@ Aktion Hilfeseite(int seite) {
     return [seite](THauptfenster& w) { w.MenuHilfeClick(seite); };
 }
 
+// Within a menu every item has its own accelerator letter (after the '&'): with two items on
+// one letter the key only moves between them and chooses neither.
 const std::vector<Zeile>& Leiste() {
     using M = ::Menue;
     static const std::vector<Zeile> zeilen{
@@ -89,15 +91,31 @@ const std::vector<Zeile>& Leiste() {
         {Spiel, "Neues Spiel &mit", {}, {}, nullptr, MitBauen},
         {Spiel, "Schwierig&keit", {}, {}, nullptr, StufeBauen},
         {Spiel,
+         "Aufgabe des &Tages",
+         {},
+         Handler(&THauptfenster::MenuSpielTagClick),
+         &M::MenuSpielTag},
+        {Spiel,
          "Aufgabe &wiederholen",
          {},
          Handler(&THauptfenster::MenuSpielWiederClick),
          &M::MenuSpielWieder},
+        {Spiel,
+         "Letztes Spiel fo&rtsetzen",
+         {},
+         Handler(&THauptfenster::MenuSpielFortsetzenClick),
+         &M::MenuSpielFortsetzen,
+         nullptr,
+         [](const tavelo::Menuezustand& z) { return z.Fortsetzen; }},
         {Spiel},
         {Spiel, "&Laden aus Datei ...", Strg(Qt::Key_O),
          Handler(&THauptfenster::MenuSpielLadenClick), &M::MenuSpielLaden},
         {Spiel, "&Speichern in Datei ...", Strg(Qt::Key_S),
          Handler(&THauptfenster::MenuSpielSpeichernClick), &M::MenuSpielSpeichern},
+        {Spiel, "Aufgabe k&opieren", Strg(Qt::Key_C),
+         Handler(&THauptfenster::MenuSpielKopierenClick), &M::MenuSpielKopieren},
+        {Spiel, "Aufgabe einfü&gen", Strg(Qt::Key_V),
+         Handler(&THauptfenster::MenuSpielEinfuegenClick), &M::MenuSpielEinfuegen},
         {Spiel, "&Drucken ...", Strg(Qt::Key_P), Handler(&THauptfenster::MenuSpielDruckenClick),
          &M::MenuSpielDrucken},
         {Spiel},
@@ -113,6 +131,11 @@ const std::vector<Zeile>& Leiste() {
          Handler(&THauptfenster::MenuSpielLoesungClick),
          &M::MenuSpielLoesung},
         {Spiel},
+        {Spiel,
+         "Stat&istik ...",
+         {},
+         Handler(&THauptfenster::MenuSpielStatistikClick),
+         &M::MenuSpielStatistik},
         {Spiel, "&Ende", Strg(Qt::Key_Q), Handler(&THauptfenster::MenuSpielEndeClick),
          &M::MenuSpielEnde},
 

@@ -28,9 +28,13 @@ struct Menue {
     std::array<QAction*, 9> MenuMit{};
     QMenu* MenuSpielStufe = nullptr;
     std::array<QAction*, 4> MenuStufe{};
+    QAction* MenuSpielTag = nullptr;
     QAction* MenuSpielWieder = nullptr;
+    QAction* MenuSpielFortsetzen = nullptr;
     QAction* MenuSpielLaden = nullptr;
     QAction* MenuSpielSpeichern = nullptr;
+    QAction* MenuSpielKopieren = nullptr;
+    QAction* MenuSpielEinfuegen = nullptr;
     QAction* MenuSpielDrucken = nullptr;
     QAction* MenuZwischenAblegen = nullptr;
     QAction* MenuZwischenHolen = nullptr;
@@ -40,6 +44,7 @@ struct Menue {
     // while their items are hidden, so they live on the window; the items only show the text.
     std::array<QShortcut*, 10> FeldKuerzel{};
     QAction* MenuSpielLoesung = nullptr;
+    QAction* MenuSpielStatistik = nullptr;
     QAction* MenuSpielEnde = nullptr;
     QMenu* MenuZug = nullptr;
     QAction* MenuZugRueckgaengig = nullptr;

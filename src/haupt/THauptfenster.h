@@ -8,10 +8,13 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "Anordnung.h"
@@ -19,6 +22,9 @@
 #include "Flaeche.h"
 #include "Menue.h"
 #include "Partie.h"
+#include "Statistik.h"
+#include "Tagesaufgabe.h"
+#include "TStatistikFenster.h"
 
 class Dialoge;
 class TAuswahl;
@@ -29,9 +35,10 @@ class TStein;
 class THauptfenster : public QMainWindow {
     Q_OBJECT
 public:
-    // Builds every component, starts the first task (set size 6, a clock seed) and lays it out
-    // for the start-up client size.
-    THauptfenster();
+    // Builds every component, reads the statistics and looks for a game to resume in the
+    // player's data folder, starts the first task (set size 6, a clock seed) and lays it out
+    // for the start-up client size. `uhr` measures the play time (a steady clock without one).
+    explicit THauptfenster(tavelo::Uhr uhr = {});
     ~THauptfenster() override;
 
     using Menue = ::Menue;
@@ -64,6 +71,8 @@ public:
     QLabel* FertigLabel1() const { return tafeln_.FertigLabel1; }
     QLabel* FertigLabel2() const { return tafeln_.FertigLabel2; }
     QLabel* AnzTippLabel() const { return tafeln_.AnzTippLabel; }
+    QLabel* ZeitLabel() const { return tafeln_.ZeitLabel; }
+    QLabel* TagLabel() const { return tafeln_.TagLabel; }
     // The step hint's sentence, in a panel of the result panels' look over the tray.
     TFlaeche* TippPanel() const { return tafeln_.Tipp; }
     QLabel* TippLabel() const { return tafeln_.TippLabel; }
@@ -84,6 +93,21 @@ public:
     // are handed in (a test's, which must outlive the window); nullptr returns to the own.
     void DialogeSetzen(Dialoge* dialoge) { dialoge_ = dialoge; }
     Dialoge& Dialogfenster();
+
+    // The date "Aufgabe des Tages" takes: the player's calendar day unless a test sets another.
+    void HeuteSetzen(std::function<tavelo::Datum()> heute) { heute_ = std::move(heute); }
+    // The player's statistics, read at creation.
+    tavelo::Statistik& Statistiken() { return *statistik_; }
+    // The window "Statistik" while it is open, nullptr otherwise.
+    TStatistikFenster* StatistikFenster() const { return statistikFenster_; }
+    // Tells the player once what reading the statistics found (a damaged file set aside); the
+    // program calls it once the window is shown.
+    void StartMeldungen();
+    // Keeps the game for "Letztes Spiel fortsetzen": an open task is written to the data
+    // folder; a solved one, or one whose solution was shown, removes the file; an untouched
+    // task leaves a saved game that can still be taken up as it is. Run when the window closes
+    // and when the desktop session ends.
+    void SpielMerken();
 
     // Brings every widget in line with what the change names; no rule of play is applied here.
     void Zeigen(const tavelo::Aenderung& aenderung);
@@ -112,6 +136,15 @@ public:
     // Loads the task file `name` as "Laden aus Datei ..." loads the file chosen, with the same
     // messages: the file named on the command line.
     void DateiOeffnen(const QString& name);
+    // Starts the task of a code (or a task file's text) as loading a file does; a code that
+    // does not read shows its message and changes nothing. "Aufgabe einfügen" and the command
+    // line.
+    void CodeOeffnen(const QString& text);
+    void MenuSpielTagClick();
+    void MenuSpielFortsetzenClick();
+    void MenuSpielKopierenClick();
+    void MenuSpielEinfuegenClick();
+    void MenuSpielStatistikClick();
     void MenuSpielSpeichernClick();
     // Prints the task through the print dialog (see Drucken.h for the page).
     void MenuSpielDruckenClick();
@@ -172,12 +205,16 @@ private:
     void SteinZeichnen(TStein& stein);
     void NachVornBringen(const tavelo::NachVorn& liste);
     void StueckeFreigeben();
+    void FortsetzungPruefen();
 
     tavelo::Partie partie_;
     Anordnung layout_;
     QString dialogOrdner_;
     QString speichernOrdner_;
     Dialoge* dialoge_ = nullptr;  // nullptr: the program's own, made on first use
+    std::function<tavelo::Datum()> heute_;
+    std::unique_ptr<tavelo::Statistik> statistik_;
+    QPointer<TStatistikFenster> statistikFenster_;
 
     Menue menu_;
     // What the menus show since the last change that altered them; none before the first.

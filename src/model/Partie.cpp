@@ -1,5 +1,7 @@
 #include "Partie.h"
 
+#include <chrono>
+
 #include "Ausschluss.h"
 #include "Eindeutig.h"
 #include "Einstufung.h"
@@ -9,7 +11,28 @@
 
 namespace tavelo {
 
-Partie::Partie(Zufall zufall) : zufall_(zufall) {}
+namespace {
+
+std::int64_t SteadyMillisekunden() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+std::string TitelFuer(const std::optional<Datum>& tag) {
+    if (!tag) return "Tavelo allein";
+    return "Tavelo allein \u2013 Aufgabe des Tages vom " + DatumText(*tag);
+}
+
+Partie::Partie(Zufall zufall, Uhr uhr)
+    : zufall_(zufall), zeit_(uhr ? std::move(uhr) : Uhr(SteadyMillisekunden)) {}
+
+int Partie::Hilfen() const {
+    return spiel_.AnzSteine + spiel_.AnzAugen + spiel_.AnzZwischen + spiel_.AnzRueck +
+           spiel_.AnzTipp;
+}
 
 Menuezustand Partie::Menue() const {
     Menuezustand m;
@@ -17,6 +40,7 @@ Menuezustand Partie::Menue() const {
     m.Wiederherstellen = verlauf_.KannWiederherstellen(spiel_);
     m.MaxAugen = spiel_.MaxAugen;
     m.Stufe = stufe_;
+    m.Fortsetzen = fortsetzbar_;
     for (int k = 0; k < 4; ++k) m.StufeMoeglich[k] = k == 0 || StufeMoeglich(spiel_.MaxAugen, k);
     return m;
 }
@@ -52,13 +76,24 @@ Aenderung Partie::Ausgelegt(bool freigeben) {
 
 // A task start, a load or a restored position: markers, numbers, ruled-out marks and stones all
 // drawn anew, so nothing of the previous picture stays.
-Aenderung Partie::Aufgebaut(const Aufbau& aufbau, bool auslegen) {
-    verlauf_.Leeren();
+Aenderung Partie::Aufgestellt(const Aufbau& aufbau, bool auslegen) {
     Aenderung a = Ausgelegt(true);
     a.Aufgebaut = aufbau;
     a.Zahlen = true;
     a.Auslegen = auslegen;
     a.BrettMalen = true;
+    a.Titel = TitelFuer(tag_);
+    return a;
+}
+
+// A new task: no history, the play time from 0, begun in the statistics, no task of the day.
+Aenderung Partie::Aufgebaut(const Aufbau& aufbau, bool auslegen) {
+    verlauf_.Leeren();
+    zeit_.Starten();
+    offen_ = true;
+    tag_.reset();
+    Aenderung a = Aufgestellt(aufbau, auslegen);
+    a.Begonnen = true;
     return a;
 }
 
@@ -93,6 +128,46 @@ Aenderung Partie::Laden(const Aufgabe& aufgabe) {
     return Aufgebaut(aufbau, true);
 }
 
+Aenderung Partie::Tagesaufgabe(Datum heute) {
+    if (schliesst_) return Stand();
+    const Aufbau aufbau = SpielVorbereiten(spiel_);
+    TagesaufgabeErzeugen(spiel_, heute, stufe_);
+    Aenderung a = Aufgebaut(aufbau, false);
+    tag_ = heute;
+    a.Titel = TitelFuer(tag_);
+    return a;
+}
+
+std::optional<std::string> Partie::Spielstand() const {
+    if (!offen_) return std::nullopt;
+    return SpielstandAlsText(spiel_, verlauf_, {zeit_.Millisekunden(), stufe_, tag_, false});
+}
+
+bool Partie::GemerktesBehalten() const {
+    return fortsetzbar_ && verlauf_.Eintraege().empty() && Hilfen() == 0 &&
+           spiel_.Zwischenstand.empty();
+}
+
+std::optional<Aenderung> Partie::Fortsetzen(std::string_view text, std::string& fehler) {
+    if (schliesst_) return std::nullopt;
+    Spielbegleitung b;
+    const Wiederaufnahme w = SpielstandLesen(text, spiel_, verlauf_, b);
+    if (!w.ok) {
+        fehler = w.fehler;
+        return std::nullopt;
+    }
+    stufe_ = b.Stufe;
+    StufeAbgleichen();
+    tag_ = b.Tag;
+    offen_ = !b.LoesungGezeigt;
+    zeit_.Starten(b.Millisekunden);
+    // The game now being played is the one that was saved: taking it up again would go back.
+    fortsetzbar_ = false;
+    Aenderung a = Aufgestellt(w.aufbau, true);
+    a.Menue = Menue();
+    return a;
+}
+
 Aenderung Partie::StufeWaehlen(int stufe) {
     if (schliesst_) return Stand();
     // Only the choice: the next new task is made with it.
@@ -121,6 +196,8 @@ Aenderung Partie::Holen() {
 
 Aenderung Partie::LoesungZeigen() {
     spiel_.Fertig = true;
+    offen_ = false;
+    zeit_.LoesungGezeigt(true);
     Aenderung a = Stand();
     a.Panel = Tafel::Beendet;
     a.LoesungZeigen = true;
@@ -176,8 +253,12 @@ Aenderung Partie::ZugAenderung(const Zug& zug) {
     // highlights stay: where a stone fits and where a number lies are the player's to clear.
     if (tippMarken_) a = MitMarken(a, {}, false);
     if (zug.Geloest) {
+        zeit_.Geloest();
+        offen_ = false;
         a.Panel = Tafel::Geloest;
         a.Texte = zug.Tafel;
+        a.Texte->Zeit = GeloestZeitZeile(zeit_.Millisekunden());
+        if (tag_) a.Texte->Tag = "Aufgabe des Tages " + DatumText(*tag_);
     }
     return a;
 }

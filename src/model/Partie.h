@@ -18,8 +18,11 @@
 #include "Auswahl.h"
 #include "Hinweise.h"
 #include "Spiel.h"
+#include "Spielstand.h"
+#include "Spielzeit.h"
 #include "Spielzug.h"
 #include "Stapel.h"
+#include "Tagesaufgabe.h"
 #include "Tastatur.h"
 #include "Verlauf.h"
 #include "Zufall.h"
@@ -41,6 +44,7 @@ struct Menuezustand {
     int MaxAugen = 6;                     // the item of "Neues Spiel mit" with the check mark
     int Stufe = 0;                        // the item of "Schwierigkeit" with the check mark
     std::array<bool, 4> StufeMoeglich{};  // enabled items of "Schwierigkeit"
+    bool Fortsetzen = false;              // "Letztes Spiel fortsetzen" enabled
     friend bool operator==(const Menuezustand&, const Menuezustand&) = default;
 };
 
@@ -75,12 +79,20 @@ struct Aenderung {
     std::optional<Ergebnistafel> Texte;  // with Panel Geloest
     std::string TippSatz;                // the hint panel shows this; empty: the hint panel goes
     bool LoesungZeigen = false;          // the solution window is asked for
+    // A task start that counts as begun in the statistics, under Menue.MaxAugen and
+    // Menue.Stufe. A resumed game is no new start and leaves it false.
+    bool Begonnen = false;
+    std::optional<std::string> Titel;  // the window title from now on
     Menuezustand Menue{};
 };
 
+// The window title of the designed game, and that of a task of the day.
+std::string TitelFuer(const std::optional<Datum>& tag);
+
 class Partie {
 public:
-    explicit Partie(Zufall zufall = Zufall(0));
+    // `uhr` measures the play time; without one a steady clock does.
+    explicit Partie(Zufall zufall = Zufall(0), Uhr uhr = {});
     Partie(const Partie&) = delete;
     Partie& operator=(const Partie&) = delete;
 
@@ -94,6 +106,13 @@ public:
     Zufall& Zufallsquelle() { return zufall_; }
     int Stufe() const { return stufe_; }
     bool Schliesst() const { return schliesst_; }
+    const Spielzeit& Zeit() const { return zeit_; }
+    // Set for a task of the day.
+    const std::optional<Datum>& Tag() const { return tag_; }
+    // Whether the task is still to be solved: not solved and its solution not shown.
+    bool Offen() const { return offen_; }
+    // The sum of the aid counters, as the statistics count a solved task's aids.
+    int Hilfen() const;
 
     // Whether the board is on the screen (a cell size above 0): the frame keys rest while it is
     // not. The window says so after every layout.
@@ -108,6 +127,8 @@ public:
     Aenderung NeuesSpielMit(int n);           // set size 1..9; other values are ignored
     Aenderung Wiederholen();                  // the same numbers, every stone in the tray
     Aenderung Laden(const Aufgabe& aufgabe);  // a task file that passed AufgabePruefen
+    // The task of the day `heute` for the current set size and difficulty.
+    Aenderung Tagesaufgabe(Datum heute);
     // The difficulty of the next new task: 0 the designed generator, 1..3 a grade; a grade the
     // set size cannot reach is ignored.
     Aenderung StufeWaehlen(int stufe);
@@ -117,8 +138,28 @@ public:
     Aenderung Ablegen();
     Aenderung Holen();
 
-    // "Lösung zeigen": play locked, the ended panel, the solution window asked for.
+    // "Lösung zeigen": play locked, the ended panel, the solution window asked for; the play
+    // time stands still until LoesungGeschlossen.
     Aenderung LoesungZeigen();
+    void LoesungGeschlossen() { zeit_.LoesungGezeigt(false); }
+    // The window was minimised (true) or shown again: the play time stands still meanwhile.
+    void Minimiert(bool ja) { zeit_.Minimiert(ja); }
+
+    // The game as a text to take up again later (Spielstand.h); nullopt when there is nothing
+    // to take up: the task was solved or its solution shown.
+    std::optional<std::string> Spielstand() const;
+    // Whether a saved game waits to be taken up while the task on the board is untouched (no
+    // move, no aid, nothing stored): ending then keeps the saved game rather than trading it
+    // for a task the player has not begun to play.
+    bool GemerktesBehalten() const;
+    // Whether a saved game can be taken up ("Letztes Spiel fortsetzen" enabled); the window
+    // says so after looking at its file.
+    void FortsetzenMoeglich(bool ja) { fortsetzbar_ = ja; }
+    // Takes up the game of `text` exactly where it was: placement, counters, store, marks, play
+    // time, difficulty, day and history, so an undo takes back the last move before the end.
+    // Not a new start. A text that does not read changes nothing and returns nullopt with the
+    // reason in `fehler`.
+    std::optional<Aenderung> Fortsetzen(std::string_view text, std::string& fehler);
     // "Ende": play locked; the window closes itself.
     Aenderung Beenden();
     // The window closes: the frame is forgotten and every later command is ignored.
@@ -158,6 +199,7 @@ private:
     Aenderung Gezeigt(const Hinweis& hinweis);
     Aenderung Ausgelegt(bool freigeben);
     Aenderung Aufgebaut(const Aufbau& aufbau, bool auslegen);
+    Aenderung Aufgestellt(const Aufbau& aufbau, bool auslegen);
     void StufeAbgleichen();
     Menuezustand Menue() const;
 
@@ -168,6 +210,10 @@ private:
     int stufe_ = 0;
     bool schliesst_ = false;
     bool brettAufSchirm_ = false;
+    Spielzeit zeit_;
+    std::optional<Datum> tag_;
+    bool offen_ = true;
+    bool fortsetzbar_ = false;
     // The highlights show the step hint's place: they describe the placement the hint was
     // given for, so the next stone that moves takes them away.
     bool tippMarken_ = false;

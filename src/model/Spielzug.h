@@ -30,6 +30,10 @@ struct Ergebnistafel {
     std::string AnzZwischen;        // "<n> mal Zwischenstand geholt"
     std::string AnzRueck;           // "<n> mal Steine korrigiert"
     std::string AnzTipp;            // "<n> mal Tipp genommen"; empty (line not shown) for 0
+    // Filled by the session, which keeps the time and the day: "in 4:07 min gelöst", and for a
+    // task of the day its date; empty: the line is not shown.
+    std::string Zeit;
+    std::string Tag;
 };
 Ergebnistafel ErgebnisTexte(const Spiel& spiel);
 

@@ -24,7 +24,9 @@ bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt) {
     if (!QDir().mkpath(QFileInfo(pfad).absolutePath())) return false;
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return false;
-    if (datei.write(inhalt) != inhalt.size()) {
+    // The bytes reach the disk before the commit: a write refused there (a full disk, a file
+    // size limit) then cancels, where a commit would put an empty file in the old one's place.
+    if (datei.write(inhalt) != inhalt.size() || !datei.flush()) {
         datei.cancelWriting();
         return false;
     }

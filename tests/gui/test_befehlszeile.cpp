@@ -29,8 +29,15 @@ TEST(Befehlszeile, WasDieArgumenteVerlangen) {
         QStringList argumente;
         Art art;
         std::optional<QString> datei;
+        std::optional<QString> code{};
     };
+    // A name with a colon that exists is a file, one that does not a code.
+    QTemporaryDir ordner;
+    const QString mitDoppelpunkt = ordner.filePath(QStringLiteral("6:0132.tvl"));
+    QFile(mitDoppelpunkt).open(QIODevice::WriteOnly);
     const Fall faelle[] = {
+        {{"6:0132"}, Art::Spielen, std::nullopt, QStringLiteral("6:0132")},
+        {{mitDoppelpunkt}, Art::Spielen, mitDoppelpunkt},
         {{}, Art::Spielen, std::nullopt},
         {{"/tmp/EINS.TVL"}, Art::Spielen, QStringLiteral("/tmp/EINS.TVL")},
         {{"--", "-seltsam.tvl"}, Art::Spielen, QStringLiteral("-seltsam.tvl")},
@@ -46,6 +53,7 @@ TEST(Befehlszeile, WasDieArgumenteVerlangen) {
         const Aufruf a = BefehlszeileLesen(QStringList{"tavelo-allein"} + f.argumente);
         EXPECT_EQ(a.art, f.art);
         EXPECT_EQ(a.datei, f.datei);
+        EXPECT_EQ(a.code, f.code);
         if (f.art == Art::Fehler) {
             EXPECT_TRUE(a.text.contains("tavelo-allein --help"));
         }
@@ -200,9 +208,9 @@ TEST(Befehlszeile, DasProgrammZeigtHilfeUndVersionAufDeutschOhneAnzeigeUndEndet)
 
     const Ergebnis hilfe = Starten({"--help"});
     EXPECT_EQ(hilfe.code, 0);
-    for (const char* teil :
-         {"Aufruf:", "Optionen:", "-h, --help", "Zeigt diese Hilfe an.", "-v, --version",
-          "Zeigt die Versionsnummer an.", "[datei]", "Laden aus Datei ..."}) {
+    for (const char* teil : {"Aufruf:", "Optionen:", "-h, --help", "Zeigt diese Hilfe an.",
+                             "-v, --version", "Zeigt die Versionsnummer an.", "[datei | code]",
+                             "Laden aus Datei ...", "6:0132...", "Aufgabe einfügen"}) {
         SCOPED_TRACE(teil);
         EXPECT_TRUE(hilfe.aus.contains(QString::fromUtf8(teil))) << hilfe.aus.toStdString();
     }

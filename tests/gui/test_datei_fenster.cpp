@@ -69,6 +69,18 @@ TEST_F(Fenster, ShowSolutionShowsTheSolutionWindowBesideTheBoardAndLocksPlay) {
     EXPECT_EQ(w.Stein(0, 0)->parentWidget(), w.Klient());
 }
 
+// The play time stands still while the solution is shown and runs on once its window has
+// gone: "Holen" unlocks play again after the solution was shown.
+TEST_F(Fenster, ThePlayTimeStandsStillWhileTheSolutionWindowIsOpen) {
+    THauptfenster& w = p.Haupt();
+    ASSERT_TRUE(w.Sitzung().Zeit().Laeuft());
+    w.Menu().MenuSpielLoesung->trigger();
+    ASSERT_TRUE(p.Loesung().isVisible());
+    EXPECT_FALSE(w.Sitzung().Zeit().Laeuft());
+    p.Loesung().close();
+    EXPECT_TRUE(w.Sitzung().Zeit().Laeuft());
+}
+
 // The solution window keeps its designed place beside the board when the main window moves
 // and when it changes size (the game stays locked); at a new size it is built anew for the new
 // cell size.

@@ -22,6 +22,7 @@
 #include "Hauptfixture.h"
 #include "Plattform.h"
 #include "Schrift.h"
+#include "Spielzeit.h"
 #include "Stapel.h"
 #include "StapelWoertlich.h"
 #include "TAuswahl.h"
@@ -140,6 +141,27 @@ TEST_F(Haupt, ResultTextsFitTheirBoxesAndPanels) {
         w.AnzZwischenLabel()->adjustSize();
         EXPECT_LE(w.AnzZwischenLabel()->geometry().right(), w.GeloestPanel()->width() - 3);
     }
+    // With every line that shows only when it applies: the hint count, the longest play time
+    // below 1000 hours, the day of the widest date; the panel holds them all.
+    Ergebnistafel texte = ErgebnisTexte(w.Zustand());
+    texte.AusDateiSichtbar = true;
+    texte.AnzTipp = "999 mal Tipp genommen";
+    texte.Zeit = GeloestZeitZeile(((999 * 60 + 59) * 60 + 59) * std::int64_t{1000});
+    texte.Tag = "Aufgabe des Tages 28.08.2028";
+    Aenderung a = w.Sitzung().Stand();
+    a.Panel = Tafel::Geloest;
+    a.Texte = texte;
+    w.Zeigen(a);
+    for (QLabel* l : {w.AnzTippLabel(), w.ZeitLabel(), w.TagLabel()}) {
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_FALSE(l->isHidden());
+        EXPECT_LE(l->geometry().right(), w.GeloestPanel()->width() - 3);
+        EXPECT_LE(l->geometry().bottom(), w.GeloestPanel()->height() - 3);
+        EXPECT_GE(l->y(), w.AnzRueckLabel()->geometry().bottom());
+    }
+    EXPECT_EQ(w.GeloestPanel()->height(), 177 + 3 * 24);
+    EXPECT_LT(w.AnzTippLabel()->geometry().bottom(), w.ZeitLabel()->y());
+    EXPECT_LT(w.ZeitLabel()->geometry().bottom(), w.TagLabel()->y());
 }
 
 // The menu as a table of captions; "-" is a separator, ">" opens a submenu.
@@ -157,12 +179,39 @@ TEST_F(Haupt, MenuCaptionsShortcutsAndCheckMarks) {
     for (QAction* a : w.menuBar()->actions()) leiste.push_back(a->text());
     EXPECT_EQ(leiste, (std::vector<QString>{"&Spiel", "&Zug", "&Hilfe"}));
 
-    EXPECT_EQ(
-        Eintraege(m.MenuSpiel),
-        (std::vector<QString>{"&Neue Aufgabe", ">Neues Spiel &mit", ">Schwierig&keit",
-                              "Aufgabe &wiederholen", "-", "&Laden aus Datei ...",
-                              "&Speichern in Datei ...", "&Drucken ...", "-", "&Ablegen", "&Holen",
-                              "-", ">&Felder zeigen mit", "Lösung &zeigen", "-", "&Ende"}));
+    EXPECT_EQ(Eintraege(m.MenuSpiel), (std::vector<QString>{"&Neue Aufgabe",
+                                                            ">Neues Spiel &mit",
+                                                            ">Schwierig&keit",
+                                                            "Aufgabe des &Tages",
+                                                            "Aufgabe &wiederholen",
+                                                            "Letztes Spiel fo&rtsetzen",
+                                                            "-",
+                                                            "&Laden aus Datei ...",
+                                                            "&Speichern in Datei ...",
+                                                            "Aufgabe k&opieren",
+                                                            "Aufgabe einfü&gen",
+                                                            "&Drucken ...",
+                                                            "-",
+                                                            "&Ablegen",
+                                                            "&Holen",
+                                                            "-",
+                                                            ">&Felder zeigen mit",
+                                                            "Lösung &zeigen",
+                                                            "-",
+                                                            "Stat&istik ...",
+                                                            "&Ende"}));
+    // One accelerator letter per item of a menu, or the key only moves between the items that
+    // share it (Alt+S, E would no longer end the game).
+    for (QMenu* menue : {m.MenuSpiel, m.MenuZug, m.MenuHilfe}) {
+        std::vector<QChar> buchstaben;
+        for (const QAction* a : menue->actions()) {
+            const qsizetype k = a->text().indexOf(u'&');
+            if (k >= 0) buchstaben.push_back(a->text().at(k + 1).toLower());
+        }
+        std::sort(buchstaben.begin(), buchstaben.end());
+        EXPECT_EQ(std::adjacent_find(buchstaben.begin(), buchstaben.end()), buchstaben.end())
+            << menue->title().toStdString();
+    }
     EXPECT_EQ(Eintraege(m.MenuHilfe),
               (std::vector<QString>{"&Regeln", "&Bedienung", "&Hilfestellungen",
                                     "&Starten, Laden, Speichern", "-", "&Menü \"Spiel\"", "-",
@@ -186,7 +235,8 @@ TEST_F(Haupt, MenuCaptionsShortcutsAndCheckMarks) {
     const std::vector<std::pair<QAction*, QString>> standard = {
         {m.MenuSpielNeu, "Strg+N"},       {m.MenuSpielLaden, "Strg+O"},
         {m.MenuSpielSpeichern, "Strg+S"}, {m.MenuSpielDrucken, "Strg+P"},
-        {m.MenuSpielEnde, "Strg+Q"},      {m.MenuHilfeRegel, "F1"}};
+        {m.MenuSpielEnde, "Strg+Q"},      {m.MenuHilfeRegel, "F1"},
+        {m.MenuSpielKopieren, "Strg+C"},  {m.MenuSpielEinfuegen, "Strg+V"}};
     for (const auto& [aktion, text] : standard) {
         SCOPED_TRACE(aktion->text().toStdString());
         EXPECT_EQ(aktion->shortcut().toString(QKeySequence::NativeText), text);
@@ -675,7 +725,8 @@ TEST_F(Haupt, ASolvedGameKeepsItsResultPanelWhenResized) {
     Klient(640, 400);
     EXPECT_TRUE(s.Fertig);
     EXPECT_FALSE(w.GeloestPanel()->isHidden());
-    EXPECT_EQ(w.GeloestPanel()->pos(), QPoint(w.Layout().VorratLinks, (400 - 177) / 2));
+    // Four counters and the time line.
+    EXPECT_EQ(w.GeloestPanel()->pos(), QPoint(w.Layout().VorratLinks, (400 - 201) / 2));
     EXPECT_EQ(w.AnzRueckLabel()->text(), zeile);
     EXPECT_EQ(w.Stein(alle.back().a, alle.back().b)->parentWidget(), w.FeldRand());
 }

@@ -121,7 +121,8 @@ TEST_F(Hilfen, TheResultPanelShowsTheHintLineOnlyWhenHintsWereTaken) {
         ASSERT_TRUE(S().Fertig);
         ASSERT_FALSE(w.GeloestPanel()->isHidden());
         EXPECT_EQ(w.AnzTippLabel()->isHidden(), !mitTipp);
-        EXPECT_EQ(w.GeloestPanel()->height(), mitTipp ? 201 : 177);
+        // The time line below it in both cases.
+        EXPECT_EQ(w.GeloestPanel()->height(), mitTipp ? 225 : 201);
         if (mitTipp) {
             EXPECT_EQ(w.AnzTippLabel()->text(), QStringLiteral("1 mal Tipp genommen"));
         }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "Ablage.h"
 #include "Statistik.h"
 
 using tavelo::Statistik;
@@ -170,6 +175,26 @@ TEST_F(MitOrdner, LeerenSchreibtEineLeereStatistik) {
     Statistik t(pfad);
     ASSERT_EQ(t.Laden(), Zustand::Geladen);
     EXPECT_EQ(t.Eintrag(5, 3), StatistikEintrag{});
+}
+
+// A write the disk refuses (here a file size limit of 0, in a child process, with SIGXFSZ
+// ignored as the game does) leaves the old file as it was and reports the failure.
+TEST_F(MitOrdner, ARefusedWriteKeepsTheOldFile) {
+    Schreiben("alt");
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit null{0, 0};
+        setrlimit(RLIMIT_FSIZE, &null);
+        _exit(tavelo::AtomarSchreiben(pfad, QByteArray(100, 'x')) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write reported success";
+    EXPECT_EQ(Inhalt(pfad), "alt");
+    EXPECT_EQ(Dateien(), QStringList{QStringLiteral("statistik.json")});
 }
 
 }  // namespace

@@ -212,7 +212,8 @@ TEST(EchtesSpiel, LoadedTaskPlayedToTheEndWithThePointerShowsTheResultPanel) {
         const QImage bild = schirm.Bild(fenster);
         const QRect rechts(feld.x() + 3 * g, 0, bild.width() - feld.x() - 3 * g, bild.height());
         const QRect r = OlivRechteck(bild, rechts);
-        if (r.size() != QSize(191, 175)) return false;
+        // Inside its bevel: four counters and the play time.
+        if (r.size() != QSize(191, 199)) return false;
         int gelb = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x) gelb += IstGelb(bild.pixel(x, y));

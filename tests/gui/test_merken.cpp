@@ -1,0 +1,455 @@
+// What the game keeps and shares, through the main window: task codes on the clipboard, the
+// task of the day, the play time on the result panel, the statistics, and the game kept at the
+// end and taken up again. Each test gets a data folder of its own and a clock it moves itself.
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Ablage.h"
+#include "Aufgabencode.h"
+#include "Dialoge.h"
+#include "Spielstand.h"
+#include "Statistik.h"
+#include "Tagesaufgabe.h"
+#include "THauptfenster.h"
+#include "TMarke.h"
+#include "TStatistikFenster.h"
+#include "TStein.h"
+
+using namespace tavelo;
+
+namespace {
+
+// Answers no file dialog; keeps the messages shown.
+class Probedialoge : public Dialoge {
+public:
+    std::optional<QString> SpeichernName(const QString&) override { return std::nullopt; }
+    std::optional<QString> LadenName(const QString&) override { return std::nullopt; }
+    void Fehler(const QString& text) override { fehler << text; }
+    QStringList fehler;
+};
+
+// The player's data folder pointed at a fresh temporary folder before any window reads it.
+struct EigenerOrdner {
+    EigenerOrdner() { qputenv("XDG_DATA_HOME", ordner.path().toUtf8()); }
+    QTemporaryDir ordner;
+};
+
+class Merken : public ::testing::Test {
+protected:
+    Merken() { Fenster(); }
+
+    // A new main window on the same data folder and clock (the old one is destroyed first).
+    THauptfenster& Fenster() {
+        w.reset();
+        w = std::make_unique<THauptfenster>([this] { return jetzt; });
+        w->Zufallsquelle() = Zufall(20261230);
+        w->DialogeSetzen(&dialoge);
+        w->Klient()->resize(749, 434);
+        w->FormResize();
+        return *w;
+    }
+
+    Spiel& S() { return w->Sitzung().Zustand(); }
+
+    void RahmenAuf(Zelle anker, bool waagrecht) {
+        AuswahlDaten& a = w->Sitzung().Auswahl();
+        ASSERT_TRUE(a.Setzen(S(), anker.x, anker.y, waagrecht));
+        a.Sichtbar = true;
+        w->Zeigen(w->Sitzung().Stand());
+    }
+
+    // Lays the stones of the set, in set order from the `ab`-th on, on their solution places
+    // through the frame, as the player would; `bis` stones in all (-1: every stone).
+    void LegeLoesungen(int ab = 0, int bis = -1) {
+        int k = 0;
+        for (int a = 0; a <= S().MaxAugen; ++a)
+            for (int b = a; b <= S().MaxAugen; ++b, ++k) {
+                if (k < ab || (bis >= 0 && k >= bis)) continue;
+                const SteinDaten& d = S().Stein(a, b);
+                if (d.FeldPos == d.LoesungPos && d.Waagrecht == d.LoesungWaagrecht) continue;
+                // A stone elsewhere goes back first, so the frame finds its cells free.
+                if (d.AufDemFeld()) w->Zeigen(w->Sitzung().Zuruecknehmen({a, b}));
+                RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
+                w->AClick();
+            }
+    }
+
+    QString Datei(const char* name) { return DatenDatei(name); }
+
+    EigenerOrdner ordner;
+    std::int64_t jetzt = 1000;
+    Probedialoge dialoge;
+    std::unique_ptr<THauptfenster> w;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Task codes
+
+TEST_F(Merken, CopyAndPasteCarryTheTaskThroughTheClipboard) {
+    const Zahlengitter zahlen = S().Zahlen;
+    w->Menu().MenuSpielKopieren->trigger();
+    const QString code = QGuiApplication::clipboard()->text();
+    // Exactly the code, with nothing around it: other programs of this puzzle read it as is.
+    EXPECT_EQ(code.toStdString(), AufgabeAlsCode(S()));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^6:[0-6]{56}$")).match(code).hasMatch())
+        << code.toStdString();
+
+    // Another task of another size, with a stone laid and an aid taken.
+    w->Menu().MenuMit[2]->trigger();
+    LegeLoesungen(0, 1);
+    w->Menu().MenuFeld[1]->trigger();
+    ASSERT_EQ(S().AnzAugen, 1);
+
+    w->Menu().MenuSpielEinfuegen->trigger();
+    EXPECT_TRUE(dialoge.fehler.isEmpty()) << dialoge.fehler.join('\n').toStdString();
+    EXPECT_EQ(S().MaxAugen, 6);
+    EXPECT_TRUE(w->Menu().MenuMit[5]->isChecked());
+    EXPECT_EQ(S().Zahlen, zahlen);
+    EXPECT_EQ(w->Marke(6, 7)->text(), QString::number(zahlen[6][7]));
+    EXPECT_EQ(S().AnzAugen, 0);
+    EXPECT_FALSE(S().Fertig);
+    for (int a = 0; a <= 6; ++a)
+        for (int b = a; b <= 6; ++b) EXPECT_FALSE(S().Stein(a, b).AufDemFeld()) << a << b;
+    // The solver's cover stands as the solution: laying it solves the board.
+    LegeLoesungen();
+    EXPECT_FALSE(w->GeloestPanel()->isHidden());
+}
+
+TEST_F(Merken, ACodeThatDoesNotReadShowsItsMessageAndChangesNothing) {
+    struct Fall {
+        const char* name;
+        QString text;
+        std::string meldung;  // empty: any message
+    };
+    const std::vector<Fall> faelle{
+        {"too short", QStringLiteral("6:0123"), {}},
+        {"number above the set", QStringLiteral("1:000112"), {}},
+        {"not coverable", QStringLiteral("1:000000"), std::string(NichtBelegbar)},
+        {"no code at all", QStringLiteral("Hallo"), {}},
+        {"empty clipboard", QString(), {}},
+    };
+    LegeLoesungen(0, 2);
+    const Zahlengitter zahlen = S().Zahlen;
+    const Zelle liegt = S().Stein(0, 0).FeldPos;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dialoge.fehler.clear();
+        QGuiApplication::clipboard()->setText(f.text);
+        w->Menu().MenuSpielEinfuegen->trigger();
+        ASSERT_EQ(dialoge.fehler.size(), 1);
+        EXPECT_FALSE(dialoge.fehler.front().isEmpty());
+        if (!f.meldung.empty()) {
+            EXPECT_EQ(dialoge.fehler.front().toStdString(), f.meldung);
+        }
+        EXPECT_EQ(S().MaxAugen, 6);
+        EXPECT_EQ(S().Zahlen, zahlen);
+        EXPECT_EQ(S().Stein(0, 0).FeldPos, liegt);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The task of the day
+
+TEST_F(Merken, TheDayTaskItemStartsTheTaskOfTheInjectedDateWithItsTitle) {
+    w->HeuteSetzen([] { return Datum{2026, 12, 30}; });
+    w->Menu().MenuStufe[2]->trigger();
+    w->Menu().MenuSpielTag->trigger();
+    EXPECT_EQ(w->windowTitle(),
+              QString::fromUtf8("Tavelo allein – Aufgabe des Tages vom 30.12.2026"));
+
+    Spiel erwartet;
+    erwartet.MaxAugen = 6;
+    SpielVorbereiten(erwartet);
+    EXPECT_EQ(TagesaufgabeErzeugen(erwartet, {2026, 12, 30}, 2), 2);
+    EXPECT_EQ(S().Zahlen, erwartet.Zahlen);
+    // The same date again gives the same task; another date another.
+    w->Menu().MenuSpielTag->trigger();
+    EXPECT_EQ(S().Zahlen, erwartet.Zahlen);
+    w->HeuteSetzen([] { return Datum{2026, 12, 31}; });
+    w->Menu().MenuSpielTag->trigger();
+    EXPECT_NE(S().Zahlen, erwartet.Zahlen);
+    EXPECT_EQ(w->windowTitle(),
+              QString::fromUtf8("Tavelo allein – Aufgabe des Tages vom 31.12.2026"));
+
+    // Solved, the result panel names the day too; its lines stay inside the panel.
+    LegeLoesungen();
+    ASSERT_FALSE(w->GeloestPanel()->isHidden());
+    EXPECT_FALSE(w->TagLabel()->isHidden());
+    EXPECT_EQ(w->TagLabel()->text(), QStringLiteral("Aufgabe des Tages 31.12.2026"));
+    EXPECT_LE(w->TagLabel()->geometry().bottom(), w->GeloestPanel()->height() - 3);
+    EXPECT_LE(w->TagLabel()->geometry().right(), w->GeloestPanel()->width() - 3);
+    EXPECT_GE(w->TagLabel()->y(), w->ZeitLabel()->geometry().bottom());
+
+    // The next other task start brings the designed title back.
+    w->Menu().MenuSpielNeu->trigger();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Tavelo allein"));
+    LegeLoesungen();
+    EXPECT_TRUE(w->TagLabel()->isHidden());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Play time and statistics
+
+TEST_F(Merken, TheTimeLineShowsOnSolvingAndTheTimeStandsStillWhileMinimised) {
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->Menu().MenuSpielNeu->trigger();
+    jetzt += 60'000;
+    w->setWindowState(Qt::WindowMinimized);
+    jetzt += 100'000;  // not counted
+    w->setWindowState(Qt::WindowNoState);
+    jetzt += 187'000;
+    LegeLoesungen();
+    ASSERT_FALSE(w->GeloestPanel()->isHidden());
+    EXPECT_EQ(w->Sitzung().Zeit().Millisekunden(), 247'000);
+    EXPECT_FALSE(w->ZeitLabel()->isHidden());
+    EXPECT_EQ(w->ZeitLabel()->text(), QString::fromUtf8("in 4:07 min gelöst"));
+    EXPECT_TRUE(w->AnzTippLabel()->isHidden());
+    // The panel grows by the one line and holds it.
+    EXPECT_EQ(w->GeloestPanel()->height(), 201);
+    EXPECT_LE(w->ZeitLabel()->geometry().bottom(), w->GeloestPanel()->height() - 3);
+    // Solved, the time stops.
+    jetzt += 50'000;
+    EXPECT_EQ(w->Sitzung().Zeit().Millisekunden(), 247'000);
+
+    const StatistikEintrag& e = w->Statistiken().Eintrag(6, 0);
+    EXPECT_EQ(e.geloest, 1);
+    EXPECT_EQ(e.bestzeit, 247'000);
+}
+
+TEST_F(Merken, StatisticsCountStartsSolvesAndShownSolutionsAndShowTheChosenRow) {
+    // The first task of the window counts as begun.
+    EXPECT_EQ(w->Statistiken().Eintrag(6, 0).begonnen, 1);
+    jetzt += 90'000;
+    LegeLoesungen();  // solved without aids
+    w->Menu().MenuSpielWieder->trigger();
+    w->Menu().MenuSpielLoesung->trigger();  // not solved
+    w->Menu().MenuMit[2]->trigger();
+    w->Menu().MenuStufe[1]->trigger();
+    w->Menu().MenuSpielNeu->trigger();
+    jetzt += 30'000;
+    w->Menu().MenuZugTipp->trigger();
+    ASSERT_EQ(S().AnzTipp, 1);
+    LegeLoesungen();  // solved with one aid
+
+    const StatistikEintrag& sechs = w->Statistiken().Eintrag(6, 0);
+    EXPECT_EQ(sechs.begonnen, 2);
+    EXPECT_EQ(sechs.geloest, 1);
+    EXPECT_EQ(sechs.ohneHilfe, 1);
+    EXPECT_EQ(sechs.zeiten, (std::vector<std::int64_t>{90'000}));
+    // Size 3: the random task of the size change, then one of grade 1.
+    EXPECT_EQ(w->Statistiken().Eintrag(3, 0).begonnen, 1);
+    const StatistikEintrag& drei = w->Statistiken().Eintrag(3, 1);
+    EXPECT_EQ(drei.begonnen, 1);
+    EXPECT_EQ(drei.geloest, 1);
+    EXPECT_EQ(drei.ohneHilfe, 0);
+    EXPECT_EQ(drei.wenigsteHilfen, 1);
+    EXPECT_EQ(drei.zeiten, (std::vector<std::int64_t>{30'000}));
+
+    // The same counts stand in the file.
+    Statistik gelesen(Statistik::StandardPfad());
+    EXPECT_EQ(gelesen.Laden(), Statistik::Zustand::Geladen);
+    EXPECT_EQ(gelesen.Eintrag(6, 0), sechs);
+    EXPECT_EQ(gelesen.Eintrag(3, 1), drei);
+
+    w->Menu().MenuSpielStatistik->trigger();
+    TStatistikFenster* f = w->StatistikFenster();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Groesse(), 3);
+    EXPECT_EQ(f->Stufe(), 1);
+    f->close();
+}
+
+TEST_F(Merken, ADamagedStatisticsFileIsToldOnceAtTheStart) {
+    w.reset();
+    QFile datei(Statistik::StandardPfad());
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("{kaputt");
+    datei.close();
+    Fenster();
+    w->StartMeldungen();
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler.front().contains(QString::fromUtf8("beschädigt")));
+    EXPECT_EQ(w->Statistiken().Stand(), Statistik::Zustand::Beiseitegelegt);
+    EXPECT_TRUE(QFile::exists(w->Statistiken().Beiseite()));
+    // Started afresh with the window's first task.
+    EXPECT_EQ(w->Statistiken().Eintrag(6, 0).begonnen, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ending and taking the game up again
+
+TEST_F(Merken, AGameEndedOpenIsTakenUpAgainExactlyAsItWas) {
+    EXPECT_FALSE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    w->Menu().MenuMit[4]->trigger();
+    w->Menu().MenuStufe[2]->trigger();
+    w->HeuteSetzen([] { return Datum{2026, 12, 30}; });
+    w->Menu().MenuSpielTag->trigger();
+    LegeLoesungen(0, 4);
+    w->Menu().MenuZwischenAblegen->trigger();
+    LegeLoesungen(4, 6);
+    // A stone taken back, a pair marked, a hint taken, a number shown.
+    w->Zeigen(w->Sitzung().Zuruecknehmen({0, 0}));
+    RahmenAuf(S().Stein(0, 0).LoesungPos, !S().Stein(0, 0).LoesungWaagrecht);
+    w->Zeigen(w->Sitzung().PaarMarkieren());
+    w->Menu().MenuZugTipp->trigger();
+    w->Menu().MenuFeld[2]->trigger();
+    LegeLoesungen(6, 8);
+    jetzt += 123'000;
+
+    const Spiel& s = S();
+    const std::string code = AufgabeAlsCode(s);
+    struct Platz {
+        Zelle feld;
+        bool waagrecht;
+    };
+    std::vector<Platz> steine;
+    for (int a = 0; a <= s.MaxAugen; ++a)
+        for (int b = a; b <= s.MaxAugen; ++b)
+            steine.push_back(Platz{s.Stein(a, b).FeldPos, s.Stein(a, b).Waagrecht});
+    const std::array<int, 5> zaehler{s.AnzSteine, s.AnzAugen, s.AnzZwischen, s.AnzRueck, s.AnzTipp};
+    const std::string zwischen = s.Zwischenstand;
+    const Zellmarken waag = s.AusschlussWaag;
+    const Zellmarken senk = s.AusschlussSenk;
+    const std::vector<Verlagerung> verlauf(w->ZugVerlauf().Eintraege().begin(),
+                                           w->ZugVerlauf().Eintraege().end());
+    const std::size_t stand = w->ZugVerlauf().Stand();
+    const int begonnen = w->Statistiken().Eintrag(5, 2).begonnen;
+    ASSERT_GT(zaehler[3], 0);
+    ASSERT_GT(zaehler[4], 0);
+    ASSERT_FALSE(zwischen.empty());
+
+    w->Menu().MenuSpielEnde->trigger();
+    ASSERT_TRUE(QFile::exists(Datei(FortsetzungsName)));
+
+    // A new run: a new task of size 6, as always, and the item enabled.
+    jetzt = 5'000'000;
+    Fenster();
+    EXPECT_EQ(S().MaxAugen, 6);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Tavelo allein"));
+    ASSERT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    w->Menu().MenuSpielFortsetzen->trigger();
+    EXPECT_TRUE(dialoge.fehler.isEmpty()) << dialoge.fehler.join('\n').toStdString();
+
+    EXPECT_EQ(AufgabeAlsCode(S()), code);
+    EXPECT_EQ(S().MaxAugen, 5);
+    EXPECT_EQ(w->Stufe(), 2);
+    EXPECT_TRUE(w->Menu().MenuStufe[2]->isChecked());
+    EXPECT_TRUE(w->Menu().MenuMit[4]->isChecked());
+    int k = 0;
+    for (int a = 0; a <= 5; ++a)
+        for (int b = a; b <= 5; ++b, ++k) {
+            SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
+            const SteinDaten& d = S().Stein(a, b);
+            EXPECT_EQ(d.FeldPos, steine[k].feld);
+            if (d.AufDemFeld()) {
+                EXPECT_EQ(d.Waagrecht, steine[k].waagrecht);
+                EXPECT_EQ(w->Stein(a, b)->parentWidget(), w->FeldRand());
+            }
+        }
+    EXPECT_EQ((std::array<int, 5>{S().AnzSteine, S().AnzAugen, S().AnzZwischen, S().AnzRueck,
+                                  S().AnzTipp}),
+              zaehler);
+    EXPECT_EQ(S().Zwischenstand, zwischen);
+    EXPECT_EQ(S().AusschlussWaag, waag);
+    EXPECT_EQ(S().AusschlussSenk, senk);
+    EXPECT_EQ(std::vector<Verlagerung>(w->ZugVerlauf().Eintraege().begin(),
+                                       w->ZugVerlauf().Eintraege().end()),
+              verlauf);
+    EXPECT_EQ(w->ZugVerlauf().Stand(), stand);
+    EXPECT_EQ(w->Sitzung().Zeit().Millisekunden(), 123'000);
+    EXPECT_EQ(w->windowTitle(),
+              QString::fromUtf8("Tavelo allein – Aufgabe des Tages vom 30.12.2026"));
+    // A continuation, not a new start; and the item goes, this being that game now.
+    EXPECT_EQ(w->Statistiken().Eintrag(5, 2).begonnen, begonnen);
+    EXPECT_FALSE(w->Menu().MenuSpielFortsetzen->isEnabled());
+
+    // An undo takes back the last move before the end.
+    const Verlagerung letzte = verlauf[stand - 1];
+    ASSERT_TRUE(w->Menu().MenuZugRueckgaengig->isEnabled());
+    w->Menu().MenuZugRueckgaengig->trigger();
+    const SteinDaten& d = S().Stein(letzte.Stein.a, letzte.Stein.b);
+    EXPECT_EQ(d.FeldPos, letzte.Von);
+    EXPECT_EQ(w->ZugVerlauf().Stand(), stand - 1);
+
+    // Played to the end, the game is kept no longer.
+    LegeLoesungen();
+    ASSERT_FALSE(w->GeloestPanel()->isHidden());
+    w->close();
+    EXPECT_FALSE(QFile::exists(Datei(FortsetzungsName)));
+    Fenster();
+    EXPECT_FALSE(w->Menu().MenuSpielFortsetzen->isEnabled());
+}
+
+// A run that only looked at its new task and ended keeps the game saved before.
+TEST_F(Merken, AnUntouchedTaskLeavesTheSavedGameForTheNextRun) {
+    LegeLoesungen(0, 3);
+    const Zahlengitter zahlen = S().Zahlen;
+    w->close();
+    Fenster();
+    ASSERT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    ASSERT_NE(S().Zahlen, zahlen);
+    w->close();
+    Fenster();
+    ASSERT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    w->Menu().MenuSpielFortsetzen->trigger();
+    EXPECT_EQ(S().Zahlen, zahlen);
+    EXPECT_EQ(w->ZugVerlauf().Stand(), 3u);
+    // Once a move is made in a new task, that task is the one kept.
+    Fenster();
+    LegeLoesungen(0, 1);
+    const Zahlengitter neu = S().Zahlen;
+    w->close();
+    Fenster();
+    w->Menu().MenuSpielFortsetzen->trigger();
+    EXPECT_EQ(S().Zahlen, neu);
+}
+
+TEST_F(Merken, AGameWhoseSolutionWasShownIsNotKept) {
+    w->close();
+    ASSERT_TRUE(QFile::exists(Datei(FortsetzungsName)));
+    Fenster();
+    LegeLoesungen(0, 1);
+    w->Menu().MenuSpielLoesung->trigger();
+    w->close();
+    EXPECT_FALSE(QFile::exists(Datei(FortsetzungsName)));
+}
+
+TEST_F(Merken, ADamagedResumeFileIsSetAsideAndTheItemStaysDisabled) {
+    w->close();
+    const QString pfad = Datei(FortsetzungsName);
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    QByteArray text = datei.readAll();
+    text[text.size() / 2] = text[text.size() / 2] == '0' ? '1' : '0';
+    datei.seek(0);
+    datei.write(text);
+    datei.close();
+
+    Fenster();
+    EXPECT_FALSE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    EXPECT_FALSE(QFile::exists(pfad));
+    const QStringList beiseite =
+        QDir(QFileInfo(pfad).absolutePath())
+            .entryList({QStringLiteral("letztes-spiel.txt.beschaedigt-*")});
+    ASSERT_EQ(beiseite.size(), 1);
+    EXPECT_TRUE(dialoge.fehler.isEmpty());
+    EXPECT_EQ(S().MaxAugen, 6);
+}
+
+}  // namespace
