@@ -13,6 +13,7 @@
 #include "Dateibefehle.h"
 #include "Dialoge.h"
 #include "Drucken.h"
+#include "Einstellungen.h"
 #include "Plattform.h"
 #include "Schrift.h"
 #include "TAuswahl.h"
@@ -29,12 +30,21 @@ namespace {
 constexpr int StartBreite = 749;
 constexpr int StartHoehe = 434;
 
+// The difficulty last chosen, kept in the game's settings file for the next start.
+const QString StufeSchluessel = QStringLiteral("Spiel/Schwierigkeit");
+
+int GemerkteStufe() {
+    bool ok = false;
+    const int stufe = tavelo::plattform::Einstellungen()->value(StufeSchluessel, 0).toInt(&ok);
+    return ok ? stufe : 0;  // the session takes anything outside 0..3 as 0
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-THauptfenster::THauptfenster() : partie_(tavelo::Zufall::AusUhr()) {
+THauptfenster::THauptfenster() : partie_(tavelo::Zufall::AusUhr(), GemerkteStufe()) {
     setWindowTitle(QStringLiteral("Tavelo allein"));
 
     klient_ = new TFlaeche(this);
@@ -172,7 +182,10 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a) {
         NachVornBringen(a.SteineNeu->Brett);
     }
     if (a.SteinBewegt) NachVornBringen(a.SteinBewegt->Stapel);
-    if (a.Marken) MarkenZeigen(*a.Marken);
+    if (a.Marken) {
+        MarkenZeigen(*a.Marken, a.GrundMarken);
+        SteinMarkieren(a.SteinMarkiert);
+    }
     if (a.Haken >= 0)
         for (int k = 0; k < 10; ++k) menu_.MenuFeld[k]->setChecked(k == a.Haken);
     switch (a.Panel) {
@@ -233,10 +246,21 @@ void THauptfenster::MarkeHervorheben(TMarke* marke, bool an) {
     marke->setPalette(pal);
 }
 
-void THauptfenster::MarkenZeigen(const tavelo::Zellmarken& marken) {
+void THauptfenster::MarkenZeigen(const tavelo::Zellmarken& marken,
+                                 const tavelo::Zellmarken& grund) {
+    using Farbe = TMarke::Farbe;
     for (int x = 0; x < tavelo::GitterSpalten; ++x)
         for (int y = 0; y < tavelo::GitterZeilen; ++y)
-            if (TMarke* m = marken_[x][y]) MarkeHervorheben(m, marken[x][y]);
+            if (TMarke* m = marken_[x][y])
+                m->FarbeSetzen(marken[x][y]  ? Farbe::Gelb
+                               : grund[x][y] ? Farbe::Grund
+                                             : Farbe::Schwarz);
+}
+
+void THauptfenster::SteinMarkieren(const std::optional<tavelo::Paar>& stein) {
+    for (int a = 0; a < tavelo::TabellenGroesse; ++a)
+        for (int b = a; b < tavelo::TabellenGroesse; ++b)
+            if (TStein* s = steine_[a][b]) s->Markieren(stein && stein->a == a && stein->b == b);
 }
 
 void THauptfenster::MenueZeigen(const tavelo::Menuezustand& m) {
@@ -355,6 +379,8 @@ void THauptfenster::MenuMitClick(int n) {
 void THauptfenster::MenuStufeClick(int stufe) {
     menueGezeigt_.reset();
     Zeigen(partie_.StufeWaehlen(stufe));
+    if (!partie_.Schliesst())
+        tavelo::plattform::Einstellungen()->setValue(StufeSchluessel, Stufe());
 }
 void THauptfenster::MenuSpielWiederClick() { Zeigen(partie_.Wiederholen()); }
 void THauptfenster::MenuZwischenAblegenClick() { Zeigen(partie_.Ablegen()); }

@@ -29,8 +29,9 @@ class TStein;
 class THauptfenster : public QMainWindow {
     Q_OBJECT
 public:
-    // Builds every component, starts the first task (set size 6, a clock seed) and lays it out
-    // for the start-up client size.
+    // Builds every component, starts the first task (set size 6, a clock seed, the difficulty
+    // last chosen as the game's settings file keeps it) and lays it out for the start-up client
+    // size.
     THauptfenster();
     ~THauptfenster() override;
 
@@ -166,7 +167,10 @@ private:
     void LayoutBerechnen();
     void ZahlenZeigen();
     void SichtbarZeigen(const tavelo::Aufbau& aufbau);
-    void MarkenZeigen(const tavelo::Zellmarken& marken);
+    // Yellow where `marken` lights, aqua where only `grund` does, black elsewhere.
+    void MarkenZeigen(const tavelo::Zellmarken& marken, const tavelo::Zellmarken& grund);
+    // Marks the stone named, takes the mark off every other.
+    void SteinMarkieren(const std::optional<tavelo::Paar>& stein);
     void MenueZeigen(const tavelo::Menuezustand& m);
     void TippZeigen(const std::string& satz);
     void SteinZeichnen(TStein& stein);

@@ -9,7 +9,8 @@
 
 namespace tavelo {
 
-Partie::Partie(Zufall zufall) : zufall_(zufall) {}
+Partie::Partie(Zufall zufall, int stufe)
+    : zufall_(zufall), stufe_(stufe >= 0 && stufe <= HoechsteStufe ? stufe : 0) {}
 
 Menuezustand Partie::Menue() const {
     Menuezustand m;
@@ -29,10 +30,6 @@ Aenderung Partie::Von(const Rahmen& rahmen) const {
 }
 
 Aenderung Partie::Stand() const { return Von(RahmenVon(auswahl_)); }
-
-void Partie::StufeAbgleichen() {
-    if (stufe_ > 0) stufe_ = ErreichbareStufe(spiel_.MaxAugen, stufe_);
-}
 
 // Every stone of the set drawn where its data says, the frame forgotten, the highlights gone;
 // `freigeben` unlocks play and hides the result panels as a task start does.
@@ -65,17 +62,18 @@ Aenderung Partie::Aufgebaut(const Aufbau& aufbau, bool auslegen) {
 Aenderung Partie::NeueAufgabe() {
     if (schliesst_) return Stand();
     const Aufbau aufbau = SpielVorbereiten(spiel_);
-    if (stufe_ == 0)
+    if (stufe_ == 0) {
         AufgabeErzeugen(spiel_, [this](int n) { return zufall_.Ueber(n); });
-    else
-        AufgabeMitStufeErzeugen(spiel_, zufall_.Naechste(), stufe_);
+        aufgabenStufe_ = 0;
+    } else {
+        aufgabenStufe_ = AufgabeMitStufeErzeugen(spiel_, zufall_.Naechste(), stufe_);
+    }
     return Aufgebaut(aufbau, false);
 }
 
 Aenderung Partie::NeuesSpielMit(int n) {
     if (schliesst_ || n < 1 || n > HoechsteAugen) return Stand();
     spiel_.MaxAugen = n;
-    StufeAbgleichen();
     Aenderung a = NeueAufgabe();
     a.Auslegen = true;
     return a;
@@ -89,16 +87,16 @@ Aenderung Partie::Wiederholen() {
 Aenderung Partie::Laden(const Aufgabe& aufgabe) {
     if (schliesst_) return Stand();
     const Aufbau aufbau = AufgabeAnwenden(spiel_, aufgabe);
-    StufeAbgleichen();
+    aufgabenStufe_ = 0;
     return Aufgebaut(aufbau, true);
 }
 
 Aenderung Partie::StufeWaehlen(int stufe) {
-    if (schliesst_) return Stand();
-    // Only the choice: the next new task is made with it.
-    if (stufe >= 0 && stufe <= 3 && (stufe == 0 || StufeMoeglich(spiel_.MaxAugen, stufe)))
-        stufe_ = stufe;
-    return Stand();
+    if (schliesst_ || stufe < 0 || stufe > HoechsteStufe ||
+        (stufe > 0 && !StufeMoeglich(spiel_.MaxAugen, stufe)))
+        return Stand();
+    stufe_ = stufe;
+    return NeueAufgabe();
 }
 
 Aenderung Partie::Ablegen() {
@@ -240,6 +238,9 @@ Aenderung Partie::TippGeben() {
     const Tipp tipp = tavelo::TippGeben(spiel_);
     if (tipp.Art == TippArt::Keiner) return Stand();
     Aenderung a = MitMarken(Stand(), tipp.Marken, true);
+    a.GrundMarken = tipp.GrundMarken;
+    // The lit cells of a wrong stone lie under it: the stone itself is marked.
+    if (tipp.Art == TippArt::Falsch) a.SteinMarkiert = tipp.Stein;
     a.TippSatz = tipp.Satz;
     return a;
 }
