@@ -163,7 +163,7 @@ TFlaeche* THauptfenster::Feld() const { return feld_; }
 // ---------------------------------------------------------------------------------------------
 // Drawing a change
 
-void THauptfenster::Zeigen(const tavelo::Aenderung& a) {
+void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool rahmenSofort) {
     const tavelo::Spiel& s = partie_.Zustand();
     if (a.Aufgebaut) SichtbarZeigen(*a.Aufgebaut);
     if (a.Zahlen) ZahlenZeigen();
@@ -174,7 +174,8 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a) {
                 if (TStein* stein = steine_[p][q]; stein && !stein->isHidden())
                     SteinZeichnen(*stein);
     if (auswahl_)
-        auswahl_->Zeigen(a.Auswahl, AuswahlGrenzen(a.Auswahl.FeldPos, a.Auswahl.Waagrecht));
+        auswahl_->Zeigen(a.Auswahl, AuswahlGrenzen(a.Auswahl.FeldPos, a.Auswahl.Waagrecht),
+                         rahmenSofort);
     if (a.SteinBewegt) SteinZeichnen(*steine_[a.SteinBewegt->Stein.a][a.SteinBewegt->Stein.b]);
     if (a.BrettMalen) feld_->update();
     if (a.SteineNeu) {
@@ -436,19 +437,19 @@ void THauptfenster::FeldRandClick() { Zeigen(partie_.MarkenLoeschen()); }
 
 void THauptfenster::FormMouseMove(int x, int y) {
     const QRect r = feldRand_->geometry();
-    Zeigen(partie_.BrettVerlassen(x, y, {r.x(), r.y(), r.width(), r.height()}));
+    Zeigen(partie_.BrettVerlassen(x, y, {r.x(), r.y(), r.width(), r.height()}), true);
 }
 
 void THauptfenster::FeldRandMouseMove(int x, int y) {
     const QRect r = feld_->geometry();
-    Zeigen(partie_.BrettVerlassen(x, y, {r.x(), r.y(), r.width(), r.height()}));
+    Zeigen(partie_.BrettVerlassen(x, y, {r.x(), r.y(), r.width(), r.height()}), true);
 }
 
 void THauptfenster::FeldMouseMove(int x, int y) {
-    Zeigen(partie_.ZeigerAufZelle(feld_->ZelleUnter(QPoint(x, y))));
+    Zeigen(partie_.ZeigerAufZelle(feld_->ZelleUnter(QPoint(x, y))), true);
 }
 
-void THauptfenster::SteinMouseMove(TStein*) { Zeigen(partie_.UeberStein()); }
+void THauptfenster::SteinMouseMove(TStein*) { Zeigen(partie_.UeberStein(), true); }
 
 void THauptfenster::SteinClick(TStein* stein) {
     Zeigen(partie_.WoPasst({stein->Daten().Augen1, stein->Daten().Augen2}));

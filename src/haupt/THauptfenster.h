@@ -87,7 +87,10 @@ public:
     Dialoge& Dialogfenster();
 
     // Brings every widget in line with what the change names; no rule of play is applied here.
-    void Zeigen(const tavelo::Aenderung& aenderung);
+    // With `rahmenSofort` the frame's change is painted before returning: what a pointer move
+    // asks for, so the frame keeps up with the pointer without the event loop running inside a
+    // handler. Otherwise it comes with the window's next paint.
+    void Zeigen(const tavelo::Aenderung& aenderung, bool rahmenSofort = false);
     // Runs a session command without arguments and draws what it changed: what a menu row or a
     // key without a handler of its own calls.
     void Ausfuehren(tavelo::Aenderung (tavelo::Partie::*befehl)());

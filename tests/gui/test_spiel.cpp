@@ -732,4 +732,36 @@ TEST_F(Spielen, EscapeClearsTheHighlightsAndTheHint) {
     EXPECT_EQ(S().AnzTipp, 1);
 }
 
+// The window decides how soon the frame reaches the screen: a pointer move paints it before its
+// handler returns, so the frame keeps up with the pointer; an arrow key leaves it to the next
+// paint of the event loop.
+TEST_F(Spielen, APointerMovePaintsTheFrameAtOnceAKeyWithTheNextPaint) {
+    struct Zaehler : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } malen;
+    w.FeldRand()->installEventFilter(&malen);
+    RahmenAuf({0, 0}, true);
+    QApplication::processEvents();
+    ASSERT_EQ(Oben(w.Feld(), Zelle_({2, 1})), w.Feld());
+
+    malen.n = 0;
+    w.FeldMouseMove(Zelle_({2, 1}).x(), Zelle_({2, 1}).y());
+    ASSERT_NE(A().FeldPos, (Zelle{0, 0}));
+    EXPECT_GT(malen.n, 0) << "painted inside the pointer handler";
+    QApplication::processEvents();
+
+    const Zelle vorher = A().FeldPos;
+    malen.n = 0;
+    w.PfeilTaste(Richtung::Runter);
+    ASSERT_NE(A().FeldPos, vorher);
+    EXPECT_EQ(malen.n, 0) << "a key waits for the event loop";
+    QApplication::processEvents();
+    EXPECT_GT(malen.n, 0);
+    w.FeldRand()->removeEventFilter(&malen);
+}
+
 }  // namespace
