@@ -167,8 +167,8 @@ const std::vector<Zeile>& Leiste() {
 }
 
 // Keys without a menu item: window shortcuts, so they act wherever the focus is in this
-// window. Kept in Menue::SpielTasten in this order, up to its size; the keypad's Enter after
-// them.
+// window. Kept in Menue::SpielTasten in this order, up to its size; the keypad's Enter and
+// Escape after them.
 struct Taste {
     QKeySequence Folge;
     Aktion Tun;
@@ -194,6 +194,9 @@ const std::vector<Taste>& Tasten() {
         {QKeySequence(Qt::Key_M), Befehl(&Partie::PaarMarkieren)},
         {QKeySequence(Qt::Key_Enter), eingabe(false)},
         {QKeySequence(Qt::SHIFT | Qt::Key_Enter), eingabe(true)},
+        // As a click on the green background: every highlight and the hint go. A side window
+        // with the focus is another window, so its own Escape still closes it.
+        {QKeySequence(Qt::Key_Escape), Befehl(&Partie::MarkenLoeschen)},
     };
     return tasten;
 }

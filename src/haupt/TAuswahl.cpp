@@ -20,11 +20,11 @@ TAuswahl::TAuswahl(QWidget* feldRand)
     hide();
 }
 
-void TAuswahl::Zeigen(const tavelo::Rahmen& r, const QRect& grenzen) {
+void TAuswahl::Zeigen(const tavelo::Rahmen& r, const QRect& grenzen, bool sofort) {
     const QRect alt = isHidden() ? QRect() : geometry();
     if (r.Versetzt) setGeometry(grenzen);
     setVisible(r.Sichtbar);
-    if (!r.SofortZeichnen) return;
+    if (!sofort) return;
     // Instead of letting the event loop run inside a pointer handler (which could start other
     // handlers in the middle of this one), the area the frame left and the area it now covers
     // are painted at once.

@@ -17,8 +17,8 @@ public:
     explicit TAuswahl(QWidget* feldRand);
 
     // Shows the model's decision: moves the control to `grenzen` when r.Versetzt, shows or
-    // hides it, and, when r.SofortZeichnen, paints the changed area before returning.
-    void Zeigen(const tavelo::Rahmen& r, const QRect& grenzen);
+    // hides it, and, when `sofort`, paints the changed area before returning.
+    void Zeigen(const tavelo::Rahmen& r, const QRect& grenzen, bool sofort);
 
     tavelo::plattform::Zeiger& Maus() const { return *zeiger_; }
 

@@ -19,6 +19,7 @@
 #include "Dateibefehle.h"
 #include "Dialoge.h"
 #include "Drucken.h"
+#include "Einstellungen.h"
 #include "Plattform.h"
 #include "Schrift.h"
 #include "TAuswahl.h"
@@ -36,13 +37,22 @@ namespace {
 constexpr int StartBreite = 749;
 constexpr int StartHoehe = 434;
 
+// The difficulty last chosen, kept in the game's settings file for the next start.
+const QString StufeSchluessel = QStringLiteral("Spiel/Schwierigkeit");
+
+int GemerkteStufe() {
+    bool ok = false;
+    const int stufe = tavelo::plattform::Einstellungen()->value(StufeSchluessel, 0).toInt(&ok);
+    return ok ? stufe : 0;  // the session takes anything outside 0..3 as 0
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction
 
 THauptfenster::THauptfenster(tavelo::Uhr uhr)
-    : partie_(tavelo::Zufall::AusUhr(), std::move(uhr)),
+    : partie_(tavelo::Zufall::AusUhr(), std::move(uhr), GemerkteStufe()),
       statistik_(std::make_unique<tavelo::Statistik>(tavelo::Statistik::StandardPfad())) {
     setWindowTitle(QString::fromStdString(tavelo::TitelFuer(std::nullopt)));
     statistik_->Laden();
@@ -196,7 +206,7 @@ TFlaeche* THauptfenster::Feld() const { return feld_; }
 // ---------------------------------------------------------------------------------------------
 // Drawing a change
 
-void THauptfenster::Zeigen(const tavelo::Aenderung& a) {
+void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool rahmenSofort) {
     const tavelo::Spiel& s = partie_.Zustand();
     if (a.Aufgebaut) SichtbarZeigen(*a.Aufgebaut);
     if (a.Zahlen) ZahlenZeigen();
@@ -207,7 +217,8 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a) {
                 if (TStein* stein = steine_[p][q]; stein && !stein->isHidden())
                     SteinZeichnen(*stein);
     if (auswahl_)
-        auswahl_->Zeigen(a.Auswahl, AuswahlGrenzen(a.Auswahl.FeldPos, a.Auswahl.Waagrecht));
+        auswahl_->Zeigen(a.Auswahl, AuswahlGrenzen(a.Auswahl.FeldPos, a.Auswahl.Waagrecht),
+                         rahmenSofort);
     if (a.SteinBewegt) SteinZeichnen(*steine_[a.SteinBewegt->Stein.a][a.SteinBewegt->Stein.b]);
     if (a.BrettMalen) feld_->update();
     if (a.SteineNeu) {
@@ -215,7 +226,10 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a) {
         NachVornBringen(a.SteineNeu->Brett);
     }
     if (a.SteinBewegt) NachVornBringen(a.SteinBewegt->Stapel);
-    if (a.Marken) MarkenZeigen(*a.Marken);
+    if (a.Marken) {
+        MarkenZeigen(*a.Marken, a.GrundMarken);
+        SteinMarkieren(a.SteinMarkiert);
+    }
     if (a.Haken >= 0)
         for (int k = 0; k < 10; ++k) menu_.MenuFeld[k]->setChecked(k == a.Haken);
     switch (a.Panel) {
@@ -281,10 +295,21 @@ void THauptfenster::MarkeHervorheben(TMarke* marke, bool an) {
     marke->setPalette(pal);
 }
 
-void THauptfenster::MarkenZeigen(const tavelo::Zellmarken& marken) {
+void THauptfenster::MarkenZeigen(const tavelo::Zellmarken& marken,
+                                 const tavelo::Zellmarken& grund) {
+    using Farbe = TMarke::Farbe;
     for (int x = 0; x < tavelo::GitterSpalten; ++x)
         for (int y = 0; y < tavelo::GitterZeilen; ++y)
-            if (TMarke* m = marken_[x][y]) MarkeHervorheben(m, marken[x][y]);
+            if (TMarke* m = marken_[x][y])
+                m->FarbeSetzen(marken[x][y]  ? Farbe::Gelb
+                               : grund[x][y] ? Farbe::Grund
+                                             : Farbe::Schwarz);
+}
+
+void THauptfenster::SteinMarkieren(const std::optional<tavelo::Paar>& stein) {
+    for (int a = 0; a < tavelo::TabellenGroesse; ++a)
+        for (int b = a; b < tavelo::TabellenGroesse; ++b)
+            if (TStein* s = steine_[a][b]) s->Markieren(stein && stein->a == a && stein->b == b);
 }
 
 void THauptfenster::MenueZeigen(const tavelo::Menuezustand& m) {
@@ -405,6 +430,8 @@ void THauptfenster::MenuMitClick(int n) {
 void THauptfenster::MenuStufeClick(int stufe) {
     menueGezeigt_.reset();
     Zeigen(partie_.StufeWaehlen(stufe));
+    if (!partie_.Schliesst())
+        tavelo::plattform::Einstellungen()->setValue(StufeSchluessel, Stufe());
 }
 void THauptfenster::MenuSpielWiederClick() { Zeigen(partie_.Wiederholen()); }
 void THauptfenster::MenuZwischenAblegenClick() { Zeigen(partie_.Ablegen()); }
@@ -517,19 +544,19 @@ void THauptfenster::FeldRandClick() { Zeigen(partie_.MarkenLoeschen()); }
 
 void THauptfenster::FormMouseMove(int x, int y) {
     const QRect r = feldRand_->geometry();
-    Zeigen(partie_.BrettVerlassen(x, y, {r.x(), r.y(), r.width(), r.height()}));
+    Zeigen(partie_.BrettVerlassen(x, y, {r.x(), r.y(), r.width(), r.height()}), true);
 }
 
 void THauptfenster::FeldRandMouseMove(int x, int y) {
     const QRect r = feld_->geometry();
-    Zeigen(partie_.BrettVerlassen(x, y, {r.x(), r.y(), r.width(), r.height()}));
+    Zeigen(partie_.BrettVerlassen(x, y, {r.x(), r.y(), r.width(), r.height()}), true);
 }
 
 void THauptfenster::FeldMouseMove(int x, int y) {
-    Zeigen(partie_.ZeigerAufZelle(feld_->ZelleUnter(QPoint(x, y))));
+    Zeigen(partie_.ZeigerAufZelle(feld_->ZelleUnter(QPoint(x, y))), true);
 }
 
-void THauptfenster::SteinMouseMove(TStein*) { Zeigen(partie_.UeberStein()); }
+void THauptfenster::SteinMouseMove(TStein*) { Zeigen(partie_.UeberStein(), true); }
 
 void THauptfenster::SteinClick(TStein* stein) {
     Zeigen(partie_.WoPasst({stein->Daten().Augen1, stein->Daten().Augen2}));

@@ -36,8 +36,9 @@ class THauptfenster : public QMainWindow {
     Q_OBJECT
 public:
     // Builds every component, reads the statistics and looks for a game to resume in the
-    // player's data folder, starts the first task (set size 6, a clock seed) and lays it out
-    // for the start-up client size. `uhr` measures the play time (a steady clock without one).
+    // player's data folder, starts the first task (set size 6, a clock seed, the difficulty last
+    // chosen as the game's settings file keeps it) and lays it out for the start-up client size.
+    // `uhr` measures the play time (a steady clock without one).
     explicit THauptfenster(tavelo::Uhr uhr = {});
     ~THauptfenster() override;
 
@@ -110,7 +111,10 @@ public:
     void SpielMerken();
 
     // Brings every widget in line with what the change names; no rule of play is applied here.
-    void Zeigen(const tavelo::Aenderung& aenderung);
+    // With `rahmenSofort` the frame's change is painted before returning: what a pointer move
+    // asks for, so the frame keeps up with the pointer without the event loop running inside a
+    // handler. Otherwise it comes with the window's next paint.
+    void Zeigen(const tavelo::Aenderung& aenderung, bool rahmenSofort = false);
     // Runs a session command without arguments and draws what it changed: what a menu row or a
     // key without a handler of its own calls.
     void Ausfuehren(tavelo::Aenderung (tavelo::Partie::*befehl)());
@@ -199,7 +203,10 @@ private:
     void LayoutBerechnen();
     void ZahlenZeigen();
     void SichtbarZeigen(const tavelo::Aufbau& aufbau);
-    void MarkenZeigen(const tavelo::Zellmarken& marken);
+    // Yellow where `marken` lights, aqua where only `grund` does, black elsewhere.
+    void MarkenZeigen(const tavelo::Zellmarken& marken, const tavelo::Zellmarken& grund);
+    // Marks the stone named, takes the mark off every other.
+    void SteinMarkieren(const std::optional<tavelo::Paar>& stein);
     void MenueZeigen(const tavelo::Menuezustand& m);
     void TippZeigen(const std::string& satz);
     void SteinZeichnen(TStein& stein);

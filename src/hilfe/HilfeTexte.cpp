@@ -57,7 +57,8 @@ const std::array<const char*, HilfeSeiten> HilfeTexte = {
     "passt, M setzt oder nimmt den Strich. Im Menü „Zug“: „Rückgängig“ (Strg+Z) nimmt "
     "einen Zug zurück, „Wiederherstellen“ (Strg+Y) macht ihn wieder, „Tipp“ (Strg+T). Strg+N, "
     "Strg+O, Strg+S, Strg+P, Strg+Q, F1: Neue Aufgabe, "
-    "Laden, Speichern, Drucken, Ende, Regeln. Esc schließt Hilfe und Lösung. Weitere Hilfen: "
+    "Laden, Speichern, Drucken, Ende, Regeln. Esc nimmt Gelb und Tipp weg und schließt Hilfe und "
+    "Lösung. Weitere Hilfen: "
     "„Hilfestellungen“.",
 
     // 2: Hilfestellungen
@@ -71,7 +72,7 @@ const std::array<const char*, HilfeSeiten> HilfeTexte = {
     "\r"
     "Wo steht eine Zahl? Wähle im Menü „Spiel“ den Punkt „Felder zeigen mit“ und dann die "
     "Zahl, oder drücke die Ziffer zusammen mit der Taste „Strg“. Ein Klick in das grüne "
-    "Fenster nimmt das Gelb weg.\r"
+    "Fenster oder Esc nimmt das Gelb weg.\r"
     "\r"
     "Zwischenstand merken: Mit „Ablegen“ im Menü „Spiel“ merkst du dir die erreichte "
     "Stellung, um ein paar Züge auszuprobieren; mit „Holen“ kehrst du zu ihr zurück. Das "
@@ -119,7 +120,8 @@ const std::array<const char*, HilfeSeiten> HilfeTexte = {
     "Neue Aufgabe: Ein neues, leeres Zahlenfeld erscheint; die Größe bleibt gleich.\r"
     "Neues Spiel mit ...: Ein neues Spiel der Größe 1 bis 9 (höchste Augenzahl).\r"
     "Schwierigkeit: „Zufällig“ wie bisher; „Leicht“, „Mittel“, „Schwer“: genau eine Lösung, "
-    "ohne Probieren (grau: nicht in dieser Größe).\r"
+    "ohne Probieren; beginnt gleich eine Aufgabe, gilt auch beim nächsten Start (grau: in dieser "
+    "Größe nicht zu haben, dann gilt die höchste, die sie hat).\r"
     "Aufgabe des Tages: Heute für alle dieselbe Aufgabe dieser Größe und Schwierigkeit.\r"
     "Aufgabe wiederholen: Alle Steine gehen vom Zahlenfeld zurück in den Vorrat.\r"
     "Letztes Spiel fortsetzen: Das beim Beenden offene Spiel, genau wie es war.\r"

@@ -45,7 +45,6 @@ Rahmen AufFreieZelle(const Spiel& spiel, AuswahlDaten& a, Zelle p) {
 
     Rahmen r = RahmenVon(a);
     r.Versetzt = gesetzt;
-    r.SofortZeichnen = true;
     return r;
 }
 

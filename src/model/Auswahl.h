@@ -47,12 +47,11 @@ constexpr Rechteck AuswahlGrenzen(int feldLinks, int g, Zelle anker, bool waagre
 }
 
 // What the window does with its frame control after a handler: show or hide it; when Versetzt,
-// move it to AuswahlGrenzen(..., FeldPos, Waagrecht) first; when SofortZeichnen, get it on the
-// screen before returning (a synchronous repaint stands in for processing pending events).
+// move it to AuswahlGrenzen(..., FeldPos, Waagrecht) first. How soon that reaches the screen is
+// the window's to decide.
 struct Rahmen {
     bool Sichtbar = false;
     bool Versetzt = false;
-    bool SofortZeichnen = false;
     Zelle FeldPos{};
     bool Waagrecht = true;
 };

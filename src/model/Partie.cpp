@@ -26,8 +26,10 @@ std::string TitelFuer(const std::optional<Datum>& tag) {
     return "Tavelo allein \u2013 Aufgabe des Tages vom " + DatumText(*tag);
 }
 
-Partie::Partie(Zufall zufall, Uhr uhr)
-    : zufall_(zufall), zeit_(uhr ? std::move(uhr) : Uhr(SteadyMillisekunden)) {}
+Partie::Partie(Zufall zufall, Uhr uhr, int stufe)
+    : zufall_(zufall),
+      stufe_(stufe >= 0 && stufe <= HoechsteStufe ? stufe : 0),
+      zeit_(uhr ? std::move(uhr) : Uhr(SteadyMillisekunden)) {}
 
 int Partie::Hilfen() const {
     return spiel_.AnzSteine + spiel_.AnzAugen + spiel_.AnzZwischen + spiel_.AnzRueck +
@@ -53,10 +55,6 @@ Aenderung Partie::Von(const Rahmen& rahmen) const {
 }
 
 Aenderung Partie::Stand() const { return Von(RahmenVon(auswahl_)); }
-
-void Partie::StufeAbgleichen() {
-    if (stufe_ > 0) stufe_ = ErreichbareStufe(spiel_.MaxAugen, stufe_);
-}
 
 // Every stone of the set drawn where its data says, the frame forgotten, the highlights gone;
 // `freigeben` unlocks play and hides the result panels as a task start does.
@@ -100,17 +98,18 @@ Aenderung Partie::Aufgebaut(const Aufbau& aufbau, bool auslegen) {
 Aenderung Partie::NeueAufgabe() {
     if (schliesst_) return Stand();
     const Aufbau aufbau = SpielVorbereiten(spiel_);
-    if (stufe_ == 0)
+    if (stufe_ == 0) {
         AufgabeErzeugen(spiel_, [this](int n) { return zufall_.Ueber(n); });
-    else
-        AufgabeMitStufeErzeugen(spiel_, zufall_.Naechste(), stufe_);
+        aufgabenStufe_ = 0;
+    } else {
+        aufgabenStufe_ = AufgabeMitStufeErzeugen(spiel_, zufall_.Naechste(), stufe_);
+    }
     return Aufgebaut(aufbau, false);
 }
 
 Aenderung Partie::NeuesSpielMit(int n) {
     if (schliesst_ || n < 1 || n > HoechsteAugen) return Stand();
     spiel_.MaxAugen = n;
-    StufeAbgleichen();
     Aenderung a = NeueAufgabe();
     a.Auslegen = true;
     return a;
@@ -124,14 +123,14 @@ Aenderung Partie::Wiederholen() {
 Aenderung Partie::Laden(const Aufgabe& aufgabe) {
     if (schliesst_) return Stand();
     const Aufbau aufbau = AufgabeAnwenden(spiel_, aufgabe);
-    StufeAbgleichen();
+    aufgabenStufe_ = 0;
     return Aufgebaut(aufbau, true);
 }
 
 Aenderung Partie::Tagesaufgabe(Datum heute) {
     if (schliesst_) return Stand();
     const Aufbau aufbau = SpielVorbereiten(spiel_);
-    TagesaufgabeErzeugen(spiel_, heute, stufe_);
+    aufgabenStufe_ = TagesaufgabeErzeugen(spiel_, heute, stufe_);
     Aenderung a = Aufgebaut(aufbau, false);
     tag_ = heute;
     a.Titel = TitelFuer(tag_);
@@ -157,7 +156,7 @@ std::optional<Aenderung> Partie::Fortsetzen(std::string_view text, std::string& 
         return std::nullopt;
     }
     stufe_ = b.Stufe;
-    StufeAbgleichen();
+    aufgabenStufe_ = 0;  // not kept with the game: graded like a loaded task
     tag_ = b.Tag;
     offen_ = !b.LoesungGezeigt;
     zeit_.Starten(b.Millisekunden);
@@ -169,11 +168,11 @@ std::optional<Aenderung> Partie::Fortsetzen(std::string_view text, std::string& 
 }
 
 Aenderung Partie::StufeWaehlen(int stufe) {
-    if (schliesst_) return Stand();
-    // Only the choice: the next new task is made with it.
-    if (stufe >= 0 && stufe <= 3 && (stufe == 0 || StufeMoeglich(spiel_.MaxAugen, stufe)))
-        stufe_ = stufe;
-    return Stand();
+    if (schliesst_ || stufe < 0 || stufe > HoechsteStufe ||
+        (stufe > 0 && !StufeMoeglich(spiel_.MaxAugen, stufe)))
+        return Stand();
+    stufe_ = stufe;
+    return NeueAufgabe();
 }
 
 Aenderung Partie::Ablegen() {
@@ -321,6 +320,9 @@ Aenderung Partie::TippGeben() {
     const Tipp tipp = tavelo::TippGeben(spiel_);
     if (tipp.Art == TippArt::Keiner) return Stand();
     Aenderung a = MitMarken(Stand(), tipp.Marken, true);
+    a.GrundMarken = tipp.GrundMarken;
+    // The lit cells of a wrong stone lie under it: the stone itself is marked.
+    if (tipp.Art == TippArt::Falsch) a.SteinMarkiert = tipp.Stein;
     a.TippSatz = tipp.Satz;
     return a;
 }

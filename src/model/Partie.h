@@ -41,8 +41,8 @@ enum class Tafel {
 struct Menuezustand {
     bool Rueckgaengig = false;  // "Rückgängig" enabled
     bool Wiederherstellen = false;
-    int MaxAugen = 6;                     // the item of "Neues Spiel mit" with the check mark
-    int Stufe = 0;                        // the item of "Schwierigkeit" with the check mark
+    int MaxAugen = 6;  // the item of "Neues Spiel mit" with the check mark
+    int Stufe = 0;     // the item of "Schwierigkeit" with the check mark: the choice, also disabled
     std::array<bool, 4> StufeMoeglich{};  // enabled items of "Schwierigkeit"
     bool Fortsetzen = false;              // "Letztes Spiel fortsetzen" enabled
     friend bool operator==(const Menuezustand&, const Menuezustand&) = default;
@@ -78,7 +78,12 @@ struct Aenderung {
     Tafel Panel = Tafel::Bleibt;
     std::optional<Ergebnistafel> Texte;  // with Panel Geloest
     std::string TippSatz;                // the hint panel shows this; empty: the hint panel goes
-    bool LoesungZeigen = false;          // the solution window is asked for
+    // With Marken: the markers of the cells the hint's reason rests on, drawn in the second
+    // colour where Marken does not light them, and the one stone drawn marked (every other
+    // plain). Both go with the highlight they came with.
+    Zellmarken GrundMarken{};
+    std::optional<Paar> SteinMarkiert;
+    bool LoesungZeigen = false;  // the solution window is asked for
     // A task start that counts as begun in the statistics, under Menue.MaxAugen and
     // Menue.Stufe. A resumed game is no new start and leaves it false.
     bool Begonnen = false;
@@ -91,8 +96,9 @@ std::string TitelFuer(const std::optional<Datum>& tag);
 
 class Partie {
 public:
-    // `uhr` measures the play time; without one a steady clock does.
-    explicit Partie(Zufall zufall = Zufall(0), Uhr uhr = {});
+    // `uhr` measures the play time; without one a steady clock does. `stufe` is the difficulty
+    // chosen at start (a remembered choice, 0..3; other values 0).
+    explicit Partie(Zufall zufall = Zufall(0), Uhr uhr = {}, int stufe = 0);
     Partie(const Partie&) = delete;
     Partie& operator=(const Partie&) = delete;
 
@@ -104,7 +110,12 @@ public:
     AuswahlDaten& Auswahl() { return auswahl_; }
     const Verlauf& ZugVerlauf() const { return verlauf_; }
     Zufall& Zufallsquelle() { return zufall_; }
+    // The chosen difficulty, 0..3: the player's choice, which stays through sizes that cannot
+    // reach it.
     int Stufe() const { return stufe_; }
+    // The grade the current task was made for: the chosen one, or the highest below it that
+    // the set size reaches; 0 for the designed generator, a loaded task and before the first.
+    int AufgabenStufe() const { return aufgabenStufe_; }
     bool Schliesst() const { return schliesst_; }
     const Spielzeit& Zeit() const { return zeit_; }
     // Set for a task of the day.
@@ -129,8 +140,9 @@ public:
     Aenderung Laden(const Aufgabe& aufgabe);  // a task file that passed AufgabePruefen
     // The task of the day `heute` for the current set size and difficulty.
     Aenderung Tagesaufgabe(Datum heute);
-    // The difficulty of the next new task: 0 the designed generator, 1..3 a grade; a grade the
-    // set size cannot reach is ignored.
+    // Chooses the difficulty and starts a new task of it: 0 the designed generator, 1..3 a
+    // grade. A grade the set size cannot reach, and values outside 0..3, are ignored. The choice
+    // stays when a later size cannot reach it; that size's tasks get the highest grade it can.
     Aenderung StufeWaehlen(int stufe);
 
     // The intermediate store. Holen restores it (nothing while none is stored), counts it and
@@ -200,7 +212,6 @@ private:
     Aenderung Ausgelegt(bool freigeben);
     Aenderung Aufgebaut(const Aufbau& aufbau, bool auslegen);
     Aenderung Aufgestellt(const Aufbau& aufbau, bool auslegen);
-    void StufeAbgleichen();
     Menuezustand Menue() const;
 
     Spiel spiel_;
@@ -208,14 +219,16 @@ private:
     Verlauf verlauf_;
     Zufall zufall_;
     int stufe_ = 0;
+    int aufgabenStufe_ = 0;
     bool schliesst_ = false;
     bool brettAufSchirm_ = false;
     Spielzeit zeit_;
     std::optional<Datum> tag_;
     bool offen_ = true;
     bool fortsetzbar_ = false;
-    // The highlights show the step hint's place: they describe the placement the hint was
-    // given for, so the next stone that moves takes them away.
+    // The highlights show the step hint's place, its reason and the stone it names: they
+    // describe the placement the hint was given for, so the next stone that moves takes them
+    // away.
     bool tippMarken_ = false;
 };
 

@@ -51,11 +51,8 @@ Rahmen Pfeiltaste(const Spiel& s, AuswahlDaten& a, Richtung richtung, bool aufSc
                 break;
         }
         for (; s.ImFeld(p); p = {p.x + schritt.x, p.y + schritt.y}) {
-            Rahmen r = ZeigerAufZelle(s, a, p);
-            if (r.Versetzt) {
-                r.SofortZeichnen = false;  // the window's next paint is soon enough for a key
-                return r;
-            }
+            const Rahmen r = ZeigerAufZelle(s, a, p);
+            if (r.Versetzt) return r;
         }
         if (a.Sichtbar) return RahmenVon(a);
     }

@@ -17,6 +17,8 @@ QString EinstellungsOrdner();
 
 // The game's own settings file in EinstellungsOrdner. Keys:
 //   Dateidialoge/Laden, Dateidialoge/Speichern  the folder each file dialog last chose a file in
+//   Spiel/Schwierigkeit                         the difficulty last chosen, 0..3, for the next
+//                                               start ("Zufällig" when missing)
 // A file that cannot be written (a full disk, a file size limit) keeps nothing, silently.
 std::unique_ptr<QSettings> Einstellungen();
 

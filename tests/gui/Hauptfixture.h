@@ -1,5 +1,8 @@
 // The main window as the tests of the main window use it: built as the program builds it, the
-// random source then given a fixed seed so that the tasks of a test are reproducible.
+// random source then given a fixed seed so that the tasks of a test are reproducible. The
+// game's settings file (in the test program's own configuration folder, see
+// test_haupt_main.cpp) is emptied before the window is built and after it is gone, so no
+// difficulty chosen in one test starts the next one's tasks.
 #pragma once
 
 #include <QApplication>
@@ -9,6 +12,7 @@
 
 #include <cstdint>
 
+#include "Einstellungen.h"
 #include "THauptfenster.h"
 #include "TMarke.h"
 
@@ -51,13 +55,19 @@ protected:
         ASSERT_EQ(d.FeldPos, d.LoesungPos) << p.a << "-" << p.b;
     }
 
-    // Highlighted markers.
+    // Markers lit yellow.
     int Gelb() {
         int n = 0;
         for (int x = 0; x < tavelo::GitterSpalten; ++x)
-            for (int y = 0; y < tavelo::GitterZeilen; ++y) n += w.Marke(x, y)->Hervorgehoben;
+            for (int y = 0; y < tavelo::GitterZeilen; ++y)
+                n += w.Marke(x, y)->Anzeige() == TMarke::Farbe::Gelb;
         return n;
     }
 
+    struct OhneEinstellungen {
+        OhneEinstellungen() { tavelo::plattform::Einstellungen()->clear(); }
+        ~OhneEinstellungen() { tavelo::plattform::Einstellungen()->clear(); }
+    };
+    OhneEinstellungen ohneEinstellungen_;  // built before the window, gone after it
     THauptfenster w;
 };

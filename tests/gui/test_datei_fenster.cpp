@@ -6,10 +6,14 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Programm.h"
+#include "TMarke.h"
 #include "TStein.h"
 
 namespace {
@@ -188,6 +192,45 @@ TEST_F(Fenster, ClosingTheMainWindowEndsTheProgramWithSideWindowsOpen) {
     EXPECT_EQ(App().exec(), 0);
     EXPECT_FALSE(zuLange);
     EXPECT_TRUE(p.Haupt().Sitzung().Schliesst());
+}
+
+// Escape in a side window with the focus closes that window; the main window's own Escape (which
+// clears its highlights) does not act there.
+TEST_F(Fenster, EscapeClosesTheSideWindowWithTheFocusAndLeavesTheMainWindowAlone) {
+    THauptfenster& w = p.Haupt();
+    const auto gelb = [&] {
+        int n = 0;
+        for (int x = 0; x < tavelo::GitterSpalten; ++x)
+            for (int y = 0; y < tavelo::GitterZeilen; ++y) n += w.Marke(x, y)->Hervorgehoben;
+        return n;
+    };
+    w.MenuFeldClick(2);
+    ASSERT_GT(gelb(), 0);
+    const int vorher = gelb();
+    struct Fall {
+        const char* was;
+        std::function<QWidget&()> zeigen;
+    };
+    for (const Fall& f : {Fall{"help",
+                               [&]() -> QWidget& {
+                                   w.Menu().MenuHilfeRegel->trigger();
+                                   return p.Hilfe();
+                               }},
+                          Fall{"solution", [&]() -> QWidget& {
+                                   w.Menu().MenuSpielLoesung->trigger();
+                                   return p.Loesung();
+                               }}}) {
+        SCOPED_TRACE(f.was);
+        QWidget& seite = f.zeigen();
+        ASSERT_TRUE(seite.isVisible());
+        seite.activateWindow();
+        seite.windowHandle()->requestActivate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &seite; }));
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus && fokus->window() == &seite ? fokus : &seite, Qt::Key_Escape);
+        EXPECT_FALSE(seite.isVisible());
+        EXPECT_EQ(gelb(), vorher);
+    }
 }
 
 }  // namespace

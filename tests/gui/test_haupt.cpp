@@ -164,6 +164,56 @@ TEST_F(Haupt, ResultTextsFitTheirBoxesAndPanels) {
     EXPECT_LT(w.ZeitLabel()->geometry().bottom(), w.TagLabel()->y());
 }
 
+// The hint panel keeps its place over the tray and grows with its sentence: the longest the
+// hint words (two steps, each of the longest kind, with the names of a set of 9; every rule
+// over several steps; a wrong stone) show whole, inside the client area, at the start size and
+// at the smallest client size, for the sets whose tray is narrowest and widest.
+TEST_F(Haupt, TheLongestHintSentencesFitThePanelInsideTheClientArea) {
+    const std::string zaehlung =
+        "Die Zellen H10, I10 und J11 mit der 9 können nur noch die Steine 8|9 und 9|9 aufnehmen, "
+        "und die beiden tragen die 9 genau dreimal; also legen sie ihre 9 auf keine andere "
+        "Zelle.";
+    const std::string kette =
+        "Läge der Stein 8|9 auf I10 und J10, müssten 7|9, 6|9, 5|9, 4|9, 3|9, 2|9 und 12 weitere "
+        "folgen, und dann bliebe für den Stein 8|8 kein Platz.";
+    const std::vector<std::string> saetze{
+        "Die 9 auf J11 kann nur noch der Stein 8|9 bedecken. Zuerst: " + zaehlung +
+            " Dann: " + zaehlung,
+        "Die 9 auf J11 kann nur noch der Stein 8|9 bedecken. Zuerst: " + zaehlung +
+            " Dann: " + kette,
+        "Die 9 auf J11 kann nur noch der Stein 8|9 bedecken, nachdem über mehrere Schritte Plätze "
+        "weggefallen sind (Überschneidung, Berührung, Doppelpaar, Zellpaar, Nachbarschaft, "
+        "Zahlzählung, Parität, Kette).",
+        "Diese Stellung lässt sich nicht vollenden: Der Stein 8|9 passt nicht zu den anderen "
+        "gelegten Steinen.",
+    };
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (const int n : {1, 6, 9}) {
+        w.Menu().MenuMit[n - 1]->trigger();
+        for (const QSize klient : {QSize(749, 434), QSize(26 * 24, 13 * 24)}) {
+            Klient(klient.width(), klient.height());
+            for (const std::string& satz : saetze) {
+                SCOPED_TRACE(std::to_string(n) + " " + std::to_string(klient.width()) + " " +
+                             satz.substr(0, 40));
+                tavelo::Aenderung a = w.Sitzung().Stand();
+                a.TippSatz = satz;
+                w.Zeigen(a);
+                const QRect tafel = w.TippPanel()->geometry();
+                const QLabel* l = w.TippLabel();
+                EXPECT_FALSE(w.TippPanel()->isHidden());
+                EXPECT_EQ(l->text().toStdString(), satz);
+                EXPECT_TRUE(w.Klient()->rect().contains(tafel))
+                    << tafel.x() << "," << tafel.y() << " " << tafel.width() << "x"
+                    << tafel.height();
+                EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+                EXPECT_TRUE(w.TippPanel()->rect().contains(l->geometry()));
+                EXPECT_GE(tafel.x(), w.Layout().VorratLinks) << "its place over the tray";
+            }
+        }
+    }
+}
+
 // The menu as a table of captions; "-" is a separator, ">" opens a submenu.
 std::vector<QString> Eintraege(QMenu* menu) {
     std::vector<QString> r;

@@ -1,6 +1,9 @@
 // The main window's widget tests: one application object with Qt's German texts loaded, as the
-// program has them, on the offscreen platform unless the caller chose another.
+// program has them, on the offscreen platform unless the caller chose another. The user's
+// configuration folder is a fresh temporary one, so the game's settings file the windows read
+// and write (the difficulty, the dialogs' folders) is the test's own, never the user's.
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,9 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir konfig;
+    if (!konfig.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", konfig.path().toLocal8Bit());
     QApplication app(argc, argv);
     auto deutsch = DeutscheTexteLaden(app);
     ::testing::InitGoogleTest(&argc, argv);

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "Ausschluss.h"
+#include "Drucken.h"
+#include "Einstellungen.h"
 #include "Einstufung.h"
 #include "Hauptfixture.h"
 #include "Loeser.h"
@@ -32,27 +35,95 @@ protected:
     void SetUp() override { Klient(749, 434); }
 };
 
-TEST_F(Hilfen, DifficultyItemsCheckMarksAndReachableGrades) {
+// The difficulty is the player's choice: a size that cannot reach it gets tasks of the highest
+// grade it can (which the print heading names), while the check mark stays on the choice, so
+// the way back to a larger size brings the chosen grade back.
+TEST_F(Hilfen, TheChosenDifficultyStaysThroughASizeThatCannotReachIt) {
     const auto& m = w.Menu();
     // Zufällig at start, every grade reachable with six.
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(m.MenuStufe[k]->isChecked(), k == 0) << k;
         EXPECT_TRUE(m.MenuStufe[k]->isEnabled()) << k;
     }
-    m.MenuStufe[3]->trigger();
-    EXPECT_EQ(w.Stufe(), 3);
-    // Size 2 has no "Schwer": the highest reachable grade is used and shown checked.
-    m.MenuMit[1]->trigger();
-    EXPECT_FALSE(m.MenuStufe[3]->isEnabled());
-    EXPECT_TRUE(m.MenuStufe[2]->isEnabled());
-    EXPECT_EQ(w.Stufe(), 2);
-    EXPECT_TRUE(m.MenuStufe[2]->isChecked());
-    EXPECT_FALSE(m.MenuStufe[3]->isChecked());
-    // Size 1 has only "Leicht".
-    m.MenuMit[0]->trigger();
-    EXPECT_FALSE(m.MenuStufe[2]->isEnabled());
-    EXPECT_EQ(w.Stufe(), 1);
-    EXPECT_TRUE(m.MenuStufe[0]->isEnabled());
+    m.MenuStufe[2]->trigger();
+    struct Fall {
+        int groesse, aufgabe;
+        const char* kopf;
+        std::array<bool, 4> an;
+    };
+    for (const Fall f : {Fall{1, 1, "Schwierigkeit: leicht", {true, true, false, false}},
+                         Fall{2, 2, "Schwierigkeit: mittel", {true, true, true, false}},
+                         Fall{6, 2, "Schwierigkeit: mittel", {true, true, true, true}}}) {
+        SCOPED_TRACE(f.groesse);
+        m.MenuMit[f.groesse - 1]->trigger();
+        EXPECT_EQ(w.Stufe(), 2) << "the choice";
+        EXPECT_EQ(w.Sitzung().AufgabenStufe(), f.aufgabe);
+        ASSERT_EQ(LoesungenZaehlen(S(), false, 2), 1u);
+        EXPECT_EQ(Einstufen(Loeser::AusSpiel(S(), false)), f.aufgabe);
+        EXPECT_EQ(DruckKopf(S()).value(2), QString::fromUtf8(f.kopf));
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(m.MenuStufe[k]->isChecked(), k == 2) << k;
+            EXPECT_EQ(m.MenuStufe[k]->isEnabled(), f.an[k]) << k;
+        }
+    }
+}
+
+// Choosing a difficulty starts a task of it at once, as "Neues Spiel mit" does; choosing the
+// checked item again starts another.
+TEST_F(Hilfen, ChoosingADifficultyStartsANewTaskOfIt) {
+    const auto& m = w.Menu();
+    LegeLoesung({0, 0});
+    w.MenuFeldClick(3);
+    for (const int stufe : {3, 3, 1, 0}) {
+        SCOPED_TRACE(stufe);
+        const Zahlengitter vorher = S().Zahlen;
+        m.MenuStufe[stufe]->trigger();
+        EXPECT_NE(S().Zahlen, vorher) << "new numbers";
+        EXPECT_FALSE(S().Stein(0, 0).AufDemFeld());
+        EXPECT_EQ(Gelb(), 0);
+        EXPECT_EQ(S().MaxAugen, 6);
+        if (stufe > 0) {
+            ASSERT_EQ(LoesungenZaehlen(S(), false, 2), 1u);
+            EXPECT_EQ(Einstufen(Loeser::AusSpiel(S(), false)), stufe);
+        }
+        EXPECT_TRUE(m.MenuStufe[stufe]->isChecked());
+        LegeLoesung({0, 0});
+    }
+}
+
+// The difficulty chosen is what the next start begins with (its first task of that grade, the
+// set size 6 as always); a missing or damaged entry of the settings file begins with
+// "Zufällig". The file is the test program's own (see test_haupt_main.cpp).
+TEST(Schwierigkeit, TheChoiceIsReadAtTheNextStart) {
+    const auto einstellungen = plattform::Einstellungen();
+    einstellungen->clear();
+    {
+        THauptfenster w;
+        EXPECT_EQ(w.Stufe(), 0);
+        w.Menu().MenuMit[3]->trigger();
+        w.Menu().MenuStufe[3]->trigger();
+    }
+    {
+        THauptfenster w;
+        EXPECT_EQ(w.Stufe(), 3);
+        EXPECT_TRUE(w.Menu().MenuStufe[3]->isChecked());
+        EXPECT_FALSE(w.Menu().MenuStufe[0]->isChecked());
+        EXPECT_EQ(w.Zustand().MaxAugen, 6);
+        ASSERT_EQ(LoesungenZaehlen(w.Zustand(), false, 2), 1u);
+        EXPECT_EQ(Einstufen(Loeser::AusSpiel(w.Zustand(), false)), 3);
+    }
+    for (const QVariant& kaputt :
+         {QVariant(), QVariant(QStringLiteral("schwer")), QVariant(7), QVariant(-1)}) {
+        SCOPED_TRACE(kaputt.toString().toStdString());
+        einstellungen->clear();
+        if (kaputt.isValid())
+            einstellungen->setValue(QStringLiteral("Spiel/Schwierigkeit"), kaputt);
+        einstellungen->sync();
+        THauptfenster w;
+        EXPECT_EQ(w.Stufe(), 0);
+        EXPECT_TRUE(w.Menu().MenuStufe[0]->isChecked());
+    }
+    einstellungen->clear();
 }
 
 TEST_F(Hilfen, AGradedTaskHasExactlyOneSolutionOfThatGrade) {

@@ -239,8 +239,7 @@ TEST_F(Merken, StatisticsCountStartsSolvesAndShownSolutionsAndShowTheChosenRow) 
     w->Menu().MenuSpielWieder->trigger();
     w->Menu().MenuSpielLoesung->trigger();  // not solved
     w->Menu().MenuMit[2]->trigger();
-    w->Menu().MenuStufe[1]->trigger();
-    w->Menu().MenuSpielNeu->trigger();
+    w->Menu().MenuStufe[1]->trigger();  // starts a task of grade 1 at once
     jetzt += 30'000;
     w->Menu().MenuZugTipp->trigger();
     ASSERT_EQ(S().AnzTipp, 1);

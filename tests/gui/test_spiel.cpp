@@ -604,4 +604,164 @@ TEST_F(Spielen, AStoneLaidOnTheHintsPlaceAndTakenBackLeavesNoYellow) {
     }
 }
 
+int FarbPixel(const QImage& bild, QRgb farbe, QRect r = {}) {
+    if (r.isNull()) r = bild.rect();
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += bild.pixel(x, y) == farbe;
+    return n;
+}
+constexpr QRgb Aqua = qRgb(0, 255, 255);
+constexpr QRgb Gelb_ = qRgb(255, 255, 0);
+
+// A hint that rests on other cells shows them aqua beside its yellow place, every other cell
+// black; the next action that clears the hint's highlight (a stone laid, Escape, a task start)
+// leaves neither colour on the board. A pointer move is no such action.
+TEST_F(Spielen, TheHintsReasonCellsAreAquaBesideItsYellowPlaceUntilTheNextAction) {
+    // Set of 3, nothing laid: 2|2 can only lie at A1-B1, since at B3-C3 it would touch every
+    // place of 0|2 (cells A3 to D3).
+    const Befund b = AufgabePruefen("aeAccCDACaDdaBaaBcCd\r\n");
+    ASSERT_EQ(b.art, Befundart::InOrdnung) << b.grund;
+    const std::vector<Zelle> gelb{{0, 0}, {1, 0}}, grund{{0, 2}, {1, 2}, {2, 2}, {3, 2}};
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+    };
+    const std::vector<Fall> faelle{
+        {"the hinted stone laid", [&] { LegeAufLoesung(2, 2); }},
+        {"Escape", [&] { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"Aufgabe wiederholen", [&] { w.Menu().MenuSpielWieder->trigger(); }},
+    };
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        w.Zeigen(w.Sitzung().Laden(b.aufgabe));
+        g = w.Layout().FeldGroesse;
+        QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
+        ASSERT_FALSE(w.TippPanel()->isHidden());
+        const auto pruefen = [&](bool an) {
+            const QImage bild = AufDemSchirm(w.FeldRand());
+            for (int x = 0; x < S().Spalten; ++x)
+                for (int y = 0; y < S().Zeilen; ++y) {
+                    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+                    const QRect zelle((x + 1) * g, (y + 1) * g, g, g);
+                    const bool istGelb = an && std::ranges::count(gelb, Zelle{x, y}) > 0;
+                    const bool istGrund = an && std::ranges::count(grund, Zelle{x, y}) > 0;
+                    EXPECT_EQ(FarbPixel(bild, Gelb_, zelle) > 0, istGelb);
+                    EXPECT_EQ(FarbPixel(bild, Aqua, zelle) > 0, istGrund);
+                    EXPECT_EQ(w.Marke(x, y)->Anzeige(), istGelb    ? TMarke::Farbe::Gelb
+                                                        : istGrund ? TMarke::Farbe::Grund
+                                                                   : TMarke::Farbe::Schwarz);
+                }
+        };
+        pruefen(true);
+        Bewege(w.Feld(), Zelle_({2, 3}));
+        pruefen(true);
+        f.tun();
+        pruefen(false);
+    }
+}
+
+// "liegt falsch": the lit cells lie under the stone, so the stone itself is marked (its edges
+// yellow) until the next action that clears the hint's highlight; the other stones stay plain.
+TEST_F(Spielen, AWrongStoneHintMarksTheStoneUntilTheNextAction) {
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    struct Fall {
+        const char* was;
+        std::function<void(TStein*)> tun;
+        bool liegt;  // the stone still lies where it lay
+    };
+    const std::vector<Fall> faelle{
+        {"Escape", [&](TStein*) { QTest::keyClick(&w, Qt::Key_Escape); }, true},
+        {"a click on the window background", [&](TStein*) { Klick(w.Klient(), QPoint(3, 3)); },
+         true},
+        {"the stone taken back",
+         [&](TStein* st) { Klick(st, st->rect().center(), Qt::RightButton); }, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        // A task with one solution, and one stone on another place of its numbers.
+        w.Menu().MenuStufe[1]->trigger();
+        const std::optional<ZweiterPlatz> platz = ZweitenPlatzFinden(S());
+        ASSERT_TRUE(platz);
+        RahmenAuf(platz->anker, platz->waagrecht);
+        Klick(w.Feld(), Zelle_(platz->anker));
+        const SteinDaten& d = S().Stein(platz->stein.a, platz->stein.b);
+        ASSERT_EQ(d.FeldPos, platz->anker);
+        TStein* st = w.Stein(platz->stein.a, platz->stein.b);
+        ASSERT_EQ(FarbPixel(AufDemSchirm(st), Gelb_), 0);
+
+        QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
+        ASSERT_NE(w.TippLabel()->text().indexOf(QStringLiteral("liegt falsch")), -1)
+            << w.TippLabel()->text().toStdString();
+        for (int a = 0; a <= S().MaxAugen; ++a)
+            for (int b = a; b <= S().MaxAugen; ++b)
+                EXPECT_EQ(w.Stein(a, b)->Markiert(), w.Stein(a, b) == st) << a << "|" << b;
+        EXPECT_GT(FarbPixel(AufDemSchirm(st), Gelb_), 0);
+        Bewege(w.Feld(), QPoint(2, 2));
+        EXPECT_TRUE(st->Markiert()) << "a pointer move is no action";
+
+        f.tun(st);
+        EXPECT_FALSE(st->Markiert());
+        EXPECT_EQ(d.FeldPos == platz->anker, f.liegt);
+        EXPECT_EQ(FarbPixel(AufDemSchirm(st), Gelb_), 0);
+        EXPECT_EQ(Hervorgehoben(), 0);
+    }
+}
+
+// Escape in the main window clears the lit numbers and the hint, as a click on the window
+// background does; the check mark of "Felder zeigen mit" stays, as it does for the click.
+TEST_F(Spielen, EscapeClearsTheHighlightsAndTheHint) {
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_5, Qt::ControlModifier);
+    ASSERT_GT(Hervorgehoben(), 0);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(Hervorgehoben(), 0);
+    EXPECT_TRUE(w.Menu().MenuFeld[5]->isChecked());
+    EXPECT_EQ(GelbePixel(AufDemSchirm(w.FeldRand())), 0);
+
+    QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
+    ASSERT_FALSE(w.TippPanel()->isHidden());
+    ASSERT_GT(Hervorgehoben(), 0);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.TippPanel()->isHidden());
+    EXPECT_EQ(Hervorgehoben(), 0);
+    EXPECT_EQ(S().AnzTipp, 1);
+}
+
+// The window decides how soon the frame reaches the screen: a pointer move paints it before its
+// handler returns, so the frame keeps up with the pointer; an arrow key leaves it to the next
+// paint of the event loop.
+TEST_F(Spielen, APointerMovePaintsTheFrameAtOnceAKeyWithTheNextPaint) {
+    struct Zaehler : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } malen;
+    w.FeldRand()->installEventFilter(&malen);
+    RahmenAuf({0, 0}, true);
+    QApplication::processEvents();
+    ASSERT_EQ(Oben(w.Feld(), Zelle_({2, 1})), w.Feld());
+
+    malen.n = 0;
+    w.FeldMouseMove(Zelle_({2, 1}).x(), Zelle_({2, 1}).y());
+    ASSERT_NE(A().FeldPos, (Zelle{0, 0}));
+    EXPECT_GT(malen.n, 0) << "painted inside the pointer handler";
+    QApplication::processEvents();
+
+    const Zelle vorher = A().FeldPos;
+    malen.n = 0;
+    w.PfeilTaste(Richtung::Runter);
+    ASSERT_NE(A().FeldPos, vorher);
+    EXPECT_EQ(malen.n, 0) << "a key waits for the event loop";
+    QApplication::processEvents();
+    EXPECT_GT(malen.n, 0);
+    w.FeldRand()->removeEventFilter(&malen);
+}
+
 }  // namespace

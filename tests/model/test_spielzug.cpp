@@ -98,7 +98,7 @@ TEST(Auswahl, FromTheLeftOntoTheBoardHorizontalWithPointerLeft) {
     EXPECT_FALSE(weg.Sichtbar);
     EXPECT_TRUE(Gleich(b.a, KeineZelle, true, false));
     const Rahmen r = b.Ueber({0, 2});
-    EXPECT_TRUE(r.Sichtbar && r.Versetzt && r.SofortZeichnen);
+    EXPECT_TRUE(r.Sichtbar && r.Versetzt);
     EXPECT_TRUE(Gleich(b.a, {0, 2}, true, true));
     EXPECT_EQ(r.FeldPos, (Zelle{0, 2}));
 }
@@ -108,7 +108,7 @@ TEST(Auswahl, FrameTrailsThePointer) {
         Zelle zeiger;
         Zelle anker;  // frame afterwards
         bool waagrecht;
-        bool zeichnen;  // the move went all the way to the repaint
+        bool versetzt;  // the frame moved
     };
     struct Fall {
         const char* name;
@@ -147,8 +147,7 @@ TEST(Auswahl, FrameTrailsThePointer) {
             const Rahmen r = b.Ueber(st.zeiger);
             EXPECT_TRUE(Gleich(b.a, st.anker, st.waagrecht, true))
                 << f.name << " at (" << st.zeiger.x << "," << st.zeiger.y << ")";
-            EXPECT_EQ(r.SofortZeichnen, st.zeichnen) << f.name;
-            EXPECT_EQ(r.Versetzt, st.zeichnen) << f.name;
+            EXPECT_EQ(r.Versetzt, st.versetzt) << f.name;
         }
     }
 }
@@ -159,7 +158,7 @@ TEST(Auswahl, GridLinesInTheFrameChangeNothing) {
     // The pixels the frame leaves to the paint box: its top row and its left column.
     for (auto [x, y] : {std::pair{10, 10}, {10, 15}, {15, 10}, {25, 10}, {20, 10}}) {
         const Rahmen r = ZeigerAufBrett(b.s, b.a, b.g, x, y);
-        EXPECT_FALSE(r.SofortZeichnen || r.Versetzt) << x << "," << y;
+        EXPECT_FALSE(r.Versetzt) << x << "," << y;
         EXPECT_TRUE(Gleich(b.a, {1, 1}, true, true));
     }
 }
@@ -172,7 +171,6 @@ TEST(Auswahl, SingleHole) {
 
     Rahmen r = b.Ueber({1, 1});
     EXPECT_TRUE(Gleich(b.a, {0, 3}, true, true)) << "visible frame stays";
-    EXPECT_TRUE(r.SofortZeichnen);
     EXPECT_FALSE(r.Versetzt);
 
     UeberStein(b.a);
@@ -232,7 +230,7 @@ TEST(Auswahl, EdgePixelsAndPointerOutside) {
         b.a.FeldPos = KeineZelle;
         b.a.Waagrecht = false;
         const Rahmen r = ZeigerAufBrett(b.s, b.a, b.g, f.x, f.y);
-        EXPECT_EQ(r.SofortZeichnen, f.gilt) << f.name;
+        EXPECT_EQ(r.Versetzt, f.gilt) << f.name;
         if (!f.gilt) {
             EXPECT_TRUE(Gleich(b.a, KeineZelle, false, false)) << f.name;
             continue;
@@ -251,12 +249,12 @@ TEST(Auswahl, LockedCoveredOrWithoutCellSize) {
     b.Decken({{2, 2}});
 
     Rahmen r = b.Ueber({2, 2});
-    EXPECT_FALSE(r.SofortZeichnen) << "covered cell";
+    EXPECT_FALSE(r.Versetzt) << "covered cell";
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true));
 
     b.s.Fertig = true;
     r = b.Ueber({3, 4});
-    EXPECT_FALSE(r.SofortZeichnen) << "Fertig";
+    EXPECT_FALSE(r.Versetzt) << "Fertig";
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true));
     RahmenDrehenAm(b.s, b.a, b.g, 3, 3);
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true)) << "no turn while Fertig";
@@ -267,7 +265,7 @@ TEST(Auswahl, LockedCoveredOrWithoutCellSize) {
 
     b.g = 0;
     r = ZeigerAufBrett(b.s, b.a, b.g, 0, 0);
-    EXPECT_FALSE(r.SofortZeichnen);
+    EXPECT_FALSE(r.Versetzt);
     RahmenDrehenAm(b.s, b.a, b.g, 0, 0);
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true)) << "cell size 0";
 }
@@ -287,7 +285,7 @@ TEST(Auswahl, LeavingSetsOrientationBySide) {
             a.Waagrecht = !f.waagrecht;
             const Rahmen r = weg ? BrettVerlassen(a, f.x, 5, um) : BrettVerlassen(a, f.x, 5, um);
             EXPECT_TRUE(Gleich(a, KeineZelle, f.waagrecht, false)) << f.x;
-            EXPECT_FALSE(r.Sichtbar || r.Versetzt || r.SofortZeichnen);
+            EXPECT_FALSE(r.Sichtbar || r.Versetzt);
         }
 }
 

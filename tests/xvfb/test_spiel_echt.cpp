@@ -104,7 +104,10 @@ TEST(EchtesSpiel, LoadedTaskPlayedToTheEndWithThePointerShowsTheResultPanel) {
     const std::string display = ":" + std::to_string(*nummer);
     const Bildschirm schirm(display);
 
-    Kind spiel({TAVELO_ALLEIN}, {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"});
+    // A configuration folder of its own: the game neither starts with the user's remembered
+    // difficulty nor writes the dialog's folder into the user's settings.
+    Kind spiel({TAVELO_ALLEIN}, {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
+                                 "XDG_CONFIG_HOME=" + ordner.filePath("konfig").toStdString()});
     ASSERT_TRUE(spiel.Laeuft());
 
     // The main window by its caption, and where it lies on the screen.
