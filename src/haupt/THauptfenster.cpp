@@ -252,7 +252,7 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool rahmenSofort) {
         statistik_->Geloest(partie_.Zeit().Millisekunden(), partie_.Hilfen());
     if (a.Panel == tavelo::Tafel::Beendet) statistik_->LoesungGezeigt();
     if (a.Titel) setWindowTitle(QString::fromStdString(*a.Titel));
-    TippZeigen(a.TippSatz);
+    if (!a.TippBleibt) TippZeigen(a.TippSatz);
     if (a.SteineNeu || a.SteinBewegt || a.Panel != tavelo::Tafel::Bleibt || !a.TippSatz.empty())
         TafelnNachVorn(tafeln_);
     MenueZeigen(a.Menue);

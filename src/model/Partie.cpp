@@ -219,14 +219,22 @@ Aenderung Partie::NeueGroesse() {
 }
 
 Aenderung Partie::ZeigerAufZelle(Zelle p) {
-    return Von(tavelo::ZeigerAufZelle(spiel_, auswahl_, p));
+    Aenderung a = Von(tavelo::ZeigerAufZelle(spiel_, auswahl_, p));
+    a.TippBleibt = true;
+    return a;
 }
 
 Aenderung Partie::BrettVerlassen(int x, int y, Rechteck umBrett) {
-    return Von(tavelo::BrettVerlassen(auswahl_, x, y, umBrett));
+    Aenderung a = Von(tavelo::BrettVerlassen(auswahl_, x, y, umBrett));
+    a.TippBleibt = true;
+    return a;
 }
 
-Aenderung Partie::UeberStein() { return Von(tavelo::UeberStein(auswahl_)); }
+Aenderung Partie::UeberStein() {
+    Aenderung a = Von(tavelo::UeberStein(auswahl_));
+    a.TippBleibt = true;
+    return a;
+}
 
 Aenderung Partie::RahmenDrehenAm(int g, int x, int y) {
     return Von(tavelo::RahmenDrehenAm(spiel_, auswahl_, g, x, y));

@@ -78,6 +78,9 @@ struct Aenderung {
     Tafel Panel = Tafel::Bleibt;
     std::optional<Ergebnistafel> Texte;  // with Panel Geloest
     std::string TippSatz;                // the hint panel shows this; empty: the hint panel goes
+    // The pointer only moved (the frame followed or hid): the hint panel stays as it is, so its
+    // sentence can be read after choosing "Tipp" with the mouse.
+    bool TippBleibt = false;
     // With Marken: the markers of the cells the hint's reason rests on, drawn in the second
     // colour where Marken does not light them, and the one stone drawn marked (every other
     // plain). Both go with the highlight they came with.

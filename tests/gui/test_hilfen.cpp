@@ -164,6 +164,12 @@ TEST_F(Hilfen, CtrlTShowsTheHintPanelLightsItsCellsCountsAndGoesOnTheNextAction)
     QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
     ASSERT_FALSE(w.TippPanel()->isHidden());
     EXPECT_EQ(S().AnzTipp, 2);
+    // The pointer moving over the window, the board and a stone is no action: the sentence
+    // stays readable after "Tipp" was chosen with the mouse.
+    QTest::mouseMove(w.Klient(), QPoint(3, 3));
+    QTest::mouseMove(w.Feld(), QPoint(w.Layout().FeldGroesse / 2, w.Layout().FeldGroesse / 2));
+    QTest::mouseMove(w.Stein(0, 0), QPoint(2, 2));
+    EXPECT_FALSE(w.TippPanel()->isHidden());
     // The next action takes the panel away; the highlight stays until cleared as usual.
     QTest::mouseClick(w.Klient(), Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_TRUE(w.TippPanel()->isHidden());
