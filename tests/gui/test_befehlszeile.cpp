@@ -22,7 +22,7 @@
 
 namespace {
 
-TEST(Befehlszeile, WasDieArgumenteVerlangen) {
+TEST(Befehlszeile, WhatTheArgumentsAskFor) {
     AnwendungEinrichten(*qApp);
     using Art = Aufruf::Art;
     struct Fall {
@@ -67,7 +67,7 @@ TEST(Befehlszeile, WasDieArgumenteVerlangen) {
 
 // In the build tree the icon comes from the rendered pictures beside the program, in all
 // eight sizes, each picture of the size it is listed for.
-TEST(Symbol, ImBauverzeichnisDieGerendertenBilder) {
+TEST(Symbol, InTheBuildFolderTheRenderedImages) {
     const QIcon symbol = ProgrammSymbol();
     ASSERT_FALSE(symbol.isNull());
     const QList<QSize> groessen = symbol.availableSizes();
@@ -82,7 +82,7 @@ TEST(Symbol, ImBauverzeichnisDieGerendertenBilder) {
 // A picture is read when a size it serves is asked for, not before: the file of size 32 is
 // written after the icon was made. A size between two files comes from the larger one,
 // scaled down; one above all from the largest; a file that cannot be read gives nothing.
-TEST(Symbol, LiestNurDieVerlangteGroesse) {
+TEST(Symbol, ReadsOnlyTheRequestedSize) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     auto bild = [&](int g, QColor farbe) {
@@ -126,7 +126,7 @@ TEST(Symbol, LiestNurDieVerlangteGroesse) {
 
 // Work put after the first frame runs once the window's first paint event is through, once,
 // and not before it.
-TEST(NachDemErstenBild, LaeuftNachDemErstenGemaltenBildEinmal) {
+TEST(NachDemErstenBild, RunsOnceAfterTheFirstPaintedPicture) {
     class Fenster : public QWidget {
     public:
         int gemalt = 0;
@@ -201,7 +201,7 @@ Ergebnis Starten(const QStringList& argumente) {
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-TEST(Befehlszeile, DasProgrammZeigtHilfeUndVersionAufDeutschOhneAnzeigeUndEndet) {
+TEST(Befehlszeile, TheProgramShowsHelpAndVersionInGermanWithoutADisplayAndEnds) {
     const Ergebnis version = Starten({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.aus, "tavelo-allein " TAVELO_VERSION "\n");
@@ -252,7 +252,7 @@ protected:
     THauptfenster w;
 };
 
-TEST_F(Datei, DieGenannteDateiStartetIhreAufgabeOhneDateidialog) {
+TEST_F(Datei, TheNamedFileStartsItsTaskWithoutAFileDialog) {
     const QString name = QStringLiteral(TAVELO_AUFGABEN "/DREI.TVL");
     w.DateiOeffnen(name);
     EXPECT_EQ(dialoge.gefragt, 0);
@@ -264,7 +264,7 @@ TEST_F(Datei, DieGenannteDateiStartetIhreAufgabeOhneDateidialog) {
     EXPECT_FALSE(w.Menu().MenuFeld[4]->isVisible());
 }
 
-TEST_F(Datei, EineFehlendeDateiGibtDieMeldungUndLaesstDieNeueAufgabe) {
+TEST_F(Datei, AMissingFileGivesTheMessageAndLeavesTheNewTask) {
     const auto zahlen = w.Zustand().Zahlen;
     const QString name = QStringLiteral("/gibt/es/nicht.tvl");
     w.DateiOeffnen(name);

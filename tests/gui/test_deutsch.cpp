@@ -18,13 +18,13 @@
 
 namespace {
 
-TEST(Deutsch, DieUmgebungIstNichtDeutschAberDasProgrammSchon) {
+TEST(Deutsch, TheEnvironmentIsNotGermanButTheProgramIs) {
     // Without this the test below proves nothing.
     ASSERT_NE(QLocale::system().language(), QLocale::German);
     EXPECT_EQ(QLocale().name(), "de_DE");
 }
 
-TEST(Deutsch, DateidialogeZeigenGroesseUndDatumDeutsch) {
+TEST(Deutsch, FileDialogsShowSizeAndDateInGerman) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     const QString name = ordner.filePath(QStringLiteral("EINS.TVL"));

@@ -33,7 +33,7 @@ void GrosseAufgabe(tavelo::Spiel& spiel) {
     tavelo::AufgabeErzeugen(spiel, [&](int k) { return zufall.Ueber(k); });
 }
 
-TEST(DruckKopf, NenntSatzUndBeiEinerLoesungDieStufe) {
+TEST(DruckKopf, NamesTheSetAndWithOneSolutionTheGrade) {
     struct Fall {
         const char* zahlen;
         const char* dritte;
@@ -77,7 +77,7 @@ QImage Seite(const tavelo::Spiel& spiel, bool mitSteinen) {
     return bild;
 }
 
-TEST(AufgabeDrucken, GitterMitEinerZahlInJederZelleUndGelegteSteineUmrandet) {
+TEST(AufgabeDrucken, GridWithANumberInEveryCellAndLaidStonesOutlined) {
     tavelo::Spiel spiel;
     GrosseAufgabe(spiel);
     const QImage bild = Seite(spiel, true);
@@ -133,7 +133,7 @@ TEST(AufgabeDrucken, GitterMitEinerZahlInJederZelleUndGelegteSteineUmrandet) {
     EXPECT_EQ(aussen, 0);
 }
 
-TEST(AufgabeDrucken, AlsPdfEineSeite) {
+TEST(AufgabeDrucken, AsPdfOnePage) {
     tavelo::Spiel spiel;
     GrosseAufgabe(spiel);
     QTemporaryDir ordner;

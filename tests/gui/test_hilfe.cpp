@@ -48,7 +48,7 @@ QString OhneKuerzel(QString caption) { return caption.remove('&').remove(" ...")
 
 QString Zitat(const QString& t) { return QString::fromUtf8("„") + t + QString::fromUtf8("“"); }
 
-TEST(HilfeFenster, SeiteZeigenWaehltDenTabDerSeiteOhneDenWechselHandler) {
+TEST(HilfeFenster, ShowingAPageSelectsItsTabWithoutTheChangeHandler) {
     THilfeFenster fenster;
     EXPECT_FALSE(fenster.isVisible());
     QSignalSpy wechsel(fenster.Reiter(), &QTabBar::currentChanged);
@@ -63,7 +63,7 @@ TEST(HilfeFenster, SeiteZeigenWaehltDenTabDerSeiteOhneDenWechselHandler) {
     EXPECT_EQ(wechsel.count(), 0);
 }
 
-TEST(HilfeFenster, EinTabDesSpielersZeigtSeineSeite) {
+TEST(HilfeFenster, ATabThePlayerPicksShowsItsPage) {
     THilfeFenster fenster;
     fenster.SeiteZeigen(0);
     for (int tab : {3, 5, 1}) {
@@ -74,7 +74,7 @@ TEST(HilfeFenster, EinTabDesSpielersZeigtSeineSeite) {
     }
 }
 
-TEST(HilfeFenster, MenuPunktNachTabwahlZeigtSeineEigeneSeite) {
+TEST(HilfeFenster, MenuItemAfterATabChoiceShowsItsOwnPage) {
     struct Fall {
         int tab;
         int seite;
@@ -92,7 +92,7 @@ TEST(HilfeFenster, MenuPunktNachTabwahlZeigtSeineEigeneSeite) {
     }
 }
 
-TEST(HilfeFenster, FensterUndSteuerelemente) {
+TEST(HilfeFenster, WindowAndControls) {
     THilfeFenster fenster;
     fenster.SeiteZeigen(3);
     EXPECT_EQ(fenster.windowTitle(), QString::fromUtf8("Tavelo - Hilfe"));
@@ -125,7 +125,7 @@ TEST(HilfeFenster, FensterUndSteuerelemente) {
     EXPECT_LE(fenster.Reiter()->height(), 28);
 }
 
-TEST(HilfeFenster, OeffnetNachDemSchliessenAmSelbenPlatz) {
+TEST(HilfeFenster, OpensAtTheSamePlaceAfterClosing) {
     THilfeFenster fenster;
     fenster.SeiteZeigen(1);
     fenster.move(300, 280);
@@ -138,7 +138,7 @@ TEST(HilfeFenster, OeffnetNachDemSchliessenAmSelbenPlatz) {
     EXPECT_EQ(fenster.Reiter()->currentIndex(), 2);
 }
 
-TEST(HilfeFenster, EscSchliesstEsUndAndereTastenNicht) {
+TEST(HilfeFenster, EscClosesItAndOtherKeysDoNot) {
     THilfeFenster fenster;
     fenster.SeiteZeigen(0);
     QTest::keyClick(&fenster, Qt::Key_A);
@@ -149,7 +149,7 @@ TEST(HilfeFenster, EscSchliesstEsUndAndereTastenNicht) {
     EXPECT_FALSE(fenster.isVisible());
 }
 
-TEST(HilfeFenster, UnbekannteSeiteAendertNichts) {
+TEST(HilfeFenster, UnknownPageChangesNothing) {
     THilfeFenster fenster;
     fenster.SeiteZeigen(2);
     for (int seite : {-1, 6}) {
@@ -160,7 +160,7 @@ TEST(HilfeFenster, UnbekannteSeiteAendertNichts) {
     EXPECT_TRUE(tavelo::HilfeSeitenText(6).isEmpty());
 }
 
-TEST(HilfeTexte, ZeilenEndenMitCrUndAbsaetzeMitEinerLeerzeile) {
+TEST(HilfeTexte, LinesEndWithCrAndParagraphsWithABlankLine) {
     for (int seite = 0; seite < tavelo::HilfeSeiten; ++seite) {
         SCOPED_TRACE(seite);
         const std::string roh = tavelo::HilfeTexte[seite];
@@ -174,7 +174,7 @@ TEST(HilfeTexte, ZeilenEndenMitCrUndAbsaetzeMitEinerLeerzeile) {
     }
 }
 
-TEST(HilfeTexte, InformationsseiteHatFuenfZeilen) {
+TEST(HilfeTexte, InformationPageHasFiveLines) {
     const QStringList zeilen = QString::fromUtf8(tavelo::HilfeTexte[5]).split('\r');
     ASSERT_EQ(zeilen.size(), 5);
     EXPECT_EQ(zeilen[0], QStringLiteral("Version: " TAVELO_VERSION));
@@ -188,7 +188,7 @@ TEST(HilfeTexte, InformationsseiteHatFuenfZeilen) {
 // The pages name what the player has to find there. The expectations come from what the rest
 // of the game defines, not from the page texts: the tab titles the pages refer to, the menu's
 // captions, the set sizes and their stone counts, the task files that ship with the game.
-TEST(HilfeTexte, SeitenVerweisenAufDieRichtigenReiter) {
+TEST(HilfeTexte, PagesReferToTheRightTabs) {
     struct Fall {
         int seite;
         std::vector<int> verweise;  // tabs the page sends the player to
@@ -201,7 +201,7 @@ TEST(HilfeTexte, SeitenVerweisenAufDieRichtigenReiter) {
     }
 }
 
-TEST(HilfeTexte, MenuSeiteHatEineZeileJePunktInMenufolge) {
+TEST(HilfeTexte, MenuPageHasOneLinePerItemInMenuOrder) {
     const QStringList absaetze = tavelo::HilfeSeitenText(4).split(QChar('\n'), Qt::SkipEmptyParts);
     // The items of "Spiel" in menu order, the difficulty submenu after "Neues Spiel mit".
     QStringList punkte = SpielMenu;
@@ -220,7 +220,7 @@ TEST(HilfeTexte, MenuSeiteHatEineZeileJePunktInMenufolge) {
     EXPECT_TRUE(absaetze[7].contains(Zitat(".TVL")));
 }
 
-TEST(HilfeTexte, HilfestellungenNennenMenuPunkteUndTasten) {
+TEST(HilfeTexte, AidsNameMenuItemsAndKeys) {
     const QString text = tavelo::HilfeSeitenText(2);
     for (const QString& punkt : {SpielMenu[5], SpielMenu[6], SpielMenu[7], SpielMenu[8]})
         EXPECT_TRUE(text.contains(Zitat(OhneKuerzel(punkt)))) << punkt.toStdString();
@@ -256,7 +256,7 @@ TEST(HilfeTexte, StartPageNamesSizesStonesAndShippedTasks) {
         EXPECT_TRUE(text.contains(Zitat(QString::fromStdString(namen[n])))) << namen[n];
 }
 
-TEST(HilfeTexte, RegelnUndBedienungBeschreibenDasSpiel) {
+TEST(HilfeTexte, RulesAndControlsDescribeTheGame) {
     // What the rules and the controls must get across, in the game's own terms.
     const std::vector<std::pair<int, std::vector<const char*>>> begriffe = {
         {0, {"waagrecht oder senkrecht", "mindestens eine"}},
@@ -275,7 +275,7 @@ TEST(HilfeTexte, RegelnUndBedienungBeschreibenDasSpiel) {
 // command line starts the game; the right button turns the frame through four places about
 // the pointed cell (counter-clockwise), leaving the board sets its orientation for the return;
 // saving keeps the stones laid; the menu "Zug" and its items are named.
-TEST(HilfeTexte, SeitenSagenWasDasSpielTut) {
+TEST(HilfeTexte, PagesSayWhatTheGameDoes) {
     struct Fall {
         int seite;
         const char* nicht;                 // a claim the game does not keep
@@ -300,7 +300,7 @@ TEST(HilfeTexte, SeitenSagenWasDasSpielTut) {
     }
 }
 
-TEST(HilfeTexte, JedeSeitePasstOhneRollenInDasTextfeld) {
+TEST(HilfeTexte, EveryPageFitsIntoTheTextFieldWithoutScrolling) {
     THilfeFenster fenster;
     for (int seite = 0; seite < tavelo::HilfeSeiten; ++seite) {
         SCOPED_TRACE(seite);

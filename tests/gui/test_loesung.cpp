@@ -54,7 +54,7 @@ bool WirdAktiv(QWidget& w) {
     return QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; });
 }
 
-TEST(LoesungsFenster, GeometrieBeiGroesse6UndZelle30) {
+TEST(LoesungsFenster, GeometryAtSize6AndCell30) {
     Aufgabe t(6, 30);
     ASSERT_EQ(t.haupt.Feld, QSize(211, 241));
     TLoesungsFenster fenster;
@@ -81,7 +81,7 @@ TEST(LoesungsFenster, GeometrieBeiGroesse6UndZelle30) {
         f & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
 }
 
-TEST(LoesungsFenster, SteineLiegenAufIhrenLoesungsplaetzenMitDenZahlenDarunter) {
+TEST(LoesungsFenster, StonesLieOnTheirSolutionPlacesWithTheNumbersBeneath) {
     Aufgabe t(6, 30);
     const int g = 30;
     TLoesungsFenster fenster;
@@ -136,7 +136,7 @@ TEST(LoesungsFenster, SteineLiegenAufIhrenLoesungsplaetzenMitDenZahlenDarunter) 
 
 // A stone further left or lower on the board overlaps its neighbours' pictures and must lie
 // above them: the stacking walk's levels give the order of the stones among their siblings.
-TEST(LoesungsFenster, SteineSindNachIhrerEbeneGestapelt) {
+TEST(LoesungsFenster, StonesAreStackedByTheirLevel) {
     Aufgabe t(6, 30, 11);
     TLoesungsFenster fenster;
     fenster.Zeigen(t.spiel, t.haupt);
@@ -157,7 +157,7 @@ TEST(LoesungsFenster, SteineSindNachIhrerEbeneGestapelt) {
     EXPECT_GT(verglichen, 0);
 }
 
-TEST(LoesungsFenster, JedesZeigenBautFrischeSteineUndSchliessenGibtSieFrei) {
+TEST(LoesungsFenster, EveryShowingBuildsFreshStonesAndClosingFreesThem) {
     struct Fall {
         int n;
         int g;
@@ -192,7 +192,7 @@ TEST(LoesungsFenster, JedesZeigenBautFrischeSteineUndSchliessenGibtSieFrei) {
     }
 }
 
-TEST(LoesungsFenster, EscSchliesstEsUndGibtSeineSteineFrei) {
+TEST(LoesungsFenster, EscClosesItAndFreesItsStones) {
     Aufgabe t(6, 30);
     TLoesungsFenster fenster;
     fenster.Zeigen(t.spiel, t.haupt);
@@ -204,7 +204,7 @@ TEST(LoesungsFenster, EscSchliesstEsUndGibtSeineSteineFrei) {
     EXPECT_TRUE(stein.isNull());
 }
 
-TEST(LoesungsFenster, ZeigenBeiOffenemFensterBautNeuOhneReste) {
+TEST(LoesungsFenster, ShowingWhileTheWindowIsOpenRebuildsWithoutLeftovers) {
     Aufgabe t(6, 30);
     TLoesungsFenster fenster;
     fenster.Zeigen(t.spiel, t.haupt);
@@ -214,7 +214,7 @@ TEST(LoesungsFenster, ZeigenBeiOffenemFensterBautNeuOhneReste) {
     EXPECT_EQ(SteineAufDemRand(fenster), 28);
 }
 
-TEST(LoesungsFenster, AktivierungEinesAnderenFenstersSchliesstEs) {
+TEST(LoesungsFenster, ActivatingAnotherWindowClosesIt) {
     QWidget haupt;
     haupt.resize(300, 200);
     haupt.show();
@@ -241,7 +241,7 @@ TEST(LoesungsFenster, AktivierungEinesAnderenFenstersSchliesstEs) {
 
 // Losing the focus to another program is no reason to close; coming back through the main
 // window is.
-TEST(LoesungsFenster, BleibtOffenWennEinAnderesProgrammAktivWird) {
+TEST(LoesungsFenster, StaysOpenWhenAnotherProgramBecomesActive) {
     QWidget haupt;
     haupt.resize(300, 200);
     haupt.show();
@@ -264,7 +264,7 @@ TEST(LoesungsFenster, BleibtOffenWennEinAnderesProgrammAktivWird) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !fenster.isVisible(); }));
 }
 
-TEST(LoesungsFenster, EinKlickAufEinenLoesungssteinBewirktNichts) {
+TEST(LoesungsFenster, AClickOnASolutionStoneDoesNothing) {
     Aufgabe t(6, 30);
     TLoesungsFenster fenster;
     fenster.Zeigen(t.spiel, t.haupt);
@@ -287,7 +287,7 @@ TEST(LoesungsFenster, EinKlickAufEinenLoesungssteinBewirktNichts) {
     EXPECT_EQ(fenster.LoesungsBelegung(), gitterVorher);
 }
 
-TEST(LoesungsFenster, FeldUndRahmenSindGemalt) {
+TEST(LoesungsFenster, BoardAndFrameArePainted) {
     Aufgabe t(6, 30);
     TLoesungsFenster fenster;
     fenster.Zeigen(t.spiel, t.haupt);
@@ -320,7 +320,7 @@ class LoesungsFensterSchaden : public ::testing::TestWithParam<Schaden> {};
 
 // A stone whose solution place is not on the board with both cells is left out; the others
 // are shown, and nothing outside the grids is touched.
-TEST_P(LoesungsFensterSchaden, SteinOhneGueltigenPlatzFehlt) {
+TEST_P(LoesungsFensterSchaden, StoneWithoutAValidPlaceIsMissing) {
     Aufgabe t(6, 30);
     TLoesungsFenster fenster;
     // A sound show first, so that stale entries of the grid would show up.

@@ -53,7 +53,7 @@ Bild Malen(const TMarke& m, const QColor& grund, const QColor& farbe) {
 
 }  // namespace
 
-TEST(Marke, DreiFarbenAufOlivUndSchwarz) {
+TEST(Marke, ThreeColoursOnOliveAndBlack) {
     QWidget rand;
     rand.setFont(DialogSchrift(11, true));
     QPalette schwarz = rand.palette();
@@ -91,7 +91,7 @@ TEST(Marke, DreiFarbenAufOlivUndSchwarz) {
 // The second colour has to read on both backgrounds the reason's cells can have: at least the
 // contrast ratio of large text (3:1) on olive and on black, and it must not be mistaken for
 // the yellow of the place itself.
-TEST(Marke, GrundfarbeHebtSichAb) {
+TEST(Marke, BaseColourStandsOut) {
     auto leuchte = [](const QColor& c) {
         auto kanal = [](double v) {
             v /= 255.0;

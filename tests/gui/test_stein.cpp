@@ -44,7 +44,7 @@ std::array<QPoint, 9> Punkte(const TStein& s) {
             s.SockelUntenRechts,  s.TrennAnfang,      s.TrennEnde};
 }
 
-TEST(SteinUmriss, GroesseUndNeunPunkte) {
+TEST(SteinUmriss, SizeAndNinePoints) {
     // One case a row.
     // clang-format off
     const std::vector<UmrissFall> faelle{
@@ -128,7 +128,7 @@ struct BildFixture : ::testing::Test {
 
 using SteinBild = BildFixture;
 
-TEST_F(SteinBild, WaagrechtG30) {
+TEST_F(SteinBild, HorizontalG30) {
     const QImage bild = Bild(30, true, 0, 0);
     PruefePixel(bild,
                 {
@@ -167,7 +167,7 @@ TEST_F(SteinBild, WaagrechtG30) {
                 "g30 waagrecht");
 }
 
-TEST_F(SteinBild, SenkrechtG30) {
+TEST_F(SteinBild, VerticalG30) {
     const QImage bild = Bild(30, false, 0, 0);
     PruefePixel(bild,
                 {
@@ -201,7 +201,7 @@ TEST_F(SteinBild, SenkrechtG30) {
                 "g30 senkrecht");
 }
 
-TEST_F(SteinBild, WaagrechtG24) {
+TEST_F(SteinBild, HorizontalG24) {
     const QImage bild = Bild(24, true, 1, 0);
     // The single pip of the left half sits at the middle of (6, 5)-(25, 23): (15, 14), r = 2.
     PruefePixel(bild,
@@ -306,7 +306,7 @@ void PruefeMuster(const QImage& bild, const Haelfte& h, int n, const std::string
     }
 }
 
-TEST_F(SteinBild, EinAugeHatRadiusDrei) {
+TEST_F(SteinBild, APipHasRadiusThree) {
     PruefeAuge(Bild(30, true, 1, 0), Ort(kLinks, Mitte), "left half");
     PruefeAuge(Bild(30, true, 0, 1), Ort(kRechts, Mitte), "right half");
     PruefeAuge(Bild(30, false, 1, 0), Ort(kOben, Mitte), "upper half");
@@ -314,7 +314,7 @@ TEST_F(SteinBild, EinAugeHatRadiusDrei) {
     PruefeAuge(Bild(30, false, 0, 2), Ort(kUnten, ObenLinks), "lower half, upper left");
 }
 
-TEST_F(SteinBild, AugenMusterFuerAlleZahlenBeiderHaelften) {
+TEST_F(SteinBild, PipPatternsForAllNumbersOfBothHalves) {
     for (int n : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 99}) {
         const QImage w1 = Bild(30, true, n, 0);
         PruefeMuster(w1, kLinks, n, "left half");
@@ -329,7 +329,7 @@ TEST_F(SteinBild, AugenMusterFuerAlleZahlenBeiderHaelften) {
     }
 }
 
-TEST_F(SteinBild, ZweimalGezeichnetGleich) {
+TEST_F(SteinBild, DrawnTwiceTheSame) {
     stein.Zeichnen(30, 4, 5, 6, 3, true);
     const QImage erstes = stein.Bild();
     stein.Zeichnen(24, 0, 0, 1, 1, false);  // something else in between
@@ -341,7 +341,7 @@ TEST_F(SteinBild, ZweimalGezeichnetGleich) {
 // A marked stone differs from the plain one exactly in its white edges, which are yellow: the
 // outline, the face's edges and its inner frame; the pips stay white, black and the see-through
 // background stay. The mark holds through a new drawing, and taken off gives the plain picture.
-TEST_F(SteinBild, MarkiertSindDieKantenGelbUndDieAugenWeiss) {
+TEST_F(SteinBild, MarkedTheEdgesAreYellowAndThePipsWhite) {
     const QRgb weiss = clWhite.rgba(), gelb = plattform::clYellow.rgba();
     for (const bool waagrecht : {true, false}) {
         SCOPED_TRACE(waagrecht ? "waagrecht" : "senkrecht");
@@ -381,7 +381,7 @@ TEST_F(SteinBild, MarkiertSindDieKantenGelbUndDieAugenWeiss) {
 // 1 (logical pixel k covers the device pixels round(k * ratio) .. round((k + 1) * ratio) - 1).
 // And the pips are round with nothing beside them: around each pip, white only within the
 // pip's own white at ratio 1 and one logical pixel around it.
-TEST(SteinBruch, EinGeschlossenerUmrissUndRundeAugenOhneSplitter) {
+TEST(SteinBruch, AClosedOutlineAndRoundPipsWithoutSplinters) {
     const QRgb weiss = clWhite.rgba();
     for (const qreal dpr : {1.25, 1.5})
         for (const int g : {24, 30, 37})
@@ -435,7 +435,7 @@ TEST(SteinBruch, EinGeschlossenerUmrissUndRundeAugenOhneSplitter) {
             }
 }
 
-TEST_F(SteinBild, WieSchrittweiseGemaltFuerAlleAugenpaare) {
+TEST_F(SteinBild, AsPaintedStepByStepForAllPipPairs) {
     // The picture comes from a shared blank stone with the pips added; it must equal the
     // picture drawn step by step for every pair, both orientations and cell sizes below and
     // above the pip-radius and d thresholds. The sizes alternate, so blank stones are drawn
@@ -452,7 +452,7 @@ TEST_F(SteinBild, WieSchrittweiseGemaltFuerAlleAugenpaare) {
                 }
 }
 
-TEST_F(SteinBild, KleineZellenOhneAugenradius) {
+TEST_F(SteinBild, SmallCellsWithoutPipRadius) {
     // g = 9: d = 1, r = 0; a pip then paints nothing, the face stays black where it would be.
     const QImage mit = Bild(9, true, 9, 9);
     const QImage ohne = Bild(9, true, 0, 0);
@@ -465,7 +465,7 @@ TEST_F(SteinBild, KleineZellenOhneAugenradius) {
 // Cells of 10 to 19 pixels give pips a radius of 1. Each pip must still show: every count of a
 // half gives its own picture, and n pips add n white pixels to the bare face, no two of them
 // touching (not even at a corner).
-TEST_F(SteinBild, AugenBeiKleinenZellenSindWeissUndUnterscheidbar) {
+TEST_F(SteinBild, PipsInSmallCellsAreWhiteAndDistinguishable) {
     auto weisse = [](const QImage& bild) {
         int n = 0;
         for (int y = 0; y < bild.height(); ++y)
@@ -558,7 +558,7 @@ struct Platzierung : ::testing::Test {
     }
 };
 
-TEST_F(Platzierung, VerschiebenGibtAlteZellenFrei) {
+TEST_F(Platzierung, MovingFreesTheOldCells) {
     SteinDaten& d = spiel.Stein(2, 5);
     TStein stein(d, &hauptfenster);
     AufsFeld(stein, 2, 3, true, spiel.Belegung);
@@ -577,7 +577,7 @@ TEST_F(Platzierung, VerschiebenGibtAlteZellenFrei) {
     EXPECT_EQ(Zellen(&d), (std::vector<Zelle>{{5, 0}, {5, 1}}));
 }
 
-TEST_F(Platzierung, AugenFolgenDenZahlenUndGrenzen) {
+TEST_F(Platzierung, PipsFollowTheNumbersAndBounds) {
     SteinDaten& d = spiel.Stein(2, 5);
     TStein stein(d, &hauptfenster);
     spiel.Zahlen[0][0] = 5;
@@ -589,7 +589,7 @@ TEST_F(Platzierung, AugenFolgenDenZahlenUndGrenzen) {
     EXPECT_TRUE(d.Waagrecht);
 }
 
-TEST_F(Platzierung, EigenesGitterFuerDasLoesungsfenster) {
+TEST_F(Platzierung, OwnGridForTheSolutionWindow) {
     Belegungsgitter eigenes{};
     SteinDaten& d = spiel.Stein(1, 3);
     TStein stein(d, &hauptfenster, false);
@@ -599,7 +599,7 @@ TEST_F(Platzierung, EigenesGitterFuerDasLoesungsfenster) {
     EXPECT_TRUE(Zellen(&d).empty());
 }
 
-TEST_F(Platzierung, InDenVorratVomFeld) {
+TEST_F(Platzierung, IntoTheTrayFromTheBoard) {
     SteinDaten& d = spiel.Stein(2, 5);
     TStein stein(d, &hauptfenster);
     AufsFeld(stein, 2, 3, true, spiel.Belegung);
@@ -614,7 +614,7 @@ TEST_F(Platzierung, InDenVorratVomFeld) {
     EXPECT_EQ(stein.Bild(), Vorlage(2, 5, false));
 }
 
-TEST_F(Platzierung, InDenVorratAusDemVorratAendertKeineZelle) {
+TEST_F(Platzierung, IntoTheTrayFromTheTrayChangesNoCell) {
     SteinDaten& anderer = spiel.Stein(0, 0);
     spiel.Belegung[2][3] = &anderer;
     spiel.Belegung[3][3] = &anderer;
@@ -629,7 +629,7 @@ TEST_F(Platzierung, InDenVorratAusDemVorratAendertKeineZelle) {
     EXPECT_EQ(stein.geometry(), QRect(500, 183, 36, 66));
 }
 
-TEST_F(Platzierung, UmhaengenBehaeltDieSichtbarkeit) {
+TEST_F(Platzierung, ReparentingKeepsTheVisibility) {
     hauptfenster.show();
     SteinDaten& a = spiel.Stein(0, 1);
     SteinDaten& b = spiel.Stein(0, 2);
@@ -689,7 +689,7 @@ struct Zeiger : ::testing::Test {
     }
 };
 
-TEST_F(Zeiger, LinksDrueckenUndLoslassenIstEinKlick) {
+TEST_F(Zeiger, LeftPressAndReleaseIsAClick) {
     QTest::mouseClick(&stein, Qt::LeftButton, {}, mitte);
     EXPECT_EQ(klicks.count(), 1);
     ASSERT_EQ(drucke.count(), 1);
@@ -697,21 +697,21 @@ TEST_F(Zeiger, LinksDrueckenUndLoslassenIstEinKlick) {
     EXPECT_EQ(eltern.ereignisse, 0);
 }
 
-TEST_F(Zeiger, LoslassenAusserhalbIstKeinKlick) {
+TEST_F(Zeiger, ReleaseOutsideIsNoClick) {
     QTest::mousePress(&stein, Qt::LeftButton, {}, mitte);
     QTest::mouseRelease(&stein, Qt::LeftButton, {}, QPoint(200, 15));
     EXPECT_EQ(klicks.count(), 0);
     EXPECT_EQ(drucke.count(), 1);
 }
 
-TEST_F(Zeiger, DoppelklickGibtGenauEinenKlick) {
+TEST_F(Zeiger, DoubleClickGivesExactlyOneClick) {
     Doppelklick(stein, Qt::LeftButton);
     EXPECT_EQ(klicks.count(), 1);
     EXPECT_EQ(drucke.count(), 2);  // the double click is a press as well
     EXPECT_EQ(eltern.ereignisse, 0);
 }
 
-TEST_F(Zeiger, DoppelklickUeberDasFenster) {
+TEST_F(Zeiger, DoubleClickThroughTheWindow) {
     // Through the window, so Qt itself detects the double click and routes the events.
     QWindow* fenster = eltern.windowHandle();
     ASSERT_NE(fenster, nullptr);
@@ -722,7 +722,7 @@ TEST_F(Zeiger, DoppelklickUeberDasFenster) {
     EXPECT_EQ(eltern.ereignisse, 0);
 }
 
-TEST_F(Zeiger, RechtsDrueckenIstKeinKlick) {
+TEST_F(Zeiger, RightPressIsNoClick) {
     QTest::mouseClick(&stein, Qt::RightButton, {}, mitte);
     EXPECT_EQ(klicks.count(), 0);
     ASSERT_EQ(drucke.count(), 1);
@@ -730,7 +730,7 @@ TEST_F(Zeiger, RechtsDrueckenIstKeinKlick) {
     EXPECT_EQ(eltern.ereignisse, 0);
 }
 
-TEST_F(Zeiger, BewegungOhneKnopfKommtAn) {
+TEST_F(Zeiger, MoveWithoutAButtonArrives) {
     QWindow* fenster = eltern.windowHandle();
     ASSERT_NE(fenster, nullptr);
     QTest::mouseMove(fenster, stein.mapTo(&eltern, mitte));
@@ -739,7 +739,7 @@ TEST_F(Zeiger, BewegungOhneKnopfKommtAn) {
     EXPECT_EQ(eltern.ereignisse, 0);
 }
 
-TEST_F(Zeiger, DurchsichtigeEckeNimmtDenZeigerAuch) {
+TEST_F(Zeiger, TransparentCornerTakesThePointerToo) {
     // (1, 1) of the picture is see-through, but the stone still takes the pointer there.
     ASSERT_EQ(qAlpha(stein.Bild().pixel(1, 1)), 0);
     QTest::mouseClick(eltern.windowHandle(), Qt::LeftButton, {},
@@ -748,7 +748,7 @@ TEST_F(Zeiger, DurchsichtigeEckeNimmtDenZeigerAuch) {
     EXPECT_EQ(eltern.ereignisse, 0);
 }
 
-TEST(ZeigerLoesung, TrageSteineMeldenNichtsUndSchluckenAlles) {
+TEST(ZeigerLoesung, InertStonesReportNothingAndSwallowEverything) {
     SteinDaten daten;
     Zeuge eltern;
     TStein stein(daten, &eltern, false);

@@ -40,7 +40,7 @@ struct Block {
     QColor farbe;  // alpha 0: see-through
 };
 
-TEST(SteinDpr2, BildHatDoppeltSovielePixel) {
+TEST(SteinDpr2, ImageHasTwiceAsManyPixels) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0)
         << "the two-screen offscreen configuration is not in effect";
     tavelo::SteinDaten daten;
@@ -80,7 +80,7 @@ TEST(SteinDpr2, BildHatDoppeltSovielePixel) {
     }
 }
 
-TEST(SteinDpr2, AufAnderemBildschirmNeuGemalt) {
+TEST(SteinDpr2, RepaintedOnAnotherScreen) {
     QScreen* einfach = Bildschirm("einfach");
     ASSERT_NE(einfach, nullptr);
     ASSERT_EQ(einfach->devicePixelRatio(), 1.0);
@@ -121,14 +121,14 @@ void PruefeAlleAugenpaare(TStein& stein, qreal dpr) {
                 }
 }
 
-TEST(SteinDpr2, WieSchrittweiseGemaltFuerAlleAugenpaare) {
+TEST(SteinDpr2, AsPaintedStepByStepForAllPipPairs) {
     tavelo::SteinDaten daten;
     QWidget eltern;
     TStein stein(daten, &eltern);
     PruefeAlleAugenpaare(stein, 2.0);
 }
 
-TEST(SteinDpr2, BeiGebrochenemVerhaeltnisNurDieEigeneFlaeche) {
+TEST(SteinDpr2, AtAFractionalRatioOnlyItsOwnArea) {
     QScreen* bruch = Bildschirm("viertel");
     ASSERT_NE(bruch, nullptr);
     ASSERT_EQ(bruch->devicePixelRatio(), 1.25);
@@ -175,7 +175,7 @@ QColor RingPixel(int x, int y, int w, int h, int ringe, const QColor& farbe) {
 // On the screens of ratio 1.25 and 1.5 a bevel of width b is round(b * ratio) rings of one
 // device pixel: its corners are an even diagonal, not a staircase of steps of 1 and 2 device
 // pixels (rings of one logical pixel each at a fractional ratio).
-TEST(SteinDpr2, BevelBeiBruchVerhaeltnissenMitGeradenEcken) {
+TEST(SteinDpr2, BevelAtFractionalRatiosWithStraightCorners) {
     for (const char* name : {"viertel", "halb"}) {
         QScreen* schirm = Bildschirm(name);
         ASSERT_NE(schirm, nullptr) << name;

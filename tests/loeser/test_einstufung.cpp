@@ -20,7 +20,7 @@ int Plaetze(const Einstufung& e, int n) {
 
 // A rule step reports as ruled out exactly the places that went: none whose cells a laid stone
 // covers already, so a step that changes nothing never counts as progress.
-TEST(Einstufung, WegZaehltNurLebendePlaetze) {
+TEST(Einstufung, RuledOutCountsOnlyLivePlaces) {
     int regelSchritte = 0;
     for (const int n : {4, 6, 9})
         for (std::uint64_t saat = 0; saat < 40; ++saat) {

@@ -310,7 +310,7 @@ TEST(Ausschluss, UnderStonesAndAtATaskStart) {
 // One small position per rule and case, each found by following the hints of a graded task:
 // the cells lit, the rules named, the cells of the reason and the sentence. The plain rules of
 // Referenz.h confirm that the named rules alone, with the singles, lay the lit stone there.
-TEST(Tipp, SatzJeRegelUndFall) {
+TEST(Tipp, SentencePerRuleAndCase) {
     const struct {
         const char* name;
         const char* loesung;

@@ -61,7 +61,7 @@ void Pruefen(const Spiel& s, const Tipp& t, std::map<std::string, int>& regeln) 
 // one solution, stones laid at random (some wrong); a graded task with some of its solution's
 // stones laid; and every hint along the way from the empty board of a graded task, each hint's
 // stone laid. TAVELO_TIPP_STELLUNGEN sets how many (default 210).
-TEST(TippPruefung, GenannteRegelnErreichenDenStein) {
+TEST(TippPruefung, NamedRulesReachTheStone) {
     const char* zahl = std::getenv("TAVELO_TIPP_STELLUNGEN");
     const int stellungen = zahl ? std::atoi(zahl) : 210;
     std::map<std::string, int> regeln;

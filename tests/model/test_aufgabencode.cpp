@@ -28,7 +28,7 @@ std::vector<std::string> Zeilen(const Aufgabe& aufgabe) {
 
 // Codes printed by the other program's generator, and their boards turned by hand: the
 // code's digits come in rows of N+2, and each such row is one of our columns, top to bottom.
-TEST(Aufgabencode, FremdeCodesGebenIhreBretter) {
+TEST(Aufgabencode, ForeignCodesGiveTheirBoards) {
     struct Fall {
         const char* code;
         std::vector<std::string> zeilen;
@@ -54,7 +54,7 @@ TEST(Aufgabencode, FremdeCodesGebenIhreBretter) {
 }
 
 // File -> code -> file at every size: the same numbers, and a solution that covers them.
-TEST(Aufgabencode, HinUndZurueckBeiJederGroesse) {
+TEST(Aufgabencode, RoundTripAtEverySize) {
     for (int n = 1; n <= HoechsteAugen; ++n) {
         SCOPED_TRACE(n);
         Spiel s;
@@ -80,21 +80,21 @@ TEST(Aufgabencode, HinUndZurueckBeiJederGroesse) {
     }
 }
 
-TEST(Aufgabencode, LeerzeichenUndUmbruecheImCode) {
+TEST(Aufgabencode, SpacesAndLineBreaksInTheCode) {
     const Codebefund befund = AufgabeAusCode("  \r\n2:101210\n102220 \t\n");
     ASSERT_TRUE(befund.aufgabe) << befund.fehler;
     EXPECT_EQ(Zeilen(*befund.aufgabe), (std::vector<std::string>{"112", "002", "112", "200"}));
 }
 
 // A task file's text in place of a code: taken with its placement and its own solution.
-TEST(Aufgabencode, TextEinerAufgabendatei) {
+TEST(Aufgabencode, TextOfATaskFile) {
     const Codebefund befund = AufgabeAusCode("\n BbaAAb\r\n00aA00\r\n\n");
     ASSERT_TRUE(befund.aufgabe) << befund.fehler;
     EXPECT_EQ(befund.aufgabe->loesung, "BbaAAb");
     EXPECT_EQ(befund.aufgabe->stellung, "00aA00");
 }
 
-TEST(Aufgabencode, FalscheCodesMitIhrerMeldung) {
+TEST(Aufgabencode, WrongCodesWithTheirMessage) {
     struct Fall {
         const char* text;
         const char* meldung;

@@ -85,7 +85,7 @@ Testspiel& Gespielt(Testspiel& p) {
     return p;
 }
 
-TEST(Spielstand, EndeUndFortsetzenGebenDasselbeSpiel) {
+TEST(Spielstand, EndAndResumeGiveTheSameGame) {
     Testspiel alt;
     Gespielt(alt);
     const Spielbegleitung begleitung{247'000, 2, Datum{2026, 12, 30}, false};
@@ -124,7 +124,7 @@ TEST(Spielstand, EndeUndFortsetzenGebenDasselbeSpiel) {
 }
 
 // An empty board, no history, no store, no day: the smallest game round trips as well.
-TEST(Spielstand, FrischeAufgabe) {
+TEST(Spielstand, FreshTask) {
     Testspiel alt;
     const std::string text = SpielstandAlsText(alt.s, alt.v, {});
     Testspiel neu;
@@ -151,7 +151,7 @@ std::string Ersetzen(std::string text, const std::string& alt, const std::string
 }
 
 // A damaged text is refused whole: the game being played stays as it was.
-TEST(Spielstand, BeschaedigtWirdAbgelehnt) {
+TEST(Spielstand, DamagedIsRefused) {
     Testspiel alt;
     Gespielt(alt);
     const std::string text = SpielstandAlsText(alt.s, alt.v, {1000, 1, std::nullopt, false});
@@ -223,7 +223,7 @@ namespace {
 // Any text that reads must play on without harm: words of a saved game replaced at random
 // (checksum renewed, so the content checks are what decides), and every accepted game undone
 // and redone to its ends, with the occupancy kept consistent throughout.
-TEST(Spielstand, WasGelesenWirdSpieltSichSicher) {
+TEST(Spielstand, WhatIsReadPlaysSafely) {
     Testspiel alt;
     Gespielt(alt);
     const std::string text = SpielstandAlsText(alt.s, alt.v, {});

@@ -12,7 +12,7 @@ struct MitUhr : ::testing::Test {
     void Warten(std::int64_t ms) { jetzt += ms; }
 };
 
-TEST_F(MitUhr, LaeuftBisZurLoesungUndStehtDann) {
+TEST_F(MitUhr, RunsUntilTheSolutionAndThenStandsStill) {
     EXPECT_EQ(zeit.Millisekunden(), 0);
     Warten(1000);
     EXPECT_EQ(zeit.Millisekunden(), 0) << "before the start";
@@ -34,7 +34,7 @@ TEST_F(MitUhr, LaeuftBisZurLoesungUndStehtDann) {
 }
 
 // Minimised and solution shown pause it each; overlapping pauses count once.
-TEST_F(MitUhr, PausenDurchMinimierenUndLoesung) {
+TEST_F(MitUhr, PausesByMinimisingAndByTheSolution) {
     zeit.Starten();
     Warten(1000);
     zeit.Minimiert(true);
@@ -52,7 +52,7 @@ TEST_F(MitUhr, PausenDurchMinimierenUndLoesung) {
     EXPECT_TRUE(zeit.Laeuft());
 }
 
-TEST_F(MitUhr, FortgesetztesSpielUndMinimiertGestartet) {
+TEST_F(MitUhr, ResumedGameAndStartedMinimised) {
     zeit.Minimiert(true);
     zeit.Starten(90'000);  // a resumed game, the window still minimised
     Warten(30'000);
@@ -62,7 +62,7 @@ TEST_F(MitUhr, FortgesetztesSpielUndMinimiertGestartet) {
     EXPECT_EQ(zeit.Millisekunden(), 91'500);
 }
 
-TEST(Spielzeit, Texte) {
+TEST(Spielzeit, Texts) {
     const std::pair<std::int64_t, const char*> faelle[] = {
         {0, "0:00 min"},          {999, "0:00 min"},        {59'999, "0:59 min"},
         {60'000, "1:00 min"},     {3'599'999, "59:59 min"}, {3'600'000, "1:00:00 h"},

@@ -23,7 +23,7 @@ std::string Tagesaufgabe(Datum d, int n, int stufe, int* gemacht = nullptr) {
 
 // The tasks of a few days, fixed for good: the same on every machine, and a change of the
 // seed, the generator or the grader that moves them shows here.
-TEST(Tagesaufgabe, FesteTageGebenFesteAufgaben) {
+TEST(Tagesaufgabe, FixedDaysGiveFixedTasks) {
     struct Fall {
         Datum datum;
         int n, stufe;
@@ -83,7 +83,7 @@ TEST(Tagesaufgabe, FesteTageGebenFesteAufgaben) {
     }
 }
 
-TEST(Tagesaufgabe, TagGroesseUndStufeTrennen) {
+TEST(Tagesaufgabe, DaySizeAndGradeTellTasksApart) {
     const Datum d{2026, 12, 30};
     const std::string heute = Tagesaufgabe(d, 6, 2);
     EXPECT_EQ(Tagesaufgabe(d, 6, 2), heute);

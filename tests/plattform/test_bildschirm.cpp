@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(AufDenSchirm, BleibtWoEsPasstRueckteSonstHineinUndWirdKleiner) {
+TEST(AufDenSchirm, StaysWhereItFitsOtherwiseMovesInAndGetsSmaller) {
     const QRect frei(0, 0, 800, 500);  // 1600 x 1000 at a scale of 2
     struct Fall {
         const char* name;

@@ -35,7 +35,7 @@ struct MitOrdner : ::testing::Test {
 };
 
 // Starts, solves and a shown solution as the game reports them; what the file keeps.
-TEST_F(MitOrdner, ZaehlenNachEinemAblauf) {
+TEST_F(MitOrdner, CountingAfterARun) {
     {
         Statistik s(pfad);
         EXPECT_EQ(s.Laden(), Zustand::Neu);
@@ -75,7 +75,7 @@ TEST_F(MitOrdner, ZaehlenNachEinemAblauf) {
 }
 
 // Only the last 50 times stay; the best time and the fewest aids are of every solved task.
-TEST_F(MitOrdner, DieLetzten50Zeiten) {
+TEST_F(MitOrdner, TheLast50Times) {
     Statistik s(pfad);
     s.Laden();
     for (int i = 0; i < 55; ++i) {
@@ -96,7 +96,7 @@ TEST_F(MitOrdner, DieLetzten50Zeiten) {
 
 // A damaged or foreign file is kept aside byte for byte; the statistics start afresh and
 // write a new file.
-TEST_F(MitOrdner, BeschaedigteDateiWirdBeiseitegelegt) {
+TEST_F(MitOrdner, DamagedFileIsSetAside) {
     const std::pair<const char*, QByteArray> faelle[] = {
         {"kein JSON", "Hallo"},
         {"abgeschnitten", R"({"format": "tavelo-statistik", "version": 1, "eintr)"},
@@ -141,7 +141,7 @@ TEST_F(MitOrdner, BeschaedigteDateiWirdBeiseitegelegt) {
 
 // A file of a later version is read as far as this layout goes, and never written: counts go
 // on in memory, and the later version finds its file as it left it.
-TEST_F(MitOrdner, DateiEinerNeuerenVersion) {
+TEST_F(MitOrdner, FileOfANewerVersion) {
     const QByteArray lesbar = R"({"format": "tavelo-statistik", "version": 2, "neu": [1, 2],
         "eintraege": [{"groesse": 6, "stufe": 1, "begonnen": 4, "geloest": 2, "ohneHilfe": 1,
         "bestzeit": 61000, "wenigsteHilfen": 0, "zeiten": [61000, 90000], "serie": 3}]})";
@@ -164,7 +164,7 @@ TEST_F(MitOrdner, DateiEinerNeuerenVersion) {
     }
 }
 
-TEST_F(MitOrdner, LeerenSchreibtEineLeereStatistik) {
+TEST_F(MitOrdner, ClearingWritesAnEmptyStatistics) {
     Statistik s(pfad);
     s.Laden();
     s.Begonnen(5, 3);

@@ -30,7 +30,7 @@ struct Fenster : ::testing::Test {
     }
 };
 
-TEST_F(Fenster, TabelleUndDiagramm) {
+TEST_F(Fenster, TableAndChart) {
     TStatistikFenster f(statistik);
     f.Zeigen(6, 0);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Statistik"));
@@ -57,7 +57,7 @@ TEST_F(Fenster, TabelleUndDiagramm) {
     EXPECT_EQ(f.Trend->count(), 0);
 }
 
-TEST_F(Fenster, LeerenNurNachRueckfrage) {
+TEST_F(Fenster, ClearingOnlyAfterConfirmation) {
     TStatistikFenster f(statistik);
     int gefragt = 0;
     bool antwort = false;

@@ -298,7 +298,7 @@ TEST_F(Werkzeug, OnlyRegularFiles) {
 namespace {
 
 // code and aus-code undo each other; a board the set cannot cover fails with the message.
-TEST_F(Werkzeug, CodeUndAusCode) {
+TEST_F(Werkzeug, CodeAndAusCode) {
     const std::string pfad = Datei("f.tvl", "BbaAAb\r\n00aA00\r\n");
     const Lauf code = Starten({"code", pfad});
     ASSERT_EQ(code.code, 0) << code.fehler;
