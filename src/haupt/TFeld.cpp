@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "Ausschluss.h"
@@ -20,31 +19,6 @@ TFeld::TFeld(QWidget* eltern, const tavelo::Spiel& spiel, const int& g)
     // The markers are found once among the board frame's children, again after it gained or
     // lost one.
     if (eltern) eltern->installEventFilter(this);
-    DeckendPruefen();
-}
-
-QColor TFeld::RandFarbe() const {
-    const auto* rand = qobject_cast<const TFlaeche*>(parentWidget());
-    if (!rand) return {};
-    const QColor f = rand->Farbe();
-    if (!f.isValid() || f.alpha() != 255) return {};
-    // At a fractional pixel ratio the box's edges fall inside device pixels, which the frame
-    // and the box would then share.
-    const qreal dpr = devicePixelRatioF();
-    if (dpr != std::floor(dpr)) return {};
-    const int b = rand->BevelBreite();
-    const QRect innen = rand->rect().adjusted(b, b, -b, -b);
-    // Only the strip is painted in the frame's colour; the rest of the box paints itself.
-    const QRect streifen(pos(), QSize(width(), 1));
-    const QRect spalte(pos(), QSize(1, height()));
-    if (!innen.contains(streifen) || !innen.contains(spalte)) return {};
-    return f;
-}
-
-void TFeld::DeckendPruefen() {
-    const bool deckend = RandFarbe().isValid();
-    if (testAttribute(Qt::WA_OpaquePaintEvent) != deckend)
-        setAttribute(Qt::WA_OpaquePaintEvent, deckend);
 }
 
 tavelo::Zelle TFeld::ZelleUnter(QPoint p) const {
@@ -83,20 +57,11 @@ private:
 }  // namespace
 
 void TFeld::Malen(QPainter& maler) {
-    const QRect grob = Bereich().boundingRect();
-    if (testAttribute(Qt::WA_OpaquePaintEvent) && (grob.top() <= 0 || grob.left() <= 0)) {
-        // The frame's pixels, as the frame would paint them beneath an unpainted strip.
-        const QColor rand = RandFarbe();
-        if (rand.isValid()) {
-            Kaesten k(maler);
-            k.Fuellen(0, 0, width(), 1, rand);
-            k.Fuellen(0, 0, 1, height(), rand);
-        }
-    }
     FeldPaint(maler);
     // The number markers lie on the board frame right above this box, below everything else
     // there; they are drawn here as they would paint themselves. They never overlap, so their
     // order among themselves does not matter.
+    const QRect grob = Bereich().boundingRect();
     for (const QPointer<TMarke>& m : Marken())
         if (m && !m->isHidden()) {
             const QRect box(m->pos() - pos(), m->size());

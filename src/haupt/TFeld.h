@@ -1,8 +1,5 @@
 // The board's paint box: olive cells with the inner grid lines, read from the game it is given.
-// The top pixel row and the left pixel column show the board frame: where they lie on the
-// frame's plain fill, the box paints them in the frame's colour itself and counts as opaque, so
-// a repaint inside the board (the selection frame moving) paints neither the frame nor anything
-// beneath it; elsewhere they stay unpainted and the frame shows through.
+// The top pixel row and the left pixel column stay unpainted, so the board frame shows there.
 #pragma once
 
 #include <QPointer>
@@ -31,20 +28,9 @@ public:
 protected:
     void Malen(QPainter& maler) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    void moveEvent(QMoveEvent*) override { DeckendPruefen(); }
-    void resizeEvent(QResizeEvent* e) override {
-        TFlaeche::resizeEvent(e);
-        DeckendPruefen();
-    }
 
 private:
     void FeldPaint(QPainter& maler);
-    // The board frame's colour where the top row and left column of this box lie on its plain
-    // fill, inside its bevel; invalid otherwise (no frame, no opaque colour, or a box reaching
-    // into the rings, as at the smallest cell sizes).
-    QColor RandFarbe() const;
-    // Marks the box opaque exactly while RandFarbe() is valid; after every move and resize.
-    void DeckendPruefen();
     // The number markers among the board frame's children.
     const std::vector<QPointer<TMarke>>& Marken();
 

@@ -604,49 +604,17 @@ TEST_F(Spielen, AStoneLaidOnTheHintsPlaceAndTakenBackLeavesNoYellow) {
     }
 }
 
-// A frame move inside the board repaints the board's paint box alone, nothing beneath it: the
-// box paints the frame-coloured top row and left column itself. What the screen then shows is
-// what a full repaint draws, along a walk that also brings the frame to the board's edges.
-TEST_F(Spielen, AFrameMoveInsideTheBoardPaintsOnlyTheBoxAndLeavesWhatAFullRepaintShows) {
-    struct Maler : QObject {
-        int n = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            n += e->type() == QEvent::Paint;
-            return false;
-        }
-    } rand, feld;
+// The frame's moves repaint only the cells it leaves and enters, each with the cells' fill, the
+// grid lines through them and their digits: what the screen then shows is what a full repaint
+// draws, along a walk that also brings the frame to the board's edges and corners.
+TEST_F(Spielen, FrameMovesLeaveOnScreenWhatAFullRepaintShows) {
     RahmenAuf({1, 2}, true);
-    QApplication::processEvents();
-    w.FeldRand()->installEventFilter(&rand);
-    w.Feld()->installEventFilter(&feld);
-    Bewege(w.Feld(), Zelle_({3, 2}));
-    ASSERT_EQ(A().FeldPos, (Zelle{2, 2}));
-    EXPECT_GT(feld.n, 0);
-    EXPECT_EQ(rand.n, 0);
-    for (Zelle z : {Zelle{0, 0}, Zelle{1, 0}, Zelle{0, 1}, Zelle{S().Spalten - 1, S().Zeilen - 1},
-                    Zelle{0, S().Zeilen - 1}})
+    for (Zelle z : {Zelle{3, 2}, Zelle{0, 0}, Zelle{1, 0}, Zelle{0, 1},
+                    Zelle{S().Spalten - 1, S().Zeilen - 1}, Zelle{0, S().Zeilen - 1}}) {
         Bewege(w.Feld(), Zelle_(z));
-    EXPECT_EQ(AufDemSchirm(w.FeldRand()), Frisch(w.FeldRand()));
-}
-
-// Where the paint box's left column lies on the frame's plain fill it paints those pixels maroon
-// itself; where cells are so small that it lies on the frame's rings, the rings show there. (The
-// top row is left alone here: at the smallest sizes the digits reach it.)
-TEST_F(Spielen, TheBoardBoxsCornerShowsTheFrameAtEveryCellSize) {
-    struct Fall {
-        int cw, ch, g;
-        QRgb ecke;
-    };
-    // The set of 6: G = min(cw div 20, ch div 10). The frame's four rings end at pixel 3.
-    for (const Fall& f : {Fall{60, 40, 3, qRgb(128, 128, 128)}, Fall{80, 40, 4, qRgb(128, 0, 0)},
-                          Fall{749, 434, 37, qRgb(128, 0, 0)}}) {
-        Klient(f.cw, f.ch);
-        ASSERT_EQ(w.Layout().FeldGroesse, f.g);
-        const QImage bild = Frisch(w.FeldRand());
-        const QPoint p = w.Feld()->pos();
-        for (QPoint q : {p, p + QPoint(0, f.g + 1)})
-            EXPECT_EQ(bild.pixel(q), f.ecke) << "G " << f.g << " at " << q.x() << "," << q.y();
+        ASSERT_TRUE(A().Sichtbar);
     }
+    EXPECT_EQ(AufDemSchirm(w.FeldRand()), Frisch(w.FeldRand()));
 }
 
 }  // namespace
