@@ -56,8 +56,9 @@ protected:
     void childEvent(QChildEvent* e) override;
 
 private:
-    // The surfaces among the children, found again after a child came or went: a board frame
-    // holds 132 number markers besides its few surfaces, and every repaint asks for these.
+    // The surfaces among the children, found again after a child came, went or was polished: a
+    // board frame holds 132 number markers besides its few surfaces, and every repaint asks for
+    // these.
     const std::vector<QPointer<TFlaeche>>& Flaechen();
 
     std::vector<QPointer<TFlaeche>> flaechen_;
