@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <array>
+#include <utility>
 
 #include "Leinwand.h"
 #include "Plattform.h"
@@ -39,6 +40,18 @@ void TAuswahl::paintEvent(QPaintEvent*) {
     const int h = height();
     if (w < 2 || h < 2) return;
     QPainter maler(this);
+    if (devicePixelRatioF() == 1) {
+        // Each outline is the four edges of a box, [1, w-1] x [1, h-1] light and, over it,
+        // [0, w-2] x [0, h-2] shadow: eight filled rows and columns give its pixels without the
+        // canvas's device-pixel set-up, which only other ratios need.
+        for (const auto& [d, farbe] : {std::pair{1, &clWhite}, std::pair{0, &clGray}}) {
+            maler.fillRect(d, d, w - 1, 1, *farbe);
+            maler.fillRect(d, h - 2 + d, w - 1, 1, *farbe);
+            maler.fillRect(d, d, 1, h - 1, *farbe);
+            maler.fillRect(w - 2 + d, d, 1, h - 1, *farbe);
+        }
+        return;
+    }
     tavelo::plattform::Leinwand l(maler);
     l.StiftFarbe(clWhite);
     const std::array<QPoint, 5> hell{QPoint(1, 1), QPoint(w - 1, 1), QPoint(w - 1, h - 1),

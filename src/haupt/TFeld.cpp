@@ -1,9 +1,11 @@
 #include "TFeld.h"
 
 #include <QEvent>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 #include "Ausschluss.h"
 #include "Leinwand.h"
@@ -22,6 +24,37 @@ TFeld::TFeld(QWidget* eltern, const tavelo::Spiel& spiel, const int& g)
 tavelo::Zelle TFeld::ZelleUnter(QPoint p) const {
     return tavelo::ZelleUnter(spiel_, g_, p.x(), p.y());
 }
+
+namespace {
+
+// Fills end-exclusive boxes of logical pixels, one colour each. At a pixel ratio of 1 they go
+// straight to the painter; at other ratios through the canvas, which rounds them to whole
+// device pixels (a box filled and outlined in one colour is one device-pixel fill there).
+class Kaesten {
+public:
+    explicit Kaesten(QPainter& maler)
+        : maler_(maler), direkt_(maler.device() && maler.device()->devicePixelRatio() == 1) {}
+
+    void Fuellen(int x1, int y1, int x2, int y2, const QColor& farbe) {
+        if (x2 <= x1 || y2 <= y1) return;
+        if (direkt_) {
+            maler_.fillRect(x1, y1, x2 - x1, y2 - y1, farbe);
+            return;
+        }
+        if (!leinwand_) leinwand_.emplace(maler_);
+        leinwand_->StiftBreite(1);
+        leinwand_->PinselFarbe(farbe);
+        leinwand_->StiftFarbe(farbe);
+        leinwand_->Rechteck(x1, y1, x2, y2);
+    }
+
+private:
+    QPainter& maler_;
+    bool direkt_;
+    std::optional<Leinwand> leinwand_;
+};
+
+}  // namespace
 
 void TFeld::Malen(QPainter& maler) {
     FeldPaint(maler);
@@ -58,38 +91,33 @@ void TFeld::FeldPaint(QPainter& maler) {
     const int w = width();
     const int h = height();
     const int g = g_;
-    Leinwand l(maler);
-    // Filled without an outline: the pen takes the fill colour.
-    l.PinselFarbe(clOlive);
-    l.StiftFarbe(clOlive);
-    l.StiftBreite(1);
-    l.Rechteck(1, 1, w, h);
-    l.StiftFarbe(clBlack);
+    Kaesten k(maler);
+    k.Fuellen(1, 1, w, h, clOlive);
     // Only the lines that cross the area being repainted; the others would be clipped away.
+    // Each is one pixel wide, from the board's edge up to the pixel before its far end.
     const QRect grob = Bereich().boundingRect();
-    for (int k = 1; k <= s.Zeilen - 1; ++k) {
-        if (k * g < grob.top() || k * g > grob.bottom()) continue;
-        l.BewegeZu({0, k * g});
-        l.LinieZu({s.Spalten * g, k * g});
+    for (int j = 1; j <= s.Zeilen - 1; ++j) {
+        if (j * g < grob.top() || j * g > grob.bottom()) continue;
+        k.Fuellen(0, j * g, s.Spalten * g, j * g + 1, clBlack);
     }
-    for (int k = 1; k <= s.Spalten - 1; ++k) {
-        if (k * g < grob.left() || k * g > grob.right()) continue;
-        l.BewegeZu({k * g, 0});
-        l.LinieZu({k * g, s.Zeilen * g});
+    for (int j = 1; j <= s.Spalten - 1; ++j) {
+        if (j * g < grob.left() || j * g > grob.right()) continue;
+        k.Fuellen(j * g, 0, j * g + 1, s.Zeilen * g, clBlack);
     }
     // The player's ruled-out pairs: a short bar across the grid line between the two cells.
     if (!tavelo::AusschluesseGesetzt(s)) return;
     const int halb = g / 4, dicke = std::max(2, g / 10);
-    l.PinselFarbe(clBlack);
     for (int x = 0; x < s.Spalten; ++x)
         for (int y = 0; y < s.Zeilen; ++y) {
             if (tavelo::AusschlussSichtbar(s, {x, y}, true)) {
                 const int lx = (x + 1) * g, my = y * g + g / 2;
-                l.Rechteck(lx - halb, my - dicke / 2, lx + halb + 1, my - dicke / 2 + dicke);
+                k.Fuellen(lx - halb, my - dicke / 2, lx + halb + 1, my - dicke / 2 + dicke,
+                          clBlack);
             }
             if (tavelo::AusschlussSichtbar(s, {x, y}, false)) {
                 const int ly = (y + 1) * g, mx = x * g + g / 2;
-                l.Rechteck(mx - dicke / 2, ly - halb, mx - dicke / 2 + dicke, ly + halb + 1);
+                k.Fuellen(mx - dicke / 2, ly - halb, mx - dicke / 2 + dicke, ly + halb + 1,
+                          clBlack);
             }
         }
 }

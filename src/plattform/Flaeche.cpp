@@ -1,6 +1,7 @@
 #include "Flaeche.h"
 
 #include <qdrawutil.h>
+#include <QChildEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPalette>
@@ -29,8 +30,8 @@ void TFlaeche::paintEvent(QPaintEvent* e) {
             // What a child covers anyway is not filled first, nor anything outside the area
             // being repainted.
             QRegion fuellen = QRegion(e->rect()) & rect();
-            for (QObject* o : children())
-                if (auto* kind = qobject_cast<TFlaeche*>(o); kind && !kind->isHidden())
+            for (const QPointer<TFlaeche>& kind : Flaechen())
+                if (kind && !kind->isHidden())
                     if (const QRect d = kind->Deckend(); !d.isEmpty())
                         fuellen -= d.translated(kind->pos());
             for (const QRect& r : fuellen) maler.fillRect(r, farbe_);
@@ -86,3 +87,19 @@ void TFlaeche::paintEvent(QPaintEvent* e) {
 }
 
 void TFlaeche::resizeEvent(QResizeEvent*) { emit GroesseGeaendert(); }
+
+void TFlaeche::childEvent(QChildEvent* e) {
+    // A child announced as added may not be built yet, so it is only looked at on the next
+    // repaint, and again once it is polished (before it first shows), built by then.
+    if (e->added() || e->removed() || e->polished()) flaechenGueltig_ = false;
+    QWidget::childEvent(e);
+}
+
+const std::vector<QPointer<TFlaeche>>& TFlaeche::Flaechen() {
+    if (flaechenGueltig_) return flaechen_;
+    flaechen_.clear();
+    for (QObject* o : children())
+        if (auto* kind = qobject_cast<TFlaeche*>(o)) flaechen_.emplace_back(kind);
+    flaechenGueltig_ = true;
+    return flaechen_;
+}

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
+
+#include <vector>
 
 #include "Zeiger.h"
 
@@ -50,8 +53,16 @@ protected:
     const QRegion& Bereich() const { return bereich_; }
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void childEvent(QChildEvent* e) override;
 
 private:
+    // The surfaces among the children, found again after a child came, went or was polished: a
+    // board frame holds 132 number markers besides its few surfaces, and every repaint asks for
+    // these.
+    const std::vector<QPointer<TFlaeche>>& Flaechen();
+
+    std::vector<QPointer<TFlaeche>> flaechen_;
+    bool flaechenGueltig_ = false;
     QColor farbe_;  // invalid: no fill
     QRegion bereich_;
     int bevel_ = 0;

@@ -764,4 +764,44 @@ TEST_F(Spielen, APointerMovePaintsTheFrameAtOnceAKeyWithTheNextPaint) {
     w.FeldRand()->removeEventFilter(&malen);
 }
 
+// The frame's moves repaint only the cells it leaves and enters, each with the cells' fill, the
+// grid lines through them and their digits: what the screen then shows is what a full repaint
+// draws, along a walk that also brings the frame to the board's edges and corners.
+TEST_F(Spielen, FrameMovesLeaveOnScreenWhatAFullRepaintShows) {
+    RahmenAuf({1, 2}, true);
+    for (Zelle z : {Zelle{3, 2}, Zelle{0, 0}, Zelle{1, 0}, Zelle{0, 1},
+                    Zelle{S().Spalten - 1, S().Zeilen - 1}, Zelle{0, S().Zeilen - 1}}) {
+        Bewege(w.Feld(), Zelle_(z));
+        ASSERT_TRUE(A().Sichtbar);
+    }
+    EXPECT_EQ(AufDemSchirm(w.FeldRand()), Frisch(w.FeldRand()));
+}
+
+// The frame's picture: a shadow outline around [0, w-2] x [0, h-2] and, where that leaves it,
+// a light one around [1, w-1] x [1, h-1]; everything else shows what lies beneath. Sizes of a
+// stone's frame either way, and the smallest ones, where the outlines overlap.
+TEST(Rahmenbild, AnEtchedOutlineOfShadowAndLight) {
+    const QRgb grund = qRgb(128, 128, 0), schatten = qRgb(128, 128, 128),
+               licht = qRgb(255, 255, 255);
+    auto rand = [](int x, int y, int x1, int y1, int x2, int y2) {
+        return x >= x1 && x <= x2 && y >= y1 && y <= y2 &&
+               (x == x1 || x == x2 || y == y1 || y == y2);
+    };
+    for (QSize groesse : {QSize(73, 36), QSize(36, 73), QSize(3, 3), QSize(2, 2), QSize(2, 5)}) {
+        TAuswahl rahmen(nullptr);
+        rahmen.resize(groesse);
+        QImage bild(groesse, QImage::Format_RGB32);
+        bild.fill(grund);
+        rahmen.render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+        const int w = groesse.width(), h = groesse.height();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QRgb soll = rand(x, y, 0, 0, w - 2, h - 2)   ? schatten
+                                  : rand(x, y, 1, 1, w - 1, h - 1) ? licht
+                                                                   : grund;
+                ASSERT_EQ(bild.pixel(x, y), soll) << w << "x" << h << " at " << x << "," << y;
+            }
+    }
+}
+
 }  // namespace
