@@ -36,8 +36,12 @@ void TFlaeche::paintEvent(QPaintEvent* e) {
                         fuellen -= d.translated(kind->pos());
             for (const QRect& r : fuellen) maler.fillRect(r, farbe_);
             // Most repaints are small areas inside the rings (the selection frame moving over
-            // the board panel): those need no rings.
-            if (rect().adjusted(bevel_, bevel_, -bevel_, -bevel_).contains(e->rect())) {
+            // the board panel): those need no rings. At ratios other than 1 the rings are
+            // round(bevel * ratio) whole device pixels from the panel's rounded edge and reach
+            // up to one logical pixel past the bevel (bevel 1 at 1.5: two device pixels), which
+            // a fill there would cover.
+            const int frei = maler.device()->devicePixelRatio() == 1 ? bevel_ : bevel_ + 1;
+            if (rect().adjusted(frei, frei, -frei, -frei).contains(e->rect())) {
                 Malen(maler);
                 return;
             }

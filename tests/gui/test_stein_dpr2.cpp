@@ -208,6 +208,66 @@ TEST(SteinDpr2, BevelAtFractionalRatiosWithStraightCorners) {
     }
 }
 
+// A panel whose position in the window falls between device pixels (x 37, y 9 logical lie at
+// 55.5, 13.5 at ratio 1.5 and 46.25, 11.25 at 1.25): its rings lie on whole device pixels of
+// the window, round(b * ratio) of them on every side, each one device pixel wide, so the
+// corners are even diagonals with the light rings owning the top-right and bottom-left
+// corners. That holds for the whole panel and after repaints of small areas just inside the
+// bevel at each corner, where rings of whole device pixels reach past the bevel's logical
+// width.
+TEST(SteinDpr2, BevelAtFractionalOffsetKeepsEvenRings) {
+    for (const char* name : {"viertel", "halb"}) {
+        QScreen* schirm = Bildschirm(name);
+        ASSERT_NE(schirm, nullptr) << name;
+        const qreal dpr = schirm->devicePixelRatio();
+        for (const int bevel : {4, 1}) {
+            QWidget fenster;
+            fenster.resize(120, 80);
+            TFlaeche p(&fenster);
+            p.Farbe(tavelo::plattform::clMaroon);
+            p.Bevel(bevel, 1);
+            const QRect ort(37, 9, 40, 30);
+            p.setGeometry(ort);
+            fenster.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+            fenster.windowHandle()->setScreen(schirm);
+            fenster.move(schirm->geometry().topLeft() + QPoint(50, 50));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return p.devicePixelRatioF() == dpr; })) << name;
+
+            const auto geraet = [dpr](int logisch) {
+                return static_cast<int>(std::lround(logisch * dpr));
+            };
+            const int x0 = geraet(ort.left()), x1 = geraet(ort.left() + ort.width());
+            const int y0 = geraet(ort.top()), y1 = geraet(ort.top() + ort.height());
+            const int ringe = geraet(bevel);
+            const auto falsche = [&](const QImage& bild) {
+                int n = 0;
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x)
+                        n += bild.pixelColor(x, y) != RingPixel(x - x0, y - y0, x1 - x0, y1 - y0,
+                                                                ringe, tavelo::plattform::clMaroon);
+                return n;
+            };
+
+            QImage bild(geraet(120), geraet(80), QImage::Format_ARGB32_Premultiplied);
+            bild.setDevicePixelRatio(dpr);
+            bild.fill(Qt::black);
+            fenster.render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+            EXPECT_EQ(falsche(bild), 0) << name << " bevel " << bevel << ", whole window";
+
+            const int seite = 10;
+            const int links = ort.left() + bevel, oben = ort.top() + bevel;
+            const int rechts = ort.right() - bevel - seite + 1;
+            const int unten = ort.bottom() - bevel - seite + 1;
+            for (const QPoint ecke : {QPoint(links, oben), QPoint(rechts, oben),
+                                      QPoint(links, unten), QPoint(rechts, unten)})
+                fenster.render(&bild, ecke, QRegion(QRect(ecke, QSize(seite, seite))),
+                               QWidget::DrawChildren);
+            EXPECT_EQ(falsche(bild), 0) << name << " bevel " << bevel << ", corners repainted";
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
