@@ -1,20 +1,15 @@
 #include "THauptfenster.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
-#include <QFile>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 
 #include <algorithm>
 #include <span>
 
-#include "Ablage.h"
-#include "Aufgabencode.h"
 #include "Aufgabendatei.h"
 #include "Dateibefehle.h"
 #include "Dialoge.h"
@@ -25,7 +20,6 @@
 #include "TAuswahl.h"
 #include "TFeld.h"
 #include "TMarke.h"
-#include "TStatistikFenster.h"
 #include "TStein.h"
 
 using namespace tavelo::plattform;
@@ -152,34 +146,6 @@ void THauptfenster::DialogOrdnerWaehlen() {
     const ::DialogOrdner ordner = DialogOrdnerFuer(QCoreApplication::applicationDirPath());
     dialogOrdner_ = ordner.Laden;
     speichernOrdner_ = ordner.Speichern;
-}
-
-void THauptfenster::FortsetzungPruefen() {
-    // A file that is there but does not read is kept aside, so the next end does not write
-    // over it unseen; the item stays disabled.
-    const QString pfad = tavelo::DatenDatei(tavelo::FortsetzungsName);
-    QByteArray text;
-    bool zuGross = false;
-    bool gueltig = false;
-    if (!pfad.isEmpty() && tavelo::BegrenztLesen(pfad, tavelo::SpielstandGrenze, text, zuGross)) {
-        gueltig = !zuGross && tavelo::SpielstandGueltig(text.toStdString());
-        if (!gueltig) tavelo::BeiseiteLegen(pfad);
-    }
-    partie_.FortsetzenMoeglich(gueltig);
-}
-
-void THauptfenster::StartMeldungen() {
-    if (const QString meldung = statistik_->Meldung(); !meldung.isEmpty())
-        Dialogfenster().Fehler(meldung);
-}
-
-void THauptfenster::SpielMerken() {
-    const QString pfad = tavelo::DatenDatei(tavelo::FortsetzungsName);
-    if (pfad.isEmpty() || partie_.GemerktesBehalten()) return;
-    if (const auto text = partie_.Spielstand())
-        tavelo::AtomarSchreiben(pfad, QByteArray::fromStdString(*text));
-    else
-        QFile::remove(pfad);
 }
 
 void THauptfenster::StueckeFreigeben() {
@@ -462,63 +428,6 @@ void THauptfenster::MenuSpielLadenClick() {
 void THauptfenster::DateiOeffnen(const QString& name) {
     if (partie_.Schliesst()) return;
     if (const auto aufgabe = DateiLaden(Dialogfenster(), name)) Zeigen(partie_.Laden(*aufgabe));
-}
-
-void THauptfenster::CodeOeffnen(const QString& text) {
-    if (partie_.Schliesst()) return;
-    const tavelo::Codebefund befund = tavelo::AufgabeAusCode(text.toStdString());
-    if (befund.aufgabe)
-        Zeigen(partie_.Laden(*befund.aufgabe));
-    else
-        Dialogfenster().Fehler(QString::fromStdString(befund.fehler));
-}
-
-void THauptfenster::MenuSpielTagClick() { Zeigen(partie_.Tagesaufgabe(heute_())); }
-
-void THauptfenster::MenuSpielKopierenClick() {
-    if (partie_.Schliesst()) return;
-    QGuiApplication::clipboard()->setText(
-        QString::fromStdString(tavelo::AufgabeAlsCode(partie_.Zustand())));
-}
-
-void THauptfenster::MenuSpielEinfuegenClick() { CodeOeffnen(QGuiApplication::clipboard()->text()); }
-
-void THauptfenster::MenuSpielFortsetzenClick() {
-    if (partie_.Schliesst()) return;
-    const QString pfad = tavelo::DatenDatei(tavelo::FortsetzungsName);
-    QByteArray text;
-    bool zuGross = false;
-    std::string fehler = "Die Datei ist nicht mehr da.";
-    std::optional<tavelo::Aenderung> a;
-    if (!pfad.isEmpty() && tavelo::BegrenztLesen(pfad, tavelo::SpielstandGrenze, text, zuGross)) {
-        if (zuGross)
-            fehler = "Die Datei ist zu groß.";
-        else
-            a = partie_.Fortsetzen(text.toStdString(), fehler);
-        if (!a) tavelo::BeiseiteLegen(pfad);
-    }
-    if (!a) {
-        // The file changed since the start: the item goes, the game stays as it is.
-        partie_.FortsetzenMoeglich(false);
-        Zeigen(partie_.Stand());
-        Dialogfenster().Fehler(QStringLiteral("Das letzte Spiel lässt sich nicht fortsetzen:\n%1")
-                                   .arg(QString::fromStdString(fehler)));
-        return;
-    }
-    statistik_->Fortgesetzt(partie_.Zustand().MaxAugen, partie_.Stufe(), !partie_.Offen());
-    Zeigen(*a);
-}
-
-void THauptfenster::MenuSpielStatistikClick() {
-    if (partie_.Schliesst()) return;
-    // Window-modal and not blocking: the counts cannot change while it is open, and the
-    // window's own event loop goes on.
-    if (!statistikFenster_) {
-        statistikFenster_ = new TStatistikFenster(*statistik_, this);
-        statistikFenster_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    statistikFenster_->Zeigen(partie_.Zustand().MaxAugen, partie_.Stufe());
-    statistikFenster_->open();
 }
 
 void THauptfenster::MenuSpielDruckenClick() {
