@@ -27,6 +27,7 @@
 #include "Generator.h"
 #include "Spielzug.h"
 #include "Tipp.h"
+#include "Zufallsbelegung.h"
 
 using namespace tavelo;
 using Uhr = std::chrono::steady_clock;
@@ -47,25 +48,6 @@ struct Werte {
         return v[i];
     }
 };
-
-// A random placement: most stones at their solution place, some anywhere they fit.
-void Belegen(Spiel& s, Zufall& z) {
-    const int n = s.MaxAugen;
-    const int wuerfe = z.Ueber(SteinAnzahl(n));
-    for (int i = 0; i < wuerfe; ++i) {
-        const int a = z.Ueber(n + 1), b = a + z.Ueber(n + 1 - a);
-        SteinDaten& st = s.Stein(a, b);
-        if (st.AufDemFeld()) continue;
-        Zelle p = st.LoesungPos;
-        bool w = st.LoesungWaagrecht;
-        if (z.Ueber(4) == 0) p = {z.Ueber(s.Spalten), z.Ueber(s.Zeilen)}, w = z.Ueber(2) == 0;
-        const Zelle q = ZweiteZelle(p, w);
-        if (!s.ImFeld(q) || s.Belegung[p.x][p.y] || s.Belegung[q.x][q.y]) continue;
-        const int u = s.Zahlen[p.x][p.y], v = s.Zahlen[q.x][q.y];
-        if (std::min(u, v) != a || std::max(u, v) != b) continue;
-        AufsFeldSetzen(st, p.x, p.y, w, s.Belegung);
-    }
-}
 
 }  // namespace
 
@@ -130,7 +112,7 @@ int main(int argc, char** argv) {
             AufgabeErzeugen(s, std::ref(z));
         else
             EindeutigeAufgabeErzeugen(s, static_cast<std::uint64_t>(saat));
-        Belegen(s, z);
+        test::ZufallsBelegen(s, z);
         const auto a = Uhr::now();
         const Tipp t = TippBerechnen(s);
         const auto b = Uhr::now();

@@ -10,29 +10,11 @@
 #include "Referenz.h"
 #include "Spielzug.h"
 #include "Tipp.h"
+#include "Zufallsbelegung.h"
 
 using namespace tavelo;
 
 namespace {
-
-// A random placement: most stones at their solution place, some anywhere they fit.
-void Belegen(Spiel& s, Zufall& z) {
-    const int n = s.MaxAugen;
-    const int wuerfe = z.Ueber(SteinAnzahl(n));
-    for (int i = 0; i < wuerfe; ++i) {
-        const int a = z.Ueber(n + 1), b = a + z.Ueber(n + 1 - a);
-        SteinDaten& st = s.Stein(a, b);
-        if (st.AufDemFeld()) continue;
-        Zelle p = st.LoesungPos;
-        bool w = st.LoesungWaagrecht;
-        if (z.Ueber(4) == 0) p = {z.Ueber(s.Spalten), z.Ueber(s.Zeilen)}, w = z.Ueber(2) == 0;
-        const Zelle q = ZweiteZelle(p, w);
-        if (!s.ImFeld(q) || s.Belegung[p.x][p.y] || s.Belegung[q.x][q.y]) continue;
-        const int u = s.Zahlen[p.x][p.y], v = s.Zahlen[q.x][q.y];
-        if (std::min(u, v) != a || std::max(u, v) != b) continue;
-        AufsFeldSetzen(st, p.x, p.y, w, s.Belegung);
-    }
-}
 
 // Whether the rules the hint names reach its stone, by the plain rules; tallies the names.
 void Pruefen(const Spiel& s, const Tipp& t, std::map<std::string, int>& regeln) {
@@ -92,7 +74,7 @@ TEST(TippPruefung, NamedRulesReachTheStone) {
         }
         ++zufaellig;
         if (art == 0) {
-            Belegen(s, z);
+            test::ZufallsBelegen(s, z);
         } else {
             for (int k = z.Ueber(SteinAnzahl(n)); k > 0; --k) {
                 const int a = z.Ueber(n + 1), b = a + z.Ueber(n + 1 - a);
