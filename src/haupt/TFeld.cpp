@@ -1,6 +1,7 @@
 #include "TFeld.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -10,15 +11,33 @@
 #include "Ausschluss.h"
 #include "Leinwand.h"
 #include "Plattform.h"
-#include "TMarke.h"
 
 using namespace tavelo::plattform;
 
 TFeld::TFeld(QWidget* eltern, const tavelo::Spiel& spiel, const int& g)
     : TFlaeche(eltern), spiel_(spiel), g_(g) {
-    // The markers are found once among the board frame's children, again after it gained or
-    // lost one.
-    if (eltern) eltern->installEventFilter(this);
+    marken_.reserve(tavelo::GitterSpalten * tavelo::GitterZeilen);
+    for (int i = 0; i < tavelo::GitterSpalten * tavelo::GitterZeilen; ++i)
+        marken_.emplace_back(this);
+    // Installed after Maus(), so it sees the pointer's events first.
+    installEventFilter(this);
+}
+
+TMarke* TFeld::Marke(int spalte, int zeile) {
+    if (marken_.empty()) return nullptr;
+    return &marken_[spalte * tavelo::GitterZeilen + zeile];
+}
+
+const TMarke* TFeld::MarkeUnter(QPoint p) const {
+    const QPoint imRand = mapToParent(p);
+    for (const TMarke& m : marken_)
+        if (!m.isHidden() && m.geometry().contains(imRand)) return &m;
+    return nullptr;
+}
+
+void TFeld::MarkenFreigeben() {
+    marken_.clear();
+    marken_.shrink_to_fit();
 }
 
 tavelo::Zelle TFeld::ZelleUnter(QPoint p) const {
@@ -62,28 +81,43 @@ void TFeld::Malen(QPainter& maler) {
     // there; they are drawn here as they would paint themselves. They never overlap, so their
     // order among themselves does not matter.
     const QRect grob = Bereich().boundingRect();
-    for (const QPointer<TMarke>& m : Marken())
-        if (m && !m->isHidden()) {
-            const QRect box(m->pos() - pos(), m->size());
-            if (grob.intersects(box) && Bereich().intersects(box)) m->Malen(maler, box.topLeft());
+    for (const TMarke& m : marken_)
+        if (!m.isHidden()) {
+            const QRect box(m.pos() - pos(), m.size());
+            if (grob.intersects(box) && Bereich().intersects(box)) m.Malen(maler, box.topLeft());
         }
 }
 
-const std::vector<QPointer<TMarke>>& TFeld::Marken() {
-    QWidget* rand = parentWidget();
-    if (markenGueltig_ || !rand) return marken_;
-    marken_.clear();
-    for (QObject* o : rand->children())
-        if (auto* m = dynamic_cast<TMarke*>(o)) marken_.emplace_back(m);
-    markenGueltig_ = true;
-    return marken_;
-}
-
 bool TFeld::eventFilter(QObject* o, QEvent* e) {
-    if (o == parentWidget() &&
-        (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved))
-        markenGueltig_ = false;
-    return false;
+    if (o != this) return false;
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            // The first button down decides who holds the pointer until the last is up.
+            if (m->buttons() == m->button()) markeHaelt_ = MarkeUnter(m->position().toPoint());
+            if (!markeHaelt_) return false;
+            m->accept();
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            if (!markeHaelt_) return false;
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->buttons() == Qt::NoButton) markeHaelt_ = false;
+            m->accept();
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            // With a button held the press's holder takes every move, over a marker or not.
+            const bool frei = m->buttons() == Qt::NoButton;
+            if (frei) markeHaelt_ = false;
+            if (!markeHaelt_ && !(frei && MarkeUnter(m->position().toPoint()))) return false;
+            m->accept();
+            return true;
+        }
+        default: return false;
+    }
 }
 
 void TFeld::FeldPaint(QPainter& maler) {

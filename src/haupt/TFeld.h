@@ -1,16 +1,14 @@
-// The board's paint box: olive cells with the inner grid lines, read from the game it is given.
-// The top pixel row and the left pixel column stay unpainted, so the board frame shows there.
+// The board's paint box: olive cells with the inner grid lines, read from the game it is given,
+// and the number markers over them. The top pixel row and the left pixel column stay
+// unpainted, so the board frame shows there.
 #pragma once
-
-#include <QPointer>
 
 #include <vector>
 
 #include "Auswahl.h"
 #include "Flaeche.h"
 #include "Spiel.h"
-
-class TMarke;
+#include "TMarke.h"
 
 class TFeld : public TFlaeche {
 public:
@@ -25,17 +23,25 @@ public:
     // column and row belong to the last column and row.
     tavelo::Zelle ZelleUnter(QPoint p) const;
 
+    // The number marker of every grid cell, hidden until shown; their boxes are in the board
+    // frame's coordinates. A pointer event over a shown marker's box stops there, as at a
+    // label lying right above this box: a move without a button, a press and what follows it
+    // until the last button is up, never reach Maus(). nullptr after MarkenFreigeben.
+    TMarke* Marke(int spalte, int zeile);
+    // The shown marker whose box holds pixel p of this box, or nullptr.
+    const TMarke* MarkeUnter(QPoint p) const;
+    // Frees the markers (the game's objects go when the window closes).
+    void MarkenFreigeben();
+
 protected:
     void Malen(QPainter& maler) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void FeldPaint(QPainter& maler);
-    // The number markers among the board frame's children.
-    const std::vector<QPointer<TMarke>>& Marken();
 
     const tavelo::Spiel& spiel_;
     const int& g_;
-    std::vector<QPointer<TMarke>> marken_;
-    bool markenGueltig_ = false;
+    std::vector<TMarke> marken_;  // column by column, GitterZeilen to a column
+    bool markeHaelt_ = false;     // a press began on a marker: its events stop here
 };

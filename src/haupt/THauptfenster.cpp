@@ -69,13 +69,9 @@ THauptfenster::THauptfenster(tavelo::Uhr uhr)
     feldRand_ = new TFlaeche(klient_);
     feldRand_->Farbe(clMaroon);
     feldRand_->Bevel(4, 1);
-    // The number markers are the frame's only text; they take their bold face and their black
-    // from it. Pinned here, the black holds whatever the desktop's palette, so a marker needs a
-    // palette of its own only once it is highlighted (see MarkeHervorheben).
+    // The number markers, drawn by the board's paint box on it, are the frame's only text and
+    // take their bold face from it; their colours are their own, whatever the desktop's palette.
     feldRand_->setFont(DialogSchrift(11, true));
-    QPalette schwarz = feldRand_->palette();
-    schwarz.setColor(QPalette::WindowText, clBlack);
-    feldRand_->setPalette(schwarz);
     feldRand_->setMouseTracking(true);
     connect(&feldRand_->Maus(), &Zeiger::Klick, this, &THauptfenster::FeldRandClick);
     connect(&feldRand_->Maus(), &Zeiger::Bewegung, this,
@@ -137,9 +133,6 @@ void THauptfenster::SteineBauen() {
             [this](QPoint, Qt::KeyboardModifiers tasten) {
                 if (!(tasten & Qt::ControlModifier)) ADblClick();
             });
-
-    for (int x = 0; x < tavelo::GitterSpalten; ++x)
-        for (int y = 0; y < tavelo::GitterZeilen; ++y) marken_[x][y] = new TMarke(feldRand_);
 }
 
 void THauptfenster::DialogOrdnerWaehlen() {
@@ -154,11 +147,7 @@ void THauptfenster::StueckeFreigeben() {
             delete steine_[a][b];
             steine_[a][b] = steine_[b][a] = nullptr;
         }
-    for (auto& spalte : marken_)
-        for (TMarke*& m : spalte) {
-            delete m;
-            m = nullptr;
-        }
+    feld_->MarkenFreigeben();
 }
 
 Dialoge& THauptfenster::Dialogfenster() {
@@ -232,7 +221,7 @@ void THauptfenster::Ausfuehren(tavelo::Aenderung (tavelo::Partie::*befehl)()) {
 void THauptfenster::SichtbarZeigen(const tavelo::Aufbau& aufbau) {
     for (int x = 0; x < tavelo::GitterSpalten; ++x)
         for (int y = 0; y < tavelo::GitterZeilen; ++y)
-            if (TMarke* m = marken_[x][y]) m->setVisible(aufbau.Marken[x][y]);
+            if (TMarke* m = feld_->Marke(x, y)) m->setVisible(aufbau.Marken[x][y]);
     for (int a = 0; a < tavelo::TabellenGroesse; ++a)
         for (int b = a; b < tavelo::TabellenGroesse; ++b)
             if (TStein* s = steine_[a][b]) s->setVisible(aufbau.Steine[a][b]);
@@ -247,18 +236,13 @@ void THauptfenster::ZahlenZeigen() {
     const tavelo::Spiel& s = partie_.Zustand();
     for (int x = 0; x < s.Spalten; ++x)
         for (int y = 0; y < s.Zeilen; ++y)
-            if (TMarke* m = marken_[x][y]) m->setText(QString(QChar(u'0' + s.Zahlen[x][y])));
+            if (TMarke* m = feld_->Marke(x, y)) m->setText(QString(QChar(u'0' + s.Zahlen[x][y])));
 }
 
+TMarke* THauptfenster::Marke(int spalte, int zeile) const { return feld_->Marke(spalte, zeile); }
+
 void THauptfenster::MarkeHervorheben(TMarke* marke, bool an) {
-    const QColor& farbe = an ? clYellow : clBlack;
-    // Most calls change nothing (every stone layout clears all 132 markers) and a palette change
-    // costs each marker an event, so a marker that already shows this state is left alone.
-    if (marke->Hervorgehoben == an && marke->palette().color(QPalette::WindowText) == farbe) return;
-    marke->Hervorgehoben = an;
-    QPalette pal = marke->palette();
-    pal.setColor(QPalette::WindowText, farbe);
-    marke->setPalette(pal);
+    marke->FarbeSetzen(an ? TMarke::Farbe::Gelb : TMarke::Farbe::Schwarz);
 }
 
 void THauptfenster::MarkenZeigen(const tavelo::Zellmarken& marken,
@@ -266,7 +250,7 @@ void THauptfenster::MarkenZeigen(const tavelo::Zellmarken& marken,
     using Farbe = TMarke::Farbe;
     for (int x = 0; x < tavelo::GitterSpalten; ++x)
         for (int y = 0; y < tavelo::GitterZeilen; ++y)
-            if (TMarke* m = marken_[x][y])
+            if (TMarke* m = feld_->Marke(x, y))
                 m->FarbeSetzen(marken[x][y]  ? Farbe::Gelb
                                : grund[x][y] ? Farbe::Grund
                                              : Farbe::Schwarz);
@@ -336,9 +320,9 @@ void THauptfenster::LayoutBerechnen() {
     const int seite = g / 3 + 1;
     for (int x = 0; x < s.Spalten; ++x)
         for (int y = 0; y < s.Zeilen; ++y) {
-            TMarke* m = marken_[x][y];
-            m->setGeometry((x + 1) * g + (g - seite) / 2 + 1, (y + 1) * g + (g - seite) / 2, seite,
-                           seite);
+            TMarke* m = feld_->Marke(x, y);
+            m->setGeometry(QRect((x + 1) * g + (g - seite) / 2 + 1, (y + 1) * g + (g - seite) / 2,
+                                 seite, seite));
             m->SchriftHoeheSetzen(g / 3);
         }
     auswahl_->raise();

@@ -81,7 +81,7 @@ public:
     // Game objects; null after closing. Stein(a, b) == Stein(b, a).
     TAuswahl* Auswahl() const { return auswahl_; }
     TStein* Stein(int a, int b) const { return steine_[a][b]; }
-    TMarke* Marke(int spalte, int zeile) const { return marken_[spalte][zeile]; }
+    TMarke* Marke(int spalte, int zeile) const;
 
     // The folder of the program file, without a trailing separator: where the file dialogs
     // open first.
@@ -233,5 +233,4 @@ private:
 
     TAuswahl* auswahl_ = nullptr;
     std::array<std::array<TStein*, tavelo::TabellenGroesse>, tavelo::TabellenGroesse> steine_{};
-    std::array<std::array<TMarke*, tavelo::GitterZeilen>, tavelo::GitterSpalten> marken_{};
 };

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -15,37 +16,42 @@
 #include "Plattform.h"
 #include "Schrift.h"
 
-TMarke::TMarke(QWidget* feldRand) : QLabel(feldRand), zeiger_(new tavelo::plattform::Zeiger(this)) {
-    // A QLabel paints no background of its own unless asked to: the board shows through.
-    setAutoFillBackground(false);
-    hide();
-    // The layout asks for an s x s box; the digit stands centred at its top. The box is kept
-    // (no sizing to the text).
-    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setContentsMargins(0, 0, 0, 0);
-    setMargin(0);
-    setIndent(0);
-    // Bold and black come from the board frame (THauptfenster::PanelsBauen).
-    // No box until the layout gives one. A widget shown without a size of its own is first sized
-    // to its text, which would measure the font for each marker the first task start shows.
-    resize(0, 0);
+TMarke::TMarke(QWidget* flaeche) : flaeche_(flaeche), schrift_(flaeche->font()) {}
+
+void TMarke::Neu() const {
+    if (sichtbar_ && !box_.isEmpty() && flaeche_->isVisible())
+        flaeche_->update(box_.translated(-flaeche_->pos()));
 }
 
 void TMarke::FarbeSetzen(Farbe farbe) {
-    using namespace tavelo::plattform;
-    const QColor& c = farbe == Farbe::Gelb ? clYellow : farbe == Farbe::Grund ? clAqua : clBlack;
-    const bool an = farbe != Farbe::Schwarz;
-    if (Hervorgehoben == an && palette().color(QPalette::WindowText) == c) return;
-    Hervorgehoben = an;
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, c);
-    setPalette(pal);
+    if (farbe == farbe_) return;
+    farbe_ = farbe;
+    Neu();
 }
 
-TMarke::Farbe TMarke::Anzeige() const {
-    if (!Hervorgehoben) return Farbe::Schwarz;
-    return palette().color(QPalette::WindowText) == tavelo::plattform::clAqua ? Farbe::Grund
-                                                                              : Farbe::Gelb;
+const QColor& TMarke::Farbwert() const {
+    using namespace tavelo::plattform;
+    return farbe_ == Farbe::Gelb ? clYellow : farbe_ == Farbe::Grund ? clAqua : clBlack;
+}
+
+void TMarke::setGeometry(const QRect& box) {
+    if (box == box_) return;
+    Neu();
+    box_ = box;
+    Neu();
+}
+
+void TMarke::setVisible(bool sichtbar) {
+    if (sichtbar == sichtbar_) return;
+    if (!sichtbar) Neu();
+    sichtbar_ = sichtbar;
+    Neu();
+}
+
+void TMarke::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    Neu();
 }
 
 int TMarke::PixelGroesseFuer(int zelle) {
@@ -87,9 +93,8 @@ int TMarke::PixelGroesseFuer(int zelle) {
 void TMarke::SchriftHoeheSetzen(int zelle) {
     if (zelle == schriftHoehe_) return;
     schriftHoehe_ = zelle;
-    QFont f = font();
-    f.setPixelSize(PixelGroesseFuer(zelle));
-    setFont(f);
+    schrift_.setPixelSize(PixelGroesseFuer(zelle));
+    Neu();
 }
 
 namespace {
@@ -142,17 +147,15 @@ const Gesetzt& Setzen(const QFont& schrift, const QString& text) {
 }  // namespace
 
 void TMarke::Malen(QPainter& maler, QPoint linksOben) const {
-    const QString t = text();
-    if (t.isEmpty() || width() <= 0 || height() <= 0) return;
-    const QPen stift(palette().brush(QPalette::WindowText), 1);
+    const QString& t = text_;
+    if (t.isEmpty() || box_.width() <= 0 || box_.height() <= 0) return;
+    const QPen stift(Farbwert(), 1);
     if (t.size() == 1) {
         // One line at the top, centred across the box: where the painter's rectangle text
         // puts it.
-        const Gesetzt& g = Setzen(font(), t);
-        const QRect r = contentsRect();
-        const QPointF ursprung(linksOben.x() + r.x() + (r.width() - g.breite) / 2,
-                               linksOben.y() + r.y());
-        const QRect box(linksOben, size());
+        const Gesetzt& g = Setzen(schrift_, t);
+        const QPointF ursprung(linksOben.x() + (box_.width() - g.breite) / 2, linksOben.y());
+        const QRect box(linksOben, box_.size());
         if (maler.deviceTransform().type() <= QTransform::TxTranslate) {
             // Unscaled: the kept glyphs straight from the glyph cache, with the label's pen,
             // clipped to the label only where they could reach past it.
@@ -178,15 +181,15 @@ void TMarke::Malen(QPainter& maler, QPoint linksOben) const {
         maler.restore();
         return;
     }
-    // What QLabel::paintEvent and the style's drawItemText do for a plain text without margin,
-    // indent, frame or buddy: the text in the contents rectangle, clipped to the label.
+    // What a label's paint and the style's item text do for a plain text without margin,
+    // indent, frame or buddy: the text in the box, clipped to it.
     maler.save();
     maler.translate(linksOben);
     maler.setClipRect(rect(), Qt::IntersectClip);
-    maler.setFont(font());
+    maler.setFont(schrift_);
     maler.setPen(stift);
     const int ausrichtung =
-        QStyle::visualAlignment(Qt::LeftToRight, alignment()) | Qt::TextForceLeftToRight;
-    maler.drawText(contentsRect(), ausrichtung, t);
+        QStyle::visualAlignment(Qt::LeftToRight, Ausrichtung) | Qt::TextForceLeftToRight;
+    maler.drawText(rect(), ausrichtung, t);
     maler.restore();
 }

@@ -1,31 +1,38 @@
 // The number label of one board cell: a single digit, black, highlighted in yellow, or in
 // aqua for a cell the step hint's reason rests on, drawn over the olive board with a
 // transparent background.
+//
+// A marker is no widget of its own: the board's paint box (TFeld) draws the markers and takes
+// the pointer over their boxes, so the 132 markers cost the window tree, the layout and every
+// repaint nothing beyond their digits. To the player it behaves as a label lying on the board
+// frame right above the paint box and below everything else there.
 #pragma once
 
-#include <QLabel>
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
 
-#include "Zeiger.h"
+class QPainter;
+class QWidget;
 
-class TMarke : public QLabel {
+class TMarke {
 public:
-    // Places itself on the board frame `feldRand`, hidden, centred, transparent. Its bold face
-    // and its black come from the board frame, the yellow of a highlight from the main window's
-    // MarkeHervorheben, the size from the layout. Pointer events stop here (Maus()): a click on
-    // a marker is neither a click on the board frame nor on the window background.
-    explicit TMarke(QWidget* feldRand);
-
-    bool Hervorgehoben = false;
+    // Drawn by `flaeche` (the board's paint box), which it asks for a repaint of its box when
+    // anything it shows changes. Hidden, without a box; the bold face comes from `flaeche`.
+    explicit TMarke(QWidget* flaeche);
 
     // The digit's colours: black; yellow, a highlight (where a stone fits, where a number is,
     // the hint's place); aqua, a cell the hint's reason rests on. Aqua is the one named colour
     // besides yellow that stands out both on the olive board and on a stone's black.
     enum class Farbe { Schwarz, Gelb, Grund };
 
-    // Sets the digit's colour; Hervorgehoben is true for Gelb and Grund. A marker that shows the
-    // colour already is left alone, since a palette change costs it an event.
     void FarbeSetzen(Farbe farbe);
-    Farbe Anzeige() const;
+    Farbe Anzeige() const { return farbe_; }
+    // True for Gelb and Grund.
+    bool Hervorgehoben() const { return farbe_ != Farbe::Schwarz; }
+    // The colour the digit is drawn in.
+    const QColor& Farbwert() const;
 
     // Font height in pixels measured as the full character cell (internal leading included):
     // the pixel size is chosen so that QFontMetrics::height() comes as near to `zelle` as the
@@ -34,23 +41,45 @@ public:
     // so nothing legible shows either way).
     void SchriftHoeheSetzen(int zelle);
     int SchriftHoehe() const { return schriftHoehe_; }
+    const QFont& font() const { return schrift_; }
 
     // The pixel size whose full character cell in this bold face comes nearest `zelle`; at
     // least 1.
     static int PixelGroesseFuer(int zelle);
 
-    tavelo::plattform::Zeiger& Maus() const { return *zeiger_; }
+    // The box, in the coordinates of the board frame the paint box lies on.
+    void setGeometry(const QRect& box);
+    void resize(int breite, int hoehe) { setGeometry(QRect(box_.topLeft(), QSize(breite, hoehe))); }
+    const QRect& geometry() const { return box_; }
+    QPoint pos() const { return box_.topLeft(); }
+    QSize size() const { return box_.size(); }
+    // The box in its own coordinates, its top left at (0, 0).
+    QRect rect() const { return QRect(QPoint(0, 0), box_.size()); }
 
-    // Draws the digit as the label would paint it, with its font, colour, alignment and box,
-    // the box's top left at `links_oben` in the painter's coordinates. The board's paint box
-    // draws the markers so (see TFeld); the marker itself paints nothing, but stays the
-    // control that takes the pointer over its box and asks for the repaint when it changes.
+    void setVisible(bool sichtbar);
+    void hide() { setVisible(false); }
+    bool isHidden() const { return !sichtbar_; }
+
+    void setText(const QString& text);
+    const QString& text() const { return text_; }
+
+    // Where the digit stands in its box: centred across it, at its top.
+    static constexpr Qt::Alignment Ausrichtung = Qt::AlignHCenter | Qt::AlignTop;
+
+    // Draws the digit as a label with this font, colour, alignment and box, no margin and a
+    // transparent background would paint it, the box's top left at `linksOben` in the
+    // painter's coordinates.
     void Malen(QPainter& maler, QPoint linksOben) const;
 
-protected:
-    void paintEvent(QPaintEvent*) override {}
-
 private:
+    // Asks the paint box to repaint the box, when it shows.
+    void Neu() const;
+
+    QWidget* flaeche_;
+    QFont schrift_;
+    QString text_;
+    QRect box_;
+    Farbe farbe_ = Farbe::Schwarz;
+    bool sichtbar_ = false;
     int schriftHoehe_ = -1;
-    tavelo::plattform::Zeiger* zeiger_;
 };

@@ -201,7 +201,7 @@ TEST_F(Fenster, EscapeClosesTheSideWindowWithTheFocusAndLeavesTheMainWindowAlone
     const auto gelb = [&] {
         int n = 0;
         for (int x = 0; x < tavelo::GitterSpalten; ++x)
-            for (int y = 0; y < tavelo::GitterZeilen; ++y) n += w.Marke(x, y)->Hervorgehoben;
+            for (int y = 0; y < tavelo::GitterZeilen; ++y) n += w.Marke(x, y)->Hervorgehoben();
         return n;
     };
     w.MenuFeldClick(2);

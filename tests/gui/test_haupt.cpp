@@ -112,10 +112,9 @@ TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
             SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
             TMarke* m = w.Marke(x, y);
             ASSERT_NE(m, nullptr);
-            EXPECT_EQ(m->parentWidget(), w.FeldRand());
             const bool aufBrett = x < 7 && y < 8;
             EXPECT_EQ(m->isHidden(), !aufBrett);
-            EXPECT_FALSE(m->Hervorgehoben);
+            EXPECT_FALSE(m->Hervorgehoben());
             if (aufBrett) {
                 EXPECT_EQ(m->text(), QString::number(s.Zahlen[x][y]));
             }
@@ -391,18 +390,13 @@ TEST_F(Haupt, LayoutDoesNothingWhileClosing) {
     EXPECT_EQ(w.Marke(0, 0)->pos(), marke);
 }
 
-TEST_F(Haupt, LayoutKeepsTheFrameAboveTheMarkersAndMarkersOffTheBoardAlone) {
+TEST_F(Haupt, LayoutLeavesTheMarkersOffTheBoardAlone) {
     SetzeMaxAugen(9);
     Klient(749, 434);
     const QRect aussen = w.Marke(10, 11)->geometry();
     SetzeMaxAugen(3);
     EXPECT_EQ(w.Marke(10, 11)->geometry(), aussen);  // off the board: left where it was
     EXPECT_TRUE(w.Marke(9, 10)->isHidden());
-    const QObjectList kinder = w.FeldRand()->children();
-    const auto auswahl = std::find(kinder.begin(), kinder.end(), w.Auswahl());
-    for (int x = 0; x < GitterSpalten; ++x)
-        for (int y = 0; y < GitterZeilen; ++y)
-            EXPECT_LT(std::find(kinder.begin(), kinder.end(), w.Marke(x, y)), auswahl);
 }
 
 // The first layout comes when the window system reports the size of the shown window: the
@@ -506,16 +500,16 @@ TEST_F(Haupt, MarkersShowTheNumbersAndHighlightInYellow) {
 
     TMarke* m = w.Marke(2, 2);
     w.MarkeHervorheben(m, true);
-    EXPECT_TRUE(m->Hervorgehoben);
-    EXPECT_EQ(m->palette().color(QPalette::WindowText), clYellow);
+    EXPECT_TRUE(m->Hervorgehoben());
+    EXPECT_EQ(m->Farbwert(), clYellow);
     // A hidden marker off the board is cleared as well, so it never shows up yellow later.
     TMarke* aussen = w.Marke(10, 11);
     w.MarkeHervorheben(aussen, true);
     w.Zeigen(w.Sitzung().MarkenLoeschen());
     for (int x = 0; x < GitterSpalten; ++x)
         for (int y = 0; y < GitterZeilen; ++y) {
-            EXPECT_FALSE(w.Marke(x, y)->Hervorgehoben);
-            EXPECT_EQ(w.Marke(x, y)->palette().color(QPalette::WindowText), clBlack);
+            EXPECT_FALSE(w.Marke(x, y)->Hervorgehoben());
+            EXPECT_EQ(w.Marke(x, y)->Farbwert(), clBlack);
         }
 }
 
@@ -533,8 +527,10 @@ TEST_F(Haupt, MarkerDrawnByTheBoardMatchesTheLabelsOwnPainting) {
                 w.MarkeHervorheben(m, gelb);
                 QLabel label;
                 label.setFont(m->font());
-                label.setPalette(m->palette());
-                label.setAlignment(m->alignment());
+                QPalette farben = label.palette();
+                farben.setColor(QPalette::WindowText, m->Farbwert());
+                label.setPalette(farben);
+                label.setAlignment(TMarke::Ausrichtung);
                 label.setAutoFillBackground(false);
                 label.resize(m->size());
                 for (int ziffer = 0; ziffer <= 9; ++ziffer) {
@@ -577,8 +573,7 @@ TEST_F(Haupt, MarkersStayBlackUnderADesktopPaletteWithLightText) {
     ASSERT_EQ(w.Klient()->palette().color(QPalette::WindowText), Qt::white);
     for (int x = 0; x < GitterSpalten; ++x)
         for (int y = 0; y < GitterZeilen; ++y)
-            EXPECT_EQ(w.Marke(x, y)->palette().color(QPalette::WindowText), clBlack)
-                << x << "," << y;
+            EXPECT_EQ(w.Marke(x, y)->Farbwert(), clBlack) << x << "," << y;
 }
 
 TEST(MarkeSchrift, PixelSizeGivesTheFullCellNearestTheRequestedHeight) {
@@ -640,7 +635,7 @@ TEST_F(Haupt, AResizeRedrawsBoardStonesInPlaceAndTheStoneLayoutUnlocks) {
     ASSERT_EQ(g, std::min(500 / 20, 300 / 10));
     EXPECT_TRUE(s.Fertig);
     EXPECT_FALSE(w.GeloestPanel()->isHidden());
-    EXPECT_FALSE(w.Marke(1, 1)->Hervorgehoben);
+    EXPECT_FALSE(w.Marke(1, 1)->Hervorgehoben());
     for (Paar p : {Paar{0, 0}, Paar{2, 5}, Paar{6, 6}}) {
         const SteinDaten& d = s.Stein(p.a, p.b);
         TStein* st = w.Stein(p.a, p.b);
@@ -810,8 +805,6 @@ TEST_F(Haupt, EndClosesFreesEveryStoneAndMarkerOnceAndBlocksLaterCommands) {
     std::vector<QPointer<QWidget>> stuecke;
     for (int a = 0; a <= 9; ++a)
         for (int b = a; b <= 9; ++b) stuecke.emplace_back(w.Stein(a, b));
-    for (int x = 0; x < GitterSpalten; ++x)
-        for (int y = 0; y < GitterZeilen; ++y) stuecke.emplace_back(w.Marke(x, y));
 
     w.Menu().MenuSpielEnde->trigger();
     EXPECT_EQ(zu.count(), 1);
@@ -820,6 +813,8 @@ TEST_F(Haupt, EndClosesFreesEveryStoneAndMarkerOnceAndBlocksLaterCommands) {
     EXPECT_TRUE(w.Zustand().Fertig);
     EXPECT_TRUE(w.Auswahl()->isHidden());
     for (const auto& p : stuecke) EXPECT_TRUE(p.isNull());
+    for (int x = 0; x < GitterSpalten; ++x)
+        for (int y = 0; y < GitterZeilen; ++y) EXPECT_EQ(w.Marke(x, y), nullptr);
     for (int a = 0; a <= 9; ++a)
         for (int b = 0; b <= 9; ++b) EXPECT_EQ(w.Stein(a, b), nullptr);
 

@@ -76,7 +76,7 @@ TEST(Marke, ThreeColoursOnOliveAndBlack) {
     for (const auto& f : faelle) {
         m.FarbeSetzen(f.farbe);
         EXPECT_EQ(m.Anzeige(), f.farbe);
-        EXPECT_EQ(m.Hervorgehoben, f.hervorgehoben);
+        EXPECT_EQ(m.Hervorgehoben(), f.hervorgehoben);
         for (const QColor& grund : {clOlive, clBlack}) {
             if (grund == f.soll) continue;
             const Bild b = Malen(m, grund, f.soll);

@@ -57,6 +57,12 @@ protected:
     // A point of cell z in paint-box pixels that lies off its number marker (centred in the
     // cell) and off the overhang of the pictures of stones left of and below it.
     QPoint Zelle_(Zelle z) const { return {z.x * g + g / 4, z.y * g + g / 4}; }
+    // The centre of the number marker of cell (x, y), or its box's last pixel, in paint-box
+    // pixels.
+    QPoint MarkenMitte(int x, int y, bool letztes = false) const {
+        const QRect box = w.Marke(x, y)->geometry().translated(-w.Feld()->pos());
+        return letztes ? box.bottomRight() : box.center();
+    }
 
     // Brings the frame onto (anker, waagrecht) of free cells the way a player does: over the
     // board border on the side that gives the orientation (left: horizontal, above: vertical),
@@ -95,7 +101,7 @@ protected:
     int Hervorgehoben() {
         int n = 0;
         for (int x = 0; x < GitterSpalten; ++x)
-            for (int y = 0; y < GitterZeilen; ++y) n += w.Marke(x, y)->Hervorgehoben ? 1 : 0;
+            for (int y = 0; y < GitterZeilen; ++y) n += w.Marke(x, y)->Hervorgehoben() ? 1 : 0;
         return n;
     }
 
@@ -157,6 +163,45 @@ TEST_F(Spielen, EnteringFromTheLeftShowsTheFrameWithThePointerCellAsItsLeftHalf)
 
 // Moves that reach no handler: over a number marker, and over the visible frame. Were either
 // passed on to the board frame, its leave handler would hide the frame and forget the anchor.
+// A press decides who holds the pointer until the release: pressed on a number marker, the
+// moves that follow stop there, also over the bare board; pressed on the board, they reach the
+// board, also over a marker, and the frame follows them.
+TEST_F(Spielen, APressOnAMarkerOrOnTheBoardHoldsThePointerUntilTheRelease) {
+    struct Fall {
+        const char* wo;
+        QPoint druck;
+        QPoint ziel;
+        bool folgt;
+    };
+    const Zelle ziel{6, 3};
+    const std::vector<Fall> faelle{
+        {"pressed on a marker, moved over the board", MarkenMitte(5, 5), Zelle_(ziel), false},
+        // A pixel of the grid line above a cell: a horizontal frame there leaves it to the
+        // line, so the press meets the board itself.
+        {"pressed on the board, moved over a marker",
+         {4 * g + g / 4, 4 * g},
+         MarkenMitte(6, 3),
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wo);
+        RahmenAuf({2, 1}, true);
+        Bewege(w.Feld(), f.druck);
+        ASSERT_EQ(Oben(w.Feld(), f.druck), w.Feld());
+        const Zelle vorher = A().FeldPos;
+        QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, InFenster(w.Feld(), f.druck));
+        Bewege(w.Feld(), f.ziel);
+        const AuswahlDaten danach = A();
+        QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, InFenster(w.Feld(), f.ziel));
+        const bool deckt = danach.FeldPos == ziel ||
+                           (danach.Waagrecht && danach.FeldPos == Zelle{ziel.x - 1, ziel.y}) ||
+                           (!danach.Waagrecht && danach.FeldPos == Zelle{ziel.x, ziel.y - 1});
+        EXPECT_EQ(deckt, f.folgt);
+        EXPECT_EQ(danach.FeldPos == vorher, !f.folgt);
+        RahmenWieModell();
+    }
+}
+
 TEST_F(Spielen, MovesOverAMarkerOrTheVisibleFrameChangeNothing) {
     RahmenAuf({0, 0}, true);
     const QRect vorher = w.Auswahl()->geometry();
@@ -166,9 +211,9 @@ TEST_F(Spielen, MovesOverAMarkerOrTheVisibleFrameChangeNothing) {
         QPoint punkt;
         QWidget* oben;
     };
-    TMarke* marke = w.Marke(3, 4);
     const std::vector<Fall> faelle{
-        {"number marker", marke, marke->rect().center(), marke},
+        {"number marker", w.Feld(), MarkenMitte(3, 4), w.Feld()},
+        {"number marker's last pixel", w.Feld(), MarkenMitte(3, 4, true), w.Feld()},
         {"visible frame, right cell", w.Feld(), Zelle_({1, 0}), w.Auswahl()},
         {"visible frame, its marker's place", w.Feld(), {g + g / 2, g / 2}, w.Auswahl()},
     };
@@ -414,7 +459,7 @@ TEST_F(Spielen, DigitShortcutsRunTheNumberHintAlsoWhileTheirItemIsHidden) {
         int lit = 0;
         for (int x = 0; x < S().Spalten; ++x)
             for (int y = 0; y < S().Zeilen; ++y) {
-                EXPECT_EQ(w.Marke(x, y)->Hervorgehoben, S().Zahlen[x][y] == f.ziffer);
+                EXPECT_EQ(w.Marke(x, y)->Hervorgehoben(), S().Zahlen[x][y] == f.ziffer);
                 lit += S().Zahlen[x][y] == f.ziffer ? 1 : 0;
             }
         EXPECT_EQ(Hervorgehoben(), lit);
@@ -438,10 +483,9 @@ TEST_F(Spielen, ClicksOnBackgroundAndBorderClearHighlightsClicksOnMarkerAndCells
         bool loescht;
         Qt::MouseButton knopf = Qt::LeftButton;
     };
-    TMarke* marke = w.Marke(2, 2);
     const std::vector<Fall> faelle{
-        {"number marker", marke, marke->rect().center(), marke, false},
-        {"other number marker", w.Marke(1, 1), {2, 2}, w.Marke(1, 1), false},
+        {"number marker", w.Feld(), MarkenMitte(2, 2), w.Feld(), false},
+        {"other number marker", w.Feld(), MarkenMitte(1, 1, true), w.Feld(), false},
         {"board cell", w.Feld(), Zelle_({4, 4}), w.Feld(), false},
         {"board border", w.FeldRand(), {3, 3}, w.FeldRand(), true},
         {"board border inside the bevel", w.FeldRand(), {10, 10}, w.FeldRand(), true},
@@ -582,7 +626,7 @@ TEST_F(Spielen, AStoneLaidOnTheHintsPlaceAndTakenBackLeavesNoYellow) {
     std::vector<Zelle> gelb;
     for (int x = 0; x < S().Spalten; ++x)
         for (int y = 0; y < S().Zeilen; ++y)
-            if (w.Marke(x, y)->Hervorgehoben) gelb.push_back({x, y});
+            if (w.Marke(x, y)->Hervorgehoben()) gelb.push_back({x, y});
     ASSERT_EQ(gelb.size(), 2u);
     const bool waagrecht = gelb[0].y == gelb[1].y;
     const int u = S().Zahlen[gelb[0].x][gelb[0].y], v = S().Zahlen[gelb[1].x][gelb[1].y];
@@ -599,7 +643,7 @@ TEST_F(Spielen, AStoneLaidOnTheHintsPlaceAndTakenBackLeavesNoYellow) {
     const QImage bild = AufDemSchirm(w.FeldRand());
     for (const Zelle z : gelb) {
         SCOPED_TRACE(std::to_string(z.x) + "," + std::to_string(z.y));
-        EXPECT_FALSE(w.Marke(z.x, z.y)->Hervorgehoben);
+        EXPECT_FALSE(w.Marke(z.x, z.y)->Hervorgehoben());
         EXPECT_EQ(GelbePixel(bild, QRect((z.x + 1) * g, (z.y + 1) * g, g, g)), 0);
     }
 }

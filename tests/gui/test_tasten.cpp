@@ -108,9 +108,9 @@ TEST_F(Tasten, QuestionMarkShowsWhereTheFramedStoneFitsAndMMarksThePair) {
     EXPECT_EQ(S().AnzSteine, 1);
     int gelb = 0;
     for (int x = 0; x < GitterSpalten; ++x)
-        for (int y = 0; y < GitterZeilen; ++y) gelb += w.Marke(x, y)->Hervorgehoben ? 1 : 0;
+        for (int y = 0; y < GitterZeilen; ++y) gelb += w.Marke(x, y)->Hervorgehoben() ? 1 : 0;
     EXPECT_GE(gelb, 2) << "at least the framed pair itself";
-    EXPECT_TRUE(w.Marke(A().FeldPos.x, A().FeldPos.y)->Hervorgehoben);
+    EXPECT_TRUE(w.Marke(A().FeldPos.x, A().FeldPos.y)->Hervorgehoben());
     Taste(Qt::Key_M);
     EXPECT_TRUE(A().Waagrecht ? S().AusschlussWaag[A().FeldPos.x][A().FeldPos.y]
                               : S().AusschlussSenk[A().FeldPos.x][A().FeldPos.y]);
