@@ -163,7 +163,9 @@ void BM_Hover_Referenz(benchmark::State& state) {
     if (!Bereit(state, w)) return;
     const int g = w.Layout().FeldGroesse;
     static HoverFenster* f = [&] {
-        auto* h = new HoverFenster(w.size(), FeldUrsprung(w), g, w.Auswahl()->size());
+        // The frame of a horizontal stone, whichever case ran first.
+        const QSize rahmen = w.AuswahlGrenzen({0, 0}, true).size();
+        auto* h = new HoverFenster(w.size(), FeldUrsprung(w), g, rahmen);
         h->show();
         (void)QTest::qWaitForWindowExposed(h);
         return h;

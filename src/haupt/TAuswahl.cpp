@@ -7,58 +7,52 @@
 
 #include "Leinwand.h"
 #include "Plattform.h"
+#include "TFeld.h"
 
 using tavelo::plattform::clGray;
 using tavelo::plattform::clWhite;
 
-TAuswahl::TAuswahl(QWidget* feldRand)
-    : QWidget(feldRand), zeiger_(new tavelo::plattform::Zeiger(this)) {
-    // The inside stays see-through: nothing but the outline is painted, and the widget has no
-    // background of its own. It still takes the pointer over its whole rectangle, moves without
-    // a button included.
-    setAutoFillBackground(false);
-    setMouseTracking(true);
-    hide();
-}
+TAuswahl::TAuswahl(TFeld& feld) : feld_(feld) {}
+
+bool TAuswahl::isVisible() const { return sichtbar_ && feld_.isVisible(); }
 
 void TAuswahl::Zeigen(const tavelo::Rahmen& r, const QRect& grenzen, bool sofort) {
-    const QRect alt = isHidden() ? QRect() : geometry();
-    if (r.Versetzt) setGeometry(grenzen);
-    setVisible(r.Sichtbar);
-    if (!sofort) return;
-    // Instead of letting the event loop run inside a pointer handler (which could start other
-    // handlers in the middle of this one), the area the frame left and the area it now covers
-    // are painted at once.
-    const QRect neu = isHidden() ? QRect() : geometry();
+    const QRect alt = sichtbar_ ? box_ : QRect();
+    if (r.Versetzt) box_ = grenzen;
+    sichtbar_ = r.Sichtbar;
+    const QRect neu = sichtbar_ ? box_ : QRect();
     if (alt == neu) return;
-    if (QWidget* eltern = parentWidget(); eltern && eltern->isVisible()) eltern->repaint(alt | neu);
+    // The area the frame left and the area it now covers, in one box.
+    feld_.RahmenNeuMalen((alt | neu).translated(-feld_.pos()), sofort);
 }
 
-void TAuswahl::paintEvent(QPaintEvent*) {
+void TAuswahl::Malen(QPainter& maler, const QRect& box) {
     // A lowered etched frame: a light outline one pixel right of and below a shadow outline.
-    const int w = width();
-    const int h = height();
+    const int w = box.width();
+    const int h = box.height();
     if (w < 2 || h < 2) return;
-    QPainter maler(this);
-    if (devicePixelRatioF() == 1) {
+    const int x = box.x(), y = box.y();
+    if (maler.device()->devicePixelRatio() == 1) {
         // Each outline is the four edges of a box, [1, w-1] x [1, h-1] light and, over it,
         // [0, w-2] x [0, h-2] shadow: eight filled rows and columns give its pixels without the
         // canvas's device-pixel set-up, which only other ratios need.
         for (const auto& [d, farbe] : {std::pair{1, &clWhite}, std::pair{0, &clGray}}) {
-            maler.fillRect(d, d, w - 1, 1, *farbe);
-            maler.fillRect(d, h - 2 + d, w - 1, 1, *farbe);
-            maler.fillRect(d, d, 1, h - 1, *farbe);
-            maler.fillRect(w - 2 + d, d, 1, h - 1, *farbe);
+            maler.fillRect(x + d, y + d, w - 1, 1, *farbe);
+            maler.fillRect(x + d, y + h - 2 + d, w - 1, 1, *farbe);
+            maler.fillRect(x + d, y + d, 1, h - 1, *farbe);
+            maler.fillRect(x + w - 2 + d, y + d, 1, h - 1, *farbe);
         }
         return;
     }
+    // The canvas draws in the painter's own coordinates, so the box's place is added here.
     tavelo::plattform::Leinwand l(maler);
+    auto umriss = [&](int d) {
+        return std::array<QPoint, 5>{QPoint(x + d, y + d), QPoint(x + w - 2 + d, y + d),
+                                     QPoint(x + w - 2 + d, y + h - 2 + d),
+                                     QPoint(x + d, y + h - 2 + d), QPoint(x + d, y + d)};
+    };
     l.StiftFarbe(clWhite);
-    const std::array<QPoint, 5> hell{QPoint(1, 1), QPoint(w - 1, 1), QPoint(w - 1, h - 1),
-                                     QPoint(1, h - 1), QPoint(1, 1)};
-    l.Polylinie(hell);
+    l.Polylinie(umriss(1));
     l.StiftFarbe(clGray);
-    const std::array<QPoint, 5> dunkel{QPoint(0, 0), QPoint(w - 2, 0), QPoint(w - 2, h - 2),
-                                       QPoint(0, h - 2), QPoint(0, 0)};
-    l.Polylinie(dunkel);
+    l.Polylinie(umriss(0));
 }

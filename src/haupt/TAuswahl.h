@@ -1,30 +1,51 @@
-// The selection frame: an etched outline the size of one stone on the board frame, showing
-// the two free cells the next left click fills. Where it stands is the main window's
-// tavelo::AuswahlDaten (interface state beside the game); this control only draws itself where
-// it is told and reports its pointer events through Maus(). It tracks the pointer, so a move
-// over it never reaches the board frame.
+// The selection frame: an etched outline the size of one stone on the board, showing the two
+// free cells the next left click fills. Where it stands is the main window's
+// tavelo::AuswahlDaten (interface state beside the game); this control only shows itself where
+// it is told and reports its pointer events through Maus().
+//
+// The frame is no widget of its own: the board's paint box (TFeld) draws it over the cells and
+// their markers and hands it the pointer's events over its rectangle, moves without a button
+// included, so a move over it never reaches the board. It only ever stands on two free cells
+// (the model's invariant), so no stone lies under it.
 #pragma once
 
 #include <QRect>
-#include <QWidget>
+#include <QSize>
 
 #include "Auswahl.h"
 #include "Zeiger.h"
 
-class TAuswahl : public QWidget {
-public:
-    // A child of the board frame `feldRand`, hidden.
-    explicit TAuswahl(QWidget* feldRand);
+class QPainter;
+class TFeld;
 
-    // Shows the model's decision: moves the control to `grenzen` when r.Versetzt, shows or
-    // hides it, and, when `sofort`, paints the changed area before returning.
+class TAuswahl {
+public:
+    // Drawn by `feld`, the board's paint box; hidden, without a box.
+    explicit TAuswahl(TFeld& feld);
+
+    // Shows the model's decision: moves the frame to `grenzen` (board frame coordinates) when
+    // r.Versetzt, shows or hides it, and has what changed repainted: before returning when
+    // `sofort`, with the paint box's next paint otherwise.
     void Zeigen(const tavelo::Rahmen& r, const QRect& grenzen, bool sofort);
 
-    tavelo::plattform::Zeiger& Maus() const { return *zeiger_; }
+    tavelo::plattform::Zeiger& Maus() { return zeiger_; }
 
-protected:
-    void paintEvent(QPaintEvent*) override;
+    // Its box in the coordinates of the board frame the paint box lies on.
+    const QRect& geometry() const { return box_; }
+    QPoint pos() const { return box_.topLeft(); }
+    QSize size() const { return box_.size(); }
+    QRect rect() const { return QRect(QPoint(0, 0), box_.size()); }
+    bool isHidden() const { return !sichtbar_; }
+    // Shown, and on a paint box that shows.
+    bool isVisible() const;
+
+    // The outline of a frame standing at `box` in the painter's coordinates: a light outline
+    // one pixel right of and below a shadow outline; nothing else is painted.
+    static void Malen(QPainter& maler, const QRect& box);
 
 private:
-    tavelo::plattform::Zeiger* zeiger_;
+    TFeld& feld_;
+    QRect box_;
+    bool sichtbar_ = false;
+    tavelo::plattform::Zeiger zeiger_;
 };

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <optional>
@@ -15,7 +16,7 @@
 using namespace tavelo::plattform;
 
 TFeld::TFeld(QWidget* eltern, const tavelo::Spiel& spiel, const int& g)
-    : TFlaeche(eltern), spiel_(spiel), g_(g) {
+    : TFlaeche(eltern), spiel_(spiel), g_(g), auswahl_(*this) {
     marken_.reserve(tavelo::GitterSpalten * tavelo::GitterZeilen);
     for (int i = 0; i < tavelo::GitterSpalten * tavelo::GitterZeilen; ++i)
         marken_.emplace_back(this);
@@ -75,52 +76,88 @@ private:
 
 }  // namespace
 
+void TFeld::RahmenNeuMalen(const QRect& bereich, bool sofort) {
+    if (!isVisible() || bereich.isEmpty()) return;
+    if (!sofort) {
+        update(bereich);
+        return;
+    }
+    nurRahmen_ = bereich;
+    repaint(bereich);
+    nurRahmen_.reset();
+}
+
 void TFeld::Malen(QPainter& maler) {
-    FeldPaint(maler);
-    // The number markers lie on the board frame right above this box, below everything else
-    // there; they are drawn here as they would paint themselves. They never overlap, so their
-    // order among themselves does not matter.
-    const QRect grob = Bereich().boundingRect();
+    const bool einfach = maler.device() && maler.device()->devicePixelRatio() == 1;
+    if (nurRahmen_ && einfach && Bereich() == QRegion(*nurRahmen_) &&
+        maler.deviceTransform().type() <= QTransform::TxTranslate) {
+        if (!bildGueltig_ || bild_.size() != size()) {
+            // One drawing of the whole board in the box's own pixels: the cells' fill, lines,
+            // marks and digits land where a repaint of the box puts them.
+            bild_ = QImage(size(), QImage::Format_RGB32);
+            bild_.fill(clOlive);
+            QPainter p(&bild_);
+            BrettMalen(p, QRegion(rect()));
+            bildGueltig_ = true;
+        }
+        maler.drawImage(*nurRahmen_, bild_, *nurRahmen_);
+    } else {
+        BrettMalen(maler, Bereich());
+        bildGueltig_ = false;
+    }
+    // The frame over everything the box draws.
+    if (!auswahl_.isHidden()) {
+        const QRect box(auswahl_.pos() - pos(), auswahl_.size());
+        if (Bereich().boundingRect().intersects(box)) TAuswahl::Malen(maler, box);
+    }
+}
+
+void TFeld::BrettMalen(QPainter& maler, const QRegion& bereich) {
+    const QRect grob = bereich.boundingRect();
+    FeldPaint(maler, grob);
+    // The number markers lie right above the cells, below the frame; they are drawn as they
+    // would paint themselves. They never overlap, so their order among themselves does not
+    // matter.
     for (const TMarke& m : marken_)
         if (!m.isHidden()) {
             const QRect box(m.pos() - pos(), m.size());
-            if (grob.intersects(box) && Bereich().intersects(box)) m.Malen(maler, box.topLeft());
+            if (grob.intersects(box) && bereich.intersects(box)) m.Malen(maler, box.topLeft());
         }
+}
+
+TFeld::Halter TFeld::Unter(QPoint p) const {
+    if (!auswahl_.isHidden() && auswahl_.geometry().contains(mapToParent(p))) return Halter::Rahmen;
+    return MarkeUnter(p) ? Halter::Marke : Halter::Feld;
 }
 
 bool TFeld::eventFilter(QObject* o, QEvent* e) {
     if (o != this) return false;
-    switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
-            auto* m = static_cast<QMouseEvent*>(e);
-            // The first button down decides who holds the pointer until the last is up.
-            if (m->buttons() == m->button()) markeHaelt_ = MarkeUnter(m->position().toPoint());
-            if (!markeHaelt_) return false;
-            m->accept();
-            return true;
+    const QEvent::Type art = e->type();
+    if (art != QEvent::MouseButtonPress && art != QEvent::MouseButtonDblClick &&
+        art != QEvent::MouseButtonRelease && art != QEvent::MouseMove)
+        return false;
+    auto* m = static_cast<QMouseEvent*>(e);
+    const QPoint p = m->position().toPoint();
+    const bool druck = art == QEvent::MouseButtonPress || art == QEvent::MouseButtonDblClick;
+    // The first button down, or a move with none, goes to what lies there; everything else to
+    // the holder of the press.
+    if ((druck && m->buttons() == m->button()) ||
+        (art == QEvent::MouseMove && m->buttons() == Qt::NoButton))
+        halter_ = Unter(p);
+    const Halter ziel = halter_;
+    if (art == QEvent::MouseButtonRelease && m->buttons() == Qt::NoButton) halter_ = Halter::Feld;
+    switch (ziel) {
+        case Halter::Feld: return false;  // on to this box's own Maus()
+        case Halter::Marke: m->accept(); return true;
+        case Halter::Rahmen: {
+            const QPoint imRahmen = mapToParent(p) - auswahl_.pos();
+            return auswahl_.Maus().Nehmen(e, imRahmen, auswahl_.rect().contains(imRahmen));
         }
-        case QEvent::MouseButtonRelease: {
-            if (!markeHaelt_) return false;
-            auto* m = static_cast<QMouseEvent*>(e);
-            if (m->buttons() == Qt::NoButton) markeHaelt_ = false;
-            m->accept();
-            return true;
-        }
-        case QEvent::MouseMove: {
-            auto* m = static_cast<QMouseEvent*>(e);
-            // With a button held the press's holder takes every move, over a marker or not.
-            const bool frei = m->buttons() == Qt::NoButton;
-            if (frei) markeHaelt_ = false;
-            if (!markeHaelt_ && !(frei && MarkeUnter(m->position().toPoint()))) return false;
-            m->accept();
-            return true;
-        }
-        default: return false;
     }
+    return false;
 }
 
-void TFeld::FeldPaint(QPainter& maler) {
+void TFeld::FeldPaint(QPainter& maler, const QRect& grob) {
     const tavelo::Spiel& s = spiel_;
     const int w = width();
     const int h = height();
@@ -129,7 +166,6 @@ void TFeld::FeldPaint(QPainter& maler) {
     k.Fuellen(1, 1, w, h, clOlive);
     // Only the lines that cross the area being repainted; the others would be clipped away.
     // Each is one pixel wide, from the board's edge up to the pixel before its far end.
-    const QRect grob = Bereich().boundingRect();
     for (int j = 1; j <= s.Zeilen - 1; ++j) {
         if (j * g < grob.top() || j * g > grob.bottom()) continue;
         k.Fuellen(0, j * g, s.Spalten * g, j * g + 1, clBlack);

@@ -3,11 +3,15 @@
 // unpainted, so the board frame shows there.
 #pragma once
 
+#include <QImage>
+
+#include <optional>
 #include <vector>
 
 #include "Auswahl.h"
 #include "Flaeche.h"
 #include "Spiel.h"
+#include "TAuswahl.h"
 #include "TMarke.h"
 
 class TFeld : public TFlaeche {
@@ -23,11 +27,19 @@ public:
     // column and row belong to the last column and row.
     tavelo::Zelle ZelleUnter(QPoint p) const;
 
-    // The number marker of every grid cell, hidden until shown; their boxes are in the board
-    // frame's coordinates. A pointer event over a shown marker's box stops there, as at a
-    // label lying right above this box: a move without a button, a press and what follows it
-    // until the last button is up, never reach Maus(). nullptr after MarkenFreigeben.
+    // The number marker of every grid cell, hidden until shown, and the selection frame over
+    // them; their boxes are in the board frame's coordinates. The pointer's events go to what
+    // lies on top where they happen, as if each were a control of its own right above this box:
+    // the frame's rectangle hands them to the frame's Maus(), a shown marker's box stops them,
+    // the rest reaches this box's Maus(). A press decides for everything up to the release of
+    // the last button. Marke is nullptr after MarkenFreigeben.
     TMarke* Marke(int spalte, int zeile);
+    TAuswahl& Auswahl() { return auswahl_; }
+
+    // The frame moved, appeared or went: `bereich` (this box's coordinates) holds all it
+    // covered before and covers now. Repainted before returning when `sofort`, else with the
+    // next paint.
+    void RahmenNeuMalen(const QRect& bereich, bool sofort);
     // The shown marker whose box holds pixel p of this box, or nullptr.
     const TMarke* MarkeUnter(QPoint p) const;
     // Frees the markers (the game's objects go when the window closes).
@@ -35,13 +47,31 @@ public:
 
 protected:
     void Malen(QPainter& maler) override;
+    bool MaltSelbst() const override { return true; }
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void FeldPaint(QPainter& maler);
+    // Cells, grid lines, ruled-out marks and markers, as far as they reach into `bereich`.
+    void BrettMalen(QPainter& maler, const QRegion& bereich);
+    void FeldPaint(QPainter& maler, const QRect& grob);
 
     const tavelo::Spiel& spiel_;
     const int& g_;
+    // Who takes the pointer's events: by the place of a move without a button, and from a
+    // press on until the last button is up.
+    enum class Halter { Feld, Marke, Rahmen };
+    Halter Unter(QPoint p) const;
+
     std::vector<TMarke> marken_;  // column by column, GitterZeilen to a column
-    bool markeHaelt_ = false;     // a press began on a marker: its events stop here
+    TAuswahl auswahl_;
+    Halter halter_ = Halter::Feld;
+
+    // The board without the frame as the last full drawing left it, for the repaints of the
+    // frame alone: a pointer walking over the board moves the frame on almost every move, and
+    // copying what lies beneath it costs a fraction of drawing it again. Any other repaint may
+    // follow a change of what the board shows, so it drops the picture. Kept at a pixel ratio
+    // of 1 only, where the copy has exactly the pixels of the drawing.
+    QImage bild_;
+    bool bildGueltig_ = false;
+    std::optional<QRect> nurRahmen_;  // set while the frame alone repaints this box
 };

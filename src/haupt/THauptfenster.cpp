@@ -124,7 +124,7 @@ void THauptfenster::SteineBauen() {
             steine_[a][b] = s;
         }
 
-    auswahl_ = new TAuswahl(feldRand_);
+    auswahl_ = &feld_->Auswahl();
     connect(&auswahl_->Maus(), &Zeiger::Druck, this,
             [this](Qt::MouseButton knopf, QPoint p) { AMouseDown(knopf, p.x(), p.y()); });
     connect(&auswahl_->Maus(), &Zeiger::Klick, this, &THauptfenster::AClick);
@@ -325,7 +325,6 @@ void THauptfenster::LayoutBerechnen() {
                                  seite, seite));
             m->SchriftHoeheSetzen(g / 3);
         }
-    auswahl_->raise();
     TafelnVersetzen(tafeln_, l.VorratLinks, ch);
 }
 

@@ -22,26 +22,34 @@ TFlaeche::TFlaeche(QWidget* eltern)
 
 void TFlaeche::paintEvent(QPaintEvent* e) {
     bereich_ = e->region();
+    const int w = width();
+    const int h = height();
+    const bool mitRingen = farbe_.isValid() && bevel_ > 0 && w >= 2 * bevel_ && h >= 2 * bevel_;
+    // What a child covers anyway is not filled first, nor anything outside the area being
+    // repainted.
+    QRegion fuellen;
+    bool innen = false;
+    if (mitRingen) {
+        fuellen = QRegion(e->rect()) & rect();
+        for (const QPointer<TFlaeche>& kind : Flaechen())
+            if (kind && !kind->isHidden())
+                if (const QRect d = kind->Deckend(); !d.isEmpty())
+                    fuellen -= d.translated(kind->pos());
+        // Most repaints are small areas inside the rings (the selection frame moving over the
+        // board panel): those need no rings. At ratios other than 1 the rings are
+        // round(bevel * ratio) whole device pixels from the panel's rounded edge and reach up
+        // to one logical pixel past the bevel (bevel 1 at 1.5: two device pixels), which a fill
+        // there would cover.
+        const int frei = devicePixelRatio() == 1 ? bevel_ : bevel_ + 1;
+        innen = rect().adjusted(frei, frei, -frei, -frei).contains(e->rect());
+        // Wholly under children that paint it: nothing of this surface shows there.
+        if (innen && fuellen.isEmpty() && !MaltSelbst()) return;
+    }
     QPainter maler(this);
     if (farbe_.isValid()) {
-        const int w = width();
-        const int h = height();
-        if (bevel_ > 0 && w >= 2 * bevel_ && h >= 2 * bevel_) {
-            // What a child covers anyway is not filled first, nor anything outside the area
-            // being repainted.
-            QRegion fuellen = QRegion(e->rect()) & rect();
-            for (const QPointer<TFlaeche>& kind : Flaechen())
-                if (kind && !kind->isHidden())
-                    if (const QRect d = kind->Deckend(); !d.isEmpty())
-                        fuellen -= d.translated(kind->pos());
+        if (mitRingen) {
             for (const QRect& r : fuellen) maler.fillRect(r, farbe_);
-            // Most repaints are small areas inside the rings (the selection frame moving over
-            // the board panel): those need no rings. At ratios other than 1 the rings are
-            // round(bevel * ratio) whole device pixels from the panel's rounded edge and reach
-            // up to one logical pixel past the bevel (bevel 1 at 1.5: two device pixels), which
-            // a fill there would cover.
-            const int frei = maler.device()->devicePixelRatio() == 1 ? bevel_ : bevel_ + 1;
-            if (rect().adjusted(frei, frei, -frei, -frei).contains(e->rect())) {
+            if (innen) {
                 Malen(maler);
                 return;
             }

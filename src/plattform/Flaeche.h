@@ -50,15 +50,17 @@ protected:
     // After fill and bevel; the surface itself paints nothing more. Bereich() is the area being
     // painted, what lies outside it need not be drawn.
     virtual void Malen(QPainter&) {}
+    // True for a surface whose Malen draws something: a repaint of what its children cover
+    // then still paints.
+    virtual bool MaltSelbst() const { return false; }
     const QRegion& Bereich() const { return bereich_; }
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void childEvent(QChildEvent* e) override;
 
 private:
-    // The surfaces among the children, found again after a child came, went or was polished: a
-    // board frame holds 132 number markers besides its few surfaces, and every repaint asks for
-    // these.
+    // The surfaces among the children, found again after a child came, went or was polished:
+    // every repaint asks for these, and a parent holds other children besides (the stones).
     const std::vector<QPointer<TFlaeche>>& Flaechen();
 
     std::vector<QPointer<TFlaeche>> flaechen_;

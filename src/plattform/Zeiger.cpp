@@ -17,11 +17,22 @@ bool Zeiger::eventFilter(QObject* objekt, QEvent* e) {
         case QEvent::MouseMove: break;
         default: return false;
     }
+    const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+    return Nehmen(e, p, steuerelement_->rect().contains(p));
+}
+
+bool Zeiger::Nehmen(QEvent* e, QPoint p, bool drinnen) {
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: break;
+        default: return false;
+    }
     // Accepted and consumed: Qt hands an event on to the parent only when it comes back
     // ignored or unhandled.
     auto* m = static_cast<QMouseEvent*>(e);
     m->accept();
-    const QPoint p = m->position().toPoint();
     switch (e->type()) {
         case QEvent::MouseButtonPress:
             if (m->button() == Qt::LeftButton) linksGedrueckt_ = true;
@@ -29,7 +40,7 @@ bool Zeiger::eventFilter(QObject* objekt, QEvent* e) {
             break;
         case QEvent::MouseButtonRelease:
             if (m->button() == Qt::LeftButton) {
-                const bool klick = linksGedrueckt_ && steuerelement_->rect().contains(p);
+                const bool klick = linksGedrueckt_ && drinnen;
                 linksGedrueckt_ = false;
                 if (klick) emit Klick(m->modifiers());
             }

@@ -1,8 +1,9 @@
 // The one way in for the pointer. Every control of the game's windows (panels, the board's
-// paint box, stones, the selection frame, number markers) owns one of these; it takes every
-// mouse event of its control, so none reaches a parent's handler by accident (a pointer event
-// belongs to the topmost control under the pointer and stops there), and reports it in the terms
-// the game's handlers use. Coordinates are relative to the control.
+// paint box, stones, the selection frame) owns one of these; it takes every mouse event of its
+// control, so none reaches a parent's handler by accident (a pointer event belongs to the
+// topmost control under the pointer and stops there), and reports it in the terms the game's
+// handlers use. Coordinates are relative to the control. A control that is no widget (the
+// selection frame) is handed its events by the widget that draws it.
 #pragma once
 
 #include <QObject>
@@ -17,6 +18,14 @@ public:
     // Becomes a child of `steuerelement` and takes its mouse events from now on; the control's
     // own mouse handlers no longer run.
     explicit Zeiger(QWidget* steuerelement);
+    // For a control that is no widget of its own and is handed its events by the widget that
+    // draws it (Nehmen).
+    Zeiger() = default;
+
+    // Takes one mouse event of the control, `p` relative to it, `drinnen` whether p lies on
+    // it; reports it as the signals below say. Presses, releases, double clicks and moves;
+    // false for any other event, which is left alone.
+    bool Nehmen(QEvent* e, QPoint p, bool drinnen);
 
 signals:
     // A button went down. The second press of a double click reports Doppelklick first (left
@@ -34,7 +43,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
-    QWidget* steuerelement_;
+    QWidget* steuerelement_ = nullptr;
     bool linksGedrueckt_ = false;  // a left press here that may still become a click
 };
 

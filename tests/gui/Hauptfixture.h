@@ -42,7 +42,10 @@ protected:
         tavelo::AuswahlDaten& a = w.Sitzung().Auswahl();
         ASSERT_TRUE(a.Setzen(S(), anker.x, anker.y, waagrecht));
         a.Sichtbar = true;
-        w.Zeigen(w.Sitzung().Stand());
+        // The frame is moved there, as the session's own commands ask when the anchor changes.
+        tavelo::Aenderung z = w.Sitzung().Stand();
+        z.Auswahl.Versetzt = true;
+        w.Zeigen(z);
     }
 
     // Lays stone (a, b) from the tray on its solution place through the session; a stone that

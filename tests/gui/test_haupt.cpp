@@ -101,7 +101,6 @@ TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
     AlleImVorrat();
 
     ASSERT_NE(w.Auswahl(), nullptr);
-    EXPECT_EQ(w.Auswahl()->parentWidget(), w.FeldRand());
     EXPECT_TRUE(w.Auswahl()->isHidden());
     EXPECT_TRUE(w.AuswahlZustand().Waagrecht);
     // Created anchored at (0, 0); the first stone layout forgets the anchor.
@@ -800,7 +799,8 @@ TEST_F(Haupt, EndClosesFreesEveryStoneAndMarkerOnceAndBlocksLaterCommands) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     LegeLoesung({{0, 0}, {1, 2}});
-    w.Auswahl()->show();
+    w.Auswahl()->Zeigen(Rahmen{true, true, {0, 0}, true}, w.AuswahlGrenzen({0, 0}, true), false);
+    ASSERT_TRUE(w.Auswahl()->isVisible());
     QSignalSpy zu(&w, &THauptfenster::Geschlossen);
     std::vector<QPointer<QWidget>> stuecke;
     for (int a = 0; a <= 9; ++a)

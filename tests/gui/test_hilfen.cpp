@@ -212,7 +212,9 @@ TEST_F(Hilfen, CtrlClickOnTheFrameMarksThePairAndLaysNothing) {
     // The frame on the first free horizontal pair.
     RahmenAuf({0, 0}, true);
     const QImage vorher = w.Feld()->grab().toImage();
-    QTest::mouseClick(w.Auswahl(), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+    // A point inside the frame, in the paint box that hands the frame its events.
+    const QPoint aufRahmen = w.Auswahl()->pos() - w.Feld()->pos() + QPoint(5, 5);
+    QTest::mouseClick(w.Feld(), Qt::LeftButton, Qt::ControlModifier, aufRahmen);
     EXPECT_TRUE(S().AusschlussWaag[0][0]);
     EXPECT_FALSE(S().Stein(std::min(S().Zahlen[0][0], S().Zahlen[1][0]),
                            std::max(S().Zahlen[0][0], S().Zahlen[1][0]))
@@ -222,11 +224,11 @@ TEST_F(Hilfen, CtrlClickOnTheFrameMarksThePairAndLaysNothing) {
     const int g = w.Layout().FeldGroesse;
     EXPECT_NE(vorher.pixelColor(g - g / 8, g / 2), nachher.pixelColor(g - g / 8, g / 2));
     // Again: unmarked.
-    QTest::mouseClick(w.Auswahl(), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+    QTest::mouseClick(w.Feld(), Qt::LeftButton, Qt::ControlModifier, aufRahmen);
     EXPECT_FALSE(S().AusschlussWaag[0][0]);
     EXPECT_EQ(w.Feld()->grab().toImage(), vorher);
     // A task start clears the marks.
-    QTest::mouseClick(w.Auswahl(), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+    QTest::mouseClick(w.Feld(), Qt::LeftButton, Qt::ControlModifier, aufRahmen);
     w.Menu().MenuSpielWieder->trigger();
     EXPECT_FALSE(S().AusschlussWaag[0][0]);
 }

@@ -6,6 +6,7 @@
 // window draws what the model decided.
 #include <QApplication>
 #include <QFile>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -57,6 +58,13 @@ protected:
     // A point of cell z in paint-box pixels that lies off its number marker (centred in the
     // cell) and off the overhang of the pictures of stones left of and below it.
     QPoint Zelle_(Zelle z) const { return {z.x * g + g / 4, z.y * g + g / 4}; }
+    // True where the frame takes the pointer: over its rectangle (p in paint-box pixels). The
+    // frame is drawn by the paint box, which hands it the events there.
+    bool AufRahmen(QPoint p) const {
+        return !w.Auswahl()->isHidden() &&
+               w.Auswahl()->geometry().contains(w.Feld()->mapToParent(p));
+    }
+
     // The centre of the number marker of cell (x, y), or its box's last pixel, in paint-box
     // pixels.
     QPoint MarkenMitte(int x, int y, bool letztes = false) const {
@@ -85,7 +93,8 @@ protected:
     void LegeAufLoesung(int a, int b) {
         const SteinDaten& d = S().Stein(a, b);
         RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
-        ASSERT_EQ(Oben(w.Feld(), Zelle_(d.LoesungPos)), w.Auswahl());
+        ASSERT_EQ(Oben(w.Feld(), Zelle_(d.LoesungPos)), w.Feld());
+        ASSERT_TRUE(AufRahmen(Zelle_(d.LoesungPos)));
         Klick(w.Feld(), Zelle_(d.LoesungPos));
         ASSERT_EQ(d.FeldPos, d.LoesungPos) << a << "-" << b;
     }
@@ -209,17 +218,18 @@ TEST_F(Spielen, MovesOverAMarkerOrTheVisibleFrameChangeNothing) {
         const char* wo;
         QWidget* teil;
         QPoint punkt;
-        QWidget* oben;
+        bool aufRahmen;
     };
     const std::vector<Fall> faelle{
-        {"number marker", w.Feld(), MarkenMitte(3, 4), w.Feld()},
-        {"number marker's last pixel", w.Feld(), MarkenMitte(3, 4, true), w.Feld()},
-        {"visible frame, right cell", w.Feld(), Zelle_({1, 0}), w.Auswahl()},
-        {"visible frame, its marker's place", w.Feld(), {g + g / 2, g / 2}, w.Auswahl()},
+        {"number marker", w.Feld(), MarkenMitte(3, 4), false},
+        {"number marker's last pixel", w.Feld(), MarkenMitte(3, 4, true), false},
+        {"visible frame, right cell", w.Feld(), Zelle_({1, 0}), true},
+        {"visible frame, its marker's place", w.Feld(), {g + g / 2, g / 2}, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wo);
-        ASSERT_EQ(Oben(f.teil, f.punkt), f.oben);
+        ASSERT_EQ(Oben(f.teil, f.punkt), w.Feld());
+        ASSERT_EQ(AufRahmen(f.punkt), f.aufRahmen);
         Bewege(f.teil, f.punkt);
         EXPECT_TRUE(w.Auswahl()->isVisible());
         EXPECT_TRUE(A().Sichtbar);
@@ -364,7 +374,8 @@ TEST_F(Spielen, RightClickOnABoardStoneReturnsItAndShowsTheFrameOnTheCellsItLeft
     EXPECT_EQ(A().Waagrecht, waagrecht);
     RahmenWieModell();
     // The pointer now rests on the frame, which a left click there lays the stone again with.
-    EXPECT_EQ(Oben(w.Feld(), Zelle_(anker)), w.Auswahl());
+    EXPECT_EQ(Oben(w.Feld(), Zelle_(anker)), w.Feld());
+    EXPECT_TRUE(AufRahmen(Zelle_(anker)));
     Klick(w.Feld(), Zelle_(anker));
     EXPECT_EQ(d.FeldPos, anker);
     EXPECT_EQ(S().AnzRueck, 1);
@@ -821,6 +832,34 @@ TEST_F(Spielen, FrameMovesLeaveOnScreenWhatAFullRepaintShows) {
     EXPECT_EQ(AufDemSchirm(w.FeldRand()), Frisch(w.FeldRand()));
 }
 
+// The frame's moves copy the board beneath them from a picture of the last full drawing: a
+// change of what the board shows between moves (highlights, a ruled-out pair) must reach the
+// screen all the same, whether it was painted before the next move or is painted with it.
+TEST_F(Spielen, FrameMovesAfterAChangeOfTheBoardShowWhatAFullRepaintShows) {
+    struct Fall {
+        const char* was;
+        std::function<void()> aendern;
+        bool vorherGemalt;
+    };
+    const std::vector<Fall> faelle{
+        {"highlight, painted with the move", [&] { w.MenuFeldClick(S().Zahlen[2][2]); }, false},
+        {"highlight, painted before", [&] { w.MenuFeldClick(S().Zahlen[3][2]); }, true},
+        {"highlights cleared", [&] { w.FormClick(); }, false},
+        {"ruled-out pair", [&] { w.Zeigen(w.Sitzung().PaarMarkieren()); }, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        RahmenAuf({1, 2}, true);
+        // A walk that builds the picture, over the cells the change touches.
+        for (Zelle z : {Zelle{2, 2}, Zelle{3, 3}, Zelle{2, 3}}) Bewege(w.Feld(), Zelle_(z));
+        f.aendern();
+        if (f.vorherGemalt) QApplication::processEvents();
+        for (Zelle z : {Zelle{2, 2}, Zelle{3, 2}, Zelle{2, 1}, Zelle{4, 2}})
+            Bewege(w.Feld(), Zelle_(z));
+        EXPECT_EQ(AufDemSchirm(w.FeldRand()), Frisch(w.FeldRand()));
+    }
+}
+
 // The frame's picture: a shadow outline around [0, w-2] x [0, h-2] and, where that leaves it,
 // a light one around [1, w-1] x [1, h-1]; everything else shows what lies beneath. Sizes of a
 // stone's frame either way, and the smallest ones, where the outlines overlap.
@@ -832,11 +871,12 @@ TEST(Rahmenbild, AnEtchedOutlineOfShadowAndLight) {
                (x == x1 || x == x2 || y == y1 || y == y2);
     };
     for (QSize groesse : {QSize(73, 36), QSize(36, 73), QSize(3, 3), QSize(2, 2), QSize(2, 5)}) {
-        TAuswahl rahmen(nullptr);
-        rahmen.resize(groesse);
         QImage bild(groesse, QImage::Format_RGB32);
         bild.fill(grund);
-        rahmen.render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+        {
+            QPainter p(&bild);
+            TAuswahl::Malen(p, QRect(QPoint(0, 0), groesse));
+        }
         const int w = groesse.width(), h = groesse.height();
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
