@@ -1,19 +1,17 @@
 #include "Drucken.h"
 
-#include <QCheckBox>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPen>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStringList>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "Dialoge.h"
+#include "Druckdialog.h"
 #include "Einstufung.h"
 #include "Loeser.h"
+#include "Module.h"
 
 QStringList DruckKopf(const tavelo::Spiel& spiel) {
     QStringList zeilen;
@@ -117,27 +115,17 @@ void AufgabeDrucken(QPainter& maler, QRect seite, const tavelo::Spiel& spiel, bo
 }
 
 void MitDruckdialogDrucken(QWidget* eltern, const tavelo::Spiel& spiel, Dialoge& dialoge) {
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setDocName(QStringLiteral("Tavelo-Aufgabe"));
-    QPrintDialog dialog(&drucker, eltern);
-    // The stones laid so far are an option of the print, offered when there are any.
-    auto* optionen = new QWidget;
-    optionen->setWindowTitle(QStringLiteral("Tavelo"));
-    auto* mitSteinen = new QCheckBox(QStringLiteral("Gelegte &Steine mitdrucken"), optionen);
-    mitSteinen->setChecked(SteineGelegt(spiel));
-    mitSteinen->setEnabled(SteineGelegt(spiel));
-    auto* anordnung = new QVBoxLayout(optionen);
-    anordnung->addWidget(mitSteinen);
-    anordnung->addStretch();
-    dialog.setOptionTabs({optionen});
-    if (dialog.exec() != QDialog::Accepted) return;
-    QPainter maler;
-    if (!maler.begin(&drucker)) {
-        dialoge.Fehler(QStringLiteral("Die Aufgabe kann nicht gedruckt werden"));
+    QString fehler;
+    const auto dialog = reinterpret_cast<Druckdialog>(
+        tavelo::plattform::ModulFunktion("tavelo-drucken", DruckdialogFunktion, &fehler));
+    if (!dialog) {
+        dialoge.Fehler(QStringLiteral("Das Drucken lässt sich nicht starten:\n%1").arg(fehler));
         return;
     }
-    // The painter's origin is the top left of the printable area.
-    const QSize flaeche = drucker.pageLayout().paintRectPixels(drucker.resolution()).size();
-    AufgabeDrucken(maler, QRect(QPoint(0, 0), flaeche), spiel, mitSteinen->isChecked());
-    maler.end();
+    const Druckergebnis ergebnis =
+        dialog(eltern, SteineGelegt(spiel), [&spiel](QPainter& maler, QRect seite, bool steine) {
+            AufgabeDrucken(maler, seite, spiel, steine);
+        });
+    if (ergebnis == Druckergebnis::NichtDruckbar)
+        dialoge.Fehler(QStringLiteral("Die Aufgabe kann nicht gedruckt werden"));
 }

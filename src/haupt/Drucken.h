@@ -26,7 +26,8 @@ void AufgabeDrucken(QPainter& maler, QRect seite, const tavelo::Spiel& spiel, bo
 // Whether a stone lies on the board: the print dialog then offers the stones checked.
 bool SteineGelegt(const tavelo::Spiel& spiel);
 
-// "Drucken ...": the print dialog over `eltern`, with the laid stones as an option when there
-// are any, then the page on the chosen printer. A printer that cannot be drawn on gets the
-// message "Die Aufgabe kann nicht gedruckt werden" through `dialoge`.
+// "Drucken ...": the print dialog over `eltern` (from the module tavelo-drucken, Druckdialog.h),
+// with the laid stones as an option when there are any, then the page on the chosen printer. A
+// printer that cannot be drawn on gets the message "Die Aufgabe kann nicht gedruckt werden"
+// through `dialoge`, a module that does not load a message that says why.
 void MitDruckdialogDrucken(QWidget* eltern, const tavelo::Spiel& spiel, Dialoge& dialoge);

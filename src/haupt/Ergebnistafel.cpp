@@ -25,8 +25,8 @@ TFlaeche* Panel(QWidget* klient, int w, int h) {
 }
 
 // A label at a fixed place; with a width it keeps its box and centres its text, without one it
-// takes the size of its text. A label without text yet is sized when it gets one (on
-// completion): measuring nothing would load a face no first frame shows.
+// takes the size of its text when the panel is shown (GeloestZeigen): measuring the hidden
+// panels' texts at the start would load faces no first frame shows.
 QLabel* Label(QWidget* eltern, const QString& text, int x, int y, int w, int h, int pixel,
               bool fett) {
     auto* l = new QLabel(text, eltern);
@@ -40,7 +40,6 @@ QLabel* Label(QWidget* eltern, const QString& text, int x, int y, int w, int h, 
     } else {
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->move(x, y);
-        if (!text.isEmpty()) l->adjustSize();
     }
     return l;
 }
@@ -82,6 +81,7 @@ Ergebnistafeln TafelnBauen(QWidget* klient) {
 
 void GeloestZeigen(const Ergebnistafeln& t, const tavelo::Ergebnistafel& texte, int links,
                    int klientHoehe) {
+    t.AusDateiLabel->adjustSize();
     t.AusDateiLabel->setVisible(texte.AusDateiSichtbar);
     const std::array<std::pair<QLabel*, const std::string*>, 4> zeilen{{
         {t.AnzSteineLabel, &texte.AnzSteine},

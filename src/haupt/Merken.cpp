@@ -9,6 +9,7 @@
 #include "Ablage.h"
 #include "Aufgabencode.h"
 #include "Dialoge.h"
+#include "Module.h"
 #include "THauptfenster.h"
 #include "TStatistikFenster.h"
 
@@ -90,7 +91,16 @@ void THauptfenster::MenuSpielStatistikClick() {
     // Window-modal and not blocking: the counts cannot change while it is open, and the
     // window's own event loop goes on.
     if (!statistikFenster_) {
-        statistikFenster_ = new TStatistikFenster(*statistik_, this);
+        QString fehler;
+        const auto neu = reinterpret_cast<StatistikFensterNeu>(tavelo::plattform::ModulFunktion(
+            "tavelo-statistik", StatistikFensterFunktion, &fehler));
+        if (!neu) {
+            Dialogfenster().Fehler(
+                QStringLiteral("Das Fenster \"Statistik\" lässt sich nicht öffnen:\n%1")
+                    .arg(fehler));
+            return;
+        }
+        statistikFenster_ = neu(*statistik_, this);
         statistikFenster_->setAttribute(Qt::WA_DeleteOnClose);
     }
     statistikFenster_->Zeigen(partie_.Zustand().MaxAugen, partie_.Stufe());

@@ -20,8 +20,9 @@ public:
     TStatistikFenster(tavelo::Statistik& statistik, QWidget* parent = nullptr);
 
     // Fills the table anew and chooses the row of (groesse, stufe) for the chart; that row is
-    // shown even when nothing was begun there yet.
-    void Zeigen(int groesse, int stufe);
+    // shown even when nothing was begun there yet. Virtual, so that the game, which makes the
+    // window through its module, calls it without linking the window.
+    virtual void Zeigen(int groesse, int stufe);
 
     // Asked before the statistics are cleared; true clears. The program asks with a message
     // box, tests answer themselves.
@@ -49,3 +50,9 @@ private:
 
 // "Zufällig", "Leicht", "Mittel", "Schwer" for 0..3.
 QString StufenText(int stufe);
+
+// The game does not link the window, nor Qt Charts with it: the module tavelo-statistik
+// (Module.h) holds both and makes the window through its one function of this name and type,
+// the window then owned by `parent`.
+inline constexpr char StatistikFensterFunktion[] = "TaveloStatistikFenster";
+using StatistikFensterNeu = TStatistikFenster* (*)(tavelo::Statistik& statistik, QWidget* parent);

@@ -158,6 +158,12 @@ TEST_F(Haupt, ResultTextsFitTheirBoxesAndPanels) {
         EXPECT_GE(l->y(), w.AnzRueckLabel()->geometry().bottom());
     }
     EXPECT_EQ(w.GeloestPanel()->height(), 177 + 3 * 24);
+    // Its line is sized only when the panel shows (nothing measures it at the start), and then
+    // holds its whole text.
+    const QLabel* ausDatei = w.AusDateiLabel();
+    EXPECT_FALSE(ausDatei->isHidden());
+    EXPECT_GE(ausDatei->width(), ausDatei->fontMetrics().horizontalAdvance(ausDatei->text()));
+    EXPECT_LE(ausDatei->geometry().right(), w.GeloestPanel()->width() - 3);
     EXPECT_LT(w.AnzTippLabel()->geometry().bottom(), w.ZeitLabel()->y());
     EXPECT_LT(w.ZeitLabel()->geometry().bottom(), w.TagLabel()->y());
 }

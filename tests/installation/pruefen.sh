@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# pruefen.sh MODUS BAUORDNER QUELLORDNER PRAEFIX DESKTOPNAME VERSION
+# pruefen.sh MODUS BAUORDNER QUELLORDNER PRAEFIX DESKTOPNAME VERSION LIBDIR MODULE_LADEN
 # Fails (exit 1) with a message on the first thing that is not as it must be.
 set -euo pipefail
-modus=$1 bau=$2 quelle=$3 praefix=$4 name=$5 version=$6
+modus=$1 bau=$2 quelle=$3 praefix=$4 name=$5 version=$6 libdir=$7 module_laden=$8
 arbeit=$bau/installation-pruefung/$modus
 rm -rf "$arbeit" && mkdir -p "$arbeit"
 
@@ -26,6 +26,8 @@ erwartet() {
     {
         echo "$p/bin/tavelo-allein"
         echo "$p/bin/tavelo-werkzeug"
+        echo "$p/$libdir/tavelo-allein/tavelo-drucken.so"
+        echo "$p/$libdir/tavelo-allein/tavelo-statistik.so"
         for a in EINS ZWEI DREI VIER FUENF SECHS SIEBEN ACHT NEUN; do
             echo "$p/share/tavelo-allein/aufgaben/$a.TVL"
         done
@@ -50,6 +52,20 @@ werkzeug_laeuft() {
     "$werkzeug" neu --groesse 3 --saat 5 >"$arbeit/neu.tvl" || fehler "$werkzeug neu"
     "$werkzeug" pruefen - <"$arbeit/neu.tvl" | grep -q "gültige Aufgabe, Satz bis 3" ||
         fehler "$werkzeug pruefen: die neue Aufgabe ist nicht gültig"
+}
+
+# The modules of an installed tree load as the game loads them: the loader, copied beside the
+# tree's programs, must find each in that tree's own folder (not the build tree's, not the
+# configured prefix), and each must load and do its work.
+module_laden() {
+    local baum=$1 ausgabe
+    cp "$module_laden" "$baum/bin/module-laden"
+    ausgabe=$("$baum/bin/module-laden") || fehler "die Module laden nicht: $ausgabe"
+    rm "$baum/bin/module-laden"
+    for m in tavelo-statistik tavelo-drucken; do
+        grep -qxF "$m $baum/$libdir/tavelo-allein/$m.so" <<<"$ausgabe" ||
+            fehler "$m nicht aus dem Baum geladen: $ausgabe"
+    done
 }
 
 case $modus in
@@ -94,6 +110,7 @@ Installationsbaum)
             grep -q "PNG image data, $g x $g," || fehler "Icon $g"
     done
     werkzeug_laeuft "$arbeit/baum"
+    module_laden "$arbeit/baum"
     ;;
 Paket)
     (cd "$bau" && cpack -G DEB -B "$arbeit/cpack" >"$arbeit/cpack.log") ||
@@ -101,8 +118,9 @@ Paket)
     deb=$(ls "$arbeit"/cpack/tavelo-allein_"$version"_*.deb)
     abh=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $abh"
-    for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 \
-             fonts-dejavu-core qt6-translations-l10n; do
+    # The modules' libraries count too: dpkg-shlibdeps reads them as it reads the programs.
+    for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 \
+             libqt6printsupport6 fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
         tr ',' '\n' <<<"$abh" | sed 's/^ *//; s/ .*//' | grep -qxF "$p" || fehler "Depends nennt $p nicht"
     done
     [ "$(dpkg-deb -f "$deb" Section)" = games ] || fehler "Section"
@@ -111,6 +129,7 @@ Paket)
     erwartet "$praefix" >"$arbeit/soll"
     diff -u "$arbeit/soll" "$arbeit/ist" || fehler "das Paket weicht ab (oben: soll)"
     werkzeug_laeuft "$arbeit/wurzel$praefix"
+    module_laden "$arbeit/wurzel$praefix"
     ;;
 *)
     fehler "unbekannter Modus $modus"
