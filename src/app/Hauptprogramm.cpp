@@ -13,41 +13,9 @@
 
 #include "Befehlszeile.h"
 #include "Einstellungen.h"
+#include "ErstesBild.h"
 #include "Programm.h"
 #include "Schrift.h"
-
-namespace {
-
-class ErstesBild : public QObject {
-public:
-    ErstesBild(QWidget& fenster, std::function<void()> tun)
-        : QObject(&fenster), fenster_(&fenster), tun_(std::move(tun)) {
-        fenster.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint && !gemalt_) {
-            gemalt_ = true;
-            fenster_->removeEventFilter(this);
-            // Once the paint event is through, and the frame with it.
-            QTimer::singleShot(0, fenster_, std::move(tun_));
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> fenster_;
-    std::function<void()> tun_;
-    bool gemalt_ = false;
-};
-
-}  // namespace
-
-void NachDemErstenBild(QWidget& fenster, std::function<void()> tun) {
-    new ErstesBild(fenster, std::move(tun));
-}
 
 int Hauptprogramm(int& argc, char** argv, const std::function<void(QWidget&)>& vorDemZeigen) {
     // A write over the process's file size limit (ulimit -f) then fails with EFBIG, which every
@@ -58,8 +26,9 @@ int Hauptprogramm(int& argc, char** argv, const std::function<void(QWidget&)>& v
 
     // The command line is read before anything asks for a display, so the help, the version
     // and a wrong option work without one. Qt's German texts frame the help ("Aufruf:").
+    // Without arguments there is nothing to read: the game starts as it does by default.
     Aufruf aufruf;
-    {
+    if (argc > 1) {
         QCoreApplication vorab(argc, argv);
         const auto deutsch = DeutscheTexteLaden(vorab);
         aufruf = BefehlszeileLesen(OhneFensterOptionen(QCoreApplication::arguments()));
@@ -77,7 +46,8 @@ int Hauptprogramm(int& argc, char** argv, const std::function<void(QWidget&)>& v
     Programm programm(app);
     // The icon after the first frame: it is no part of the window's content, and a window
     // system such as X reads every size the icon lists when it is set.
-    NachDemErstenBild(programm.Haupt(), [] { QApplication::setWindowIcon(ProgrammSymbol()); });
+    tavelo::plattform::NachDemErstenBild(programm.Haupt(),
+                                         [] { QApplication::setWindowIcon(ProgrammSymbol()); });
     if (vorDemZeigen) vorDemZeigen(programm.Haupt());
     programm.Haupt().show();
     // After show, so a message about the file stands over the main window.

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "ErstesBild.h"
+
 class QWidget;
 
 // `argc` and `argv` as main receives them; `argc` must outlive the call, as QApplication
@@ -13,8 +15,3 @@ class QWidget;
 // (never when the command line asks for help, the version or is wrong). Returns the program's
 // exit status.
 int Hauptprogramm(int& argc, char** argv, const std::function<void(QWidget&)>& vorDemZeigen = {});
-
-// Runs `tun` once, from the event loop right after the first paint event of `fenster` (when
-// its first frame is done), unless `fenster` is gone by then. Work that the first frame does
-// not show (the window icon, which the window system reads in every size it lists) waits so.
-void NachDemErstenBild(QWidget& fenster, std::function<void()> tun);

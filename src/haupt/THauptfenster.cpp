@@ -15,6 +15,7 @@
 #include "Dialoge.h"
 #include "Drucken.h"
 #include "Einstellungen.h"
+#include "ErstesBild.h"
 #include "Plattform.h"
 #include "Schrift.h"
 #include "TAuswahl.h"
@@ -50,6 +51,9 @@ THauptfenster::THauptfenster(tavelo::Uhr uhr)
       statistik_(std::make_unique<tavelo::Statistik>(tavelo::Statistik::StandardPfad())) {
     setWindowTitle(QString::fromStdString(tavelo::TitelFuer(std::nullopt)));
     statistik_->Laden();
+    // The first task counts as begun below; its write waits for the first frame.
+    statistik_->Aufschieben();
+    NachDemErstenBild(*this, [this] { statistik_->Nachholen(); });
     heute_ = [] {
         const QDate d = QDate::currentDate();
         return tavelo::Datum{d.year(), d.month(), d.day()};

@@ -131,6 +131,13 @@ QByteArray StatistikAlsJson(const Tabelle& eintraege) {
 
 Statistik::Statistik(QString pfad) : pfad_(std::move(pfad)) {}
 
+Statistik::~Statistik() { Nachholen(); }
+
+void Statistik::Nachholen() {
+    aufschieben_ = false;
+    if (offen_) Speichern();
+}
+
 QString Statistik::StandardPfad() { return DatenDatei(StatistikName); }
 
 Statistik::Zustand Statistik::Laden() {
@@ -229,6 +236,12 @@ void Statistik::Leeren() {
 }
 
 void Statistik::Speichern() {
+    if (aufschieben_) {
+        aufschieben_ = false;
+        offen_ = true;
+        return;
+    }
+    offen_ = false;
     if (!Schreibbar() || pfad_.isEmpty()) return;
     gespeichert_ = AtomarSchreiben(pfad_, StatistikAlsJson(eintraege_));
 }

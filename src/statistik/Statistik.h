@@ -51,6 +51,10 @@ public:
 
     // The store of the file at `pfad`; nothing is read before Laden().
     explicit Statistik(QString pfad);
+    // Writes what was held back.
+    ~Statistik();
+    Statistik(const Statistik&) = delete;
+    Statistik& operator=(const Statistik&) = delete;
     // The file in the player's data folder ("statistik.json"); empty without a data folder.
     static QString StandardPfad();
 
@@ -78,6 +82,13 @@ public:
     // counters). Counts only once per running task, and not after LoesungGezeigt.
     void Geloest(std::int64_t millisekunden, int hilfen);
 
+    // Holds back the next write: that change stays in memory until Nachholen, the next change
+    // (whose write takes both) or the end of this object. The main window's first task counts
+    // as begun while the window is built, and writing it need not delay the first frame.
+    void Aufschieben() { aufschieben_ = true; }
+    // Writes what Aufschieben held back, if anything.
+    void Nachholen();
+
     // Everything back to zero, in the file as well. The running task was begun before and no
     // longer counts when it is solved.
     void Leeren();
@@ -99,6 +110,8 @@ private:
     QString beiseite_;
     Zustand zustand_ = Zustand::Neu;
     bool gespeichert_ = true;
+    bool aufschieben_ = false;  // the next write waits
+    bool offen_ = false;        // a change waits to be written
     std::array<std::array<StatistikEintrag, Stufen>, HoechsteGroesse> eintraege_{};
     Laufend laufend_;
 };

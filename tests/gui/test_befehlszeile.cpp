@@ -136,7 +136,7 @@ TEST(NachDemErstenBild, RunsOnceAfterTheFirstPaintedPicture) {
     };
     Fenster w;
     int gelaufen = 0, gemaltDabei = -1;
-    NachDemErstenBild(w, [&] {
+    tavelo::plattform::NachDemErstenBild(w, [&] {
         ++gelaufen;
         gemaltDabei = w.gemalt;
     });

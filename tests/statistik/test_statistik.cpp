@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <functional>
+#include <vector>
 
 #include <csignal>
 
@@ -75,6 +78,36 @@ TEST_F(MitOrdner, CountingAfterARun) {
 }
 
 // Only the last 50 times stay; the best time and the fewest aids are of every solved task.
+// A write held back waits for Nachholen, for the next change or for the end of the object,
+// and then carries every count.
+TEST_F(MitOrdner, AHeldBackWriteComesLater) {
+    struct Fall {
+        const char* wie;
+        std::function<void(Statistik&)> danach;
+        int begonnen;
+    };
+    const std::vector<Fall> faelle{
+        {"Nachholen", [](Statistik& s) { s.Nachholen(); }, 1},
+        {"the next change", [](Statistik& s) { s.Begonnen(6, 0); }, 2},
+        {"the end of the object", [](Statistik&) {}, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        QFile::remove(pfad);
+        {
+            Statistik s(pfad);
+            s.Laden();
+            s.Aufschieben();
+            s.Begonnen(6, 0);
+            EXPECT_FALSE(QFile::exists(pfad));
+            f.danach(s);
+        }
+        Statistik t(pfad);
+        ASSERT_EQ(t.Laden(), Statistik::Zustand::Geladen);
+        EXPECT_EQ(t.Eintrag(6, 0).begonnen, f.begonnen);
+    }
+}
+
 TEST_F(MitOrdner, TheLast50Times) {
     Statistik s(pfad);
     s.Laden();
