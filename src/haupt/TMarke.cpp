@@ -3,11 +3,13 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -99,17 +101,15 @@ void TMarke::SchriftHoeheSetzen(int zelle) {
 
 namespace {
 
-// A marker's text laid out and shaped once: the 110 markers show ten digits in one face, and
-// laying out and shaping a digit again on every repaint cost more than drawing it. Kept per
-// face and text with its glyphs; a new cell size brings a new face, so the list is cleared
-// when it grows past what a few neighbouring sizes need.
+// A marker's text laid out and shaped once, for the drawing at other pixel ratios: laying out
+// and shaping a digit again on every repaint cost more than drawing it. Kept per face and text;
+// a new cell size brings a new face, so the list is cleared when it grows past what a few
+// neighbouring sizes need.
 struct Gesetzt {
     QFont schrift;
     QString text;
     std::unique_ptr<QTextLayout> layout;
     qreal breite;
-    QList<QGlyphRun> laeufe;  // positions from the line's top left, the baseline at its ascent
-    QRectF tinte;             // where the glyphs may paint, from the line's top left, with a margin
 };
 
 const Gesetzt& Setzen(const QFont& schrift, const QString& text) {
@@ -129,18 +129,44 @@ const Gesetzt& Setzen(const QFont& schrift, const QString& text) {
     zeile.setPosition(QPointF(0, 0));
     layout->endLayout();
     const qreal breite = zeile.horizontalAdvance();
-    QList<QGlyphRun> laeufe = layout->glyphRuns();
-    QRectF tinte;
-    // The glyphs' own boxes (the run's box is the whole line's).
-    for (const QGlyphRun& lauf : laeufe) {
-        const QList<quint32> glyphen = lauf.glyphIndexes();
-        const QList<QPointF> orte = lauf.positions();
-        for (qsizetype i = 0; i < glyphen.size() && i < orte.size(); ++i)
-            tinte |= lauf.rawFont().boundingRect(glyphen[i]).translated(orte[i]);
+    liste.push_back({schrift, text, std::move(layout), breite});
+    return liste.back();
+}
+
+// The ten digits of one face, for the unscaled drawing: each a single glyph taken straight
+// from the face's character map with its advance, where the line of that digit alone puts
+// it (at the left, the baseline at the face's ascent). Shaping the face's first line costs more
+// than the first frame draws with it, and a digit needs no shaping.
+struct Ziffern {
+    QFont schrift;
+    std::array<qreal, 10> breite{};
+    std::array<QGlyphRun, 10> lauf;
+    std::array<QRectF, 10> tinte;  // where a glyph may paint, with a margin for antialiasing
+    bool gueltig = false;          // the face maps every digit to one glyph
+};
+
+const Ziffern& ZiffernSetzen(const QFont& schrift) {
+    static std::vector<Ziffern> liste;
+    for (const Ziffern& z : liste)
+        if (z.schrift == schrift) return z;
+    if (liste.size() >= 16) liste.clear();
+    Ziffern z{schrift, {}, {}, {}, true};
+    const QRawFont roh = QRawFont::fromFont(schrift);
+    for (int d = 0; d < 10 && z.gueltig; ++d) {
+        const QList<quint32> glyphen = roh.glyphIndexesForString(QString(QChar(u'0' + d)));
+        const QList<QPointF> vorschub = roh.advancesForGlyphIndexes(glyphen);
+        if (glyphen.size() != 1 || glyphen[0] == 0 || vorschub.size() != 1) {
+            z.gueltig = false;
+            break;
+        }
+        const QPointF ort(0, roh.ascent());
+        z.breite[d] = vorschub[0].x();
+        z.lauf[d].setRawFont(roh);
+        z.lauf[d].setGlyphIndexes(glyphen);
+        z.lauf[d].setPositions({ort});
+        z.tinte[d] = roh.boundingRect(glyphen[0]).translated(ort).adjusted(-2, -2, 2, 2);
     }
-    // Antialiasing and hinting may reach a pixel or two beyond the outlines.
-    tinte.adjust(-2, -2, 2, 2);
-    liste.push_back({schrift, text, std::move(layout), breite, std::move(laeufe), tinte});
+    liste.push_back(std::move(z));
     return liste.back();
 }
 
@@ -153,27 +179,32 @@ void TMarke::Malen(QPainter& maler, QPoint linksOben) const {
     if (t.size() == 1) {
         // One line at the top, centred across the box: where the painter's rectangle text
         // puts it.
-        const Gesetzt& g = Setzen(schrift_, t);
-        const QPointF ursprung(linksOben.x() + (box_.width() - g.breite) / 2, linksOben.y());
         const QRect box(linksOben, box_.size());
-        if (maler.deviceTransform().type() <= QTransform::TxTranslate) {
-            // Unscaled: the kept glyphs straight from the glyph cache, with the label's pen,
-            // clipped to the label only where they could reach past it.
-            const bool beschneiden = !QRectF(box).contains(g.tinte.translated(ursprung));
+        const int ziffer = t[0].unicode() - u'0';
+        const bool unskaliert = maler.deviceTransform().type() <= QTransform::TxTranslate;
+        if (unskaliert && ziffer >= 0 && ziffer <= 9 && ZiffernSetzen(schrift_).gueltig) {
+            // Unscaled: the kept glyph straight from the glyph cache, with the label's pen,
+            // clipped to the label only where it could reach past it.
+            const Ziffern& z = ZiffernSetzen(schrift_);
+            const QPointF ursprung(linksOben.x() + (box_.width() - z.breite[ziffer]) / 2,
+                                   linksOben.y());
+            const bool beschneiden = !QRectF(box).contains(z.tinte[ziffer].translated(ursprung));
             const QPen vorher = maler.pen();
             maler.setPen(stift);
             if (beschneiden) {
                 maler.save();
                 maler.setClipRect(box, Qt::IntersectClip);
             }
-            for (const QGlyphRun& lauf : g.laeufe) maler.drawGlyphRun(ursprung, lauf);
+            maler.drawGlyphRun(ursprung, z.lauf[ziffer]);
             if (beschneiden) maler.restore();
             maler.setPen(vorher);
             return;
         }
-        // Scaled (a pixel ratio above 1): Qt's glyph-run drawing picks another rendering of
-        // some small faces than the label's text drawing does (a bold digit of 5 pixels at
-        // twice the size), so the kept line is drawn as the label draws its text.
+        const Gesetzt& g = Setzen(schrift_, t);
+        const QPointF ursprung(linksOben.x() + (box_.width() - g.breite) / 2, linksOben.y());
+        // Scaled (a pixel ratio above 1), or no digit: Qt's glyph-run drawing picks another
+        // rendering of some small faces than the label's text drawing does (a bold digit of 5
+        // pixels at twice the size), so the kept line is drawn as the label draws its text.
         maler.save();
         maler.setClipRect(box, Qt::IntersectClip);
         maler.setPen(stift);
