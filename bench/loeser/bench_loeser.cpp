@@ -78,13 +78,13 @@ int main(int argc, char** argv) {
             sekunden = std::max(0.1, std::atof(argv[i + 1]));
     }
 
-    constexpr int N = 9, Bretter = 1000;
+    constexpr int N = 9, Felder = 1000;
     std::vector<Zahlengitter> korpus;
     {
         Spiel s;
         s.MaxAugen = N;
         SpielVorbereiten(s);
-        for (int saat = 1; saat <= Bretter; ++saat) {
+        for (int saat = 1; saat <= Felder; ++saat) {
             Zufall z(static_cast<std::uint64_t>(saat));
             AufgabeErzeugen(s, std::ref(z));
             korpus.push_back(s.Zahlen);
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     std::printf(
         "Korpus: %d Bretter, Satz bis %d, Saat 1 bis %d; Loesungen je Brett: Median %llu, "
         "hoechstens %llu; genau eine: %d. Bestzeit aus %d Laeufen.\n\n",
-        Bretter, N, Bretter, static_cast<unsigned long long>(anzahlen[anzahlen.size() / 2]),
+        Felder, N, Felder, static_cast<unsigned long long>(anzahlen[anzahlen.size() / 2]),
         static_cast<unsigned long long>(anzahlen.back()), eindeutig, runden);
     std::printf("  %-34s %11s %11s   %7s %7s %7s\n", "", "Loeser", "Dlx", "Median", "Mediane",
                 "Summen");

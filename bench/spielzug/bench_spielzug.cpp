@@ -65,7 +65,7 @@ void Sortiert(benchmark::State& state, int jeder, bool versetzt) {
     std::vector<Schritt> auswahl;
     for (const auto& [x, y] : l.weg) {
         const AuswahlDaten vorher = l.a;
-        if (ZeigerAufBrett(l.s, l.a, G, x, y).Versetzt == versetzt)
+        if (ZeigerAufFeld(l.s, l.a, G, x, y).Versetzt == versetzt)
             auswahl.push_back({vorher, x, y});
     }
     std::size_t i = 0;
@@ -73,7 +73,7 @@ void Sortiert(benchmark::State& state, int jeder, bool versetzt) {
         const Schritt& st = auswahl[i];
         i = (i + 1) % auswahl.size();
         l.a = st.vorher;
-        const Rahmen r = ZeigerAufBrett(l.s, l.a, G, st.x, st.y);
+        const Rahmen r = ZeigerAufFeld(l.s, l.a, G, st.x, st.y);
         if (r.Versetzt) benchmark::DoNotOptimize(AuswahlGrenzen(G, G, r.FeldPos, r.Waagrecht));
         benchmark::DoNotOptimize(r);
     }
@@ -89,7 +89,7 @@ void Weg(benchmark::State& state, int jeder) {
     for (auto _ : state) {
         const auto [x, y] = l.weg[i];
         i = (i + 1) % l.weg.size();
-        const Rahmen r = ZeigerAufBrett(l.s, l.a, G, x, y);
+        const Rahmen r = ZeigerAufFeld(l.s, l.a, G, x, y);
         if (r.Versetzt) {
             ++versetzt;
             benchmark::DoNotOptimize(AuswahlGrenzen(G, G, r.FeldPos, r.Waagrecht));
@@ -110,15 +110,15 @@ void AlleVersucheAbgewiesen(benchmark::State& state) {
     l.s.Belegung[andere.x][andere.y] = &fremd;
     for (auto _ : state) {
         l.a.FeldPos = KeineZelle;
-        benchmark::DoNotOptimize(ZeigerAufBrett(l.s, l.a, G, 4 * G + 3, 5 * G + 3));
+        benchmark::DoNotOptimize(ZeigerAufFeld(l.s, l.a, G, 4 * G + 3, 5 * G + 3));
     }
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Weg, leeres_Brett, 0)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(Versetzt, leeres_Brett, 0)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(Bleibt, leeres_Brett, 0)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Weg, leeres_Feld, 0)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Versetzt, leeres_Feld, 0)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Bleibt, leeres_Feld, 0)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(Weg, jeder_zweite_Stein, 2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(Versetzt, jeder_zweite_Stein, 2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(Bleibt, jeder_zweite_Stein, 2)->Repetitions(15)->ReportAggregatesOnly(true);

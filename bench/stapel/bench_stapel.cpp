@@ -23,7 +23,7 @@ using namespace tavelo;
 namespace {
 
 // A board of set size n; `anteil` percent of the stones of a generated solution lie on it.
-std::unique_ptr<Spiel> Brett(int n, int anteil, std::uint64_t saat) {
+std::unique_ptr<Spiel> Feld(int n, int anteil, std::uint64_t saat) {
     auto s = std::make_unique<Spiel>();
     s->MaxAugen = n;
     SpielVorbereiten(*s);
@@ -45,13 +45,13 @@ std::unique_ptr<Spiel> Brett(int n, int anteil, std::uint64_t saat) {
 template <bool woertlichGehen>
 void Stapeln(benchmark::State& state, int n, int anteil) {
     // Several boards per size, so no single lucky layout decides; started at the top right.
-    constexpr int bretter = 8;
-    std::unique_ptr<Spiel> s[bretter];
-    for (int i = 0; i < bretter; ++i) s[i] = Brett(n, anteil, 1000 + static_cast<std::uint64_t>(i));
+    constexpr int felder = 8;
+    std::unique_ptr<Spiel> s[felder];
+    for (int i = 0; i < felder; ++i) s[i] = Feld(n, anteil, 1000 + static_cast<std::uint64_t>(i));
     int i = 0;
     for (auto _ : state) {
         Spiel& sp = *s[i];
-        i = (i + 1) % bretter;
+        i = (i + 1) % felder;
         if constexpr (woertlichGehen) {
             auto e = woertlich::SteineStapeln(sp, sp.Steine, sp.Spalten - 1, 0, sp.Belegung);
             benchmark::DoNotOptimize(e);

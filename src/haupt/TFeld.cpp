@@ -97,12 +97,12 @@ void TFeld::Malen(QPainter& maler) {
             bild_ = QImage(size(), QImage::Format_RGB32);
             bild_.fill(clOlive);
             QPainter p(&bild_);
-            BrettMalen(p, QRegion(rect()));
+            InhaltMalen(p, QRegion(rect()));
             bildGueltig_ = true;
         }
         maler.drawImage(*nurRahmen_, bild_, *nurRahmen_);
     } else {
-        BrettMalen(maler, Bereich());
+        InhaltMalen(maler, Bereich());
         bildGueltig_ = false;
     }
     // The frame over everything the box draws.
@@ -112,7 +112,7 @@ void TFeld::Malen(QPainter& maler) {
     }
 }
 
-void TFeld::BrettMalen(QPainter& maler, const QRegion& bereich) {
+void TFeld::InhaltMalen(QPainter& maler, const QRegion& bereich) {
     const QRect grob = bereich.boundingRect();
     FeldPaint(maler, grob);
     // The number markers lie right above the cells, below the frame; they are drawn as they

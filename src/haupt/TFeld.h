@@ -52,7 +52,7 @@ protected:
 
 private:
     // Cells, grid lines, ruled-out marks and markers, as far as they reach into `bereich`.
-    void BrettMalen(QPainter& maler, const QRegion& bereich);
+    void InhaltMalen(QPainter& maler, const QRegion& bereich);
     void FeldPaint(QPainter& maler, const QRect& grob);
 
     const tavelo::Spiel& spiel_;

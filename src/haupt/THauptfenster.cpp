@@ -179,10 +179,10 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool rahmenSofort) {
         auswahl_->Zeigen(a.Auswahl, AuswahlGrenzen(a.Auswahl.FeldPos, a.Auswahl.Waagrecht),
                          rahmenSofort);
     if (a.SteinBewegt) SteinZeichnen(*steine_[a.SteinBewegt->Stein.a][a.SteinBewegt->Stein.b]);
-    if (a.BrettMalen) feld_->update();
+    if (a.FeldMalen) feld_->update();
     if (a.SteineNeu) {
         NachVornBringen(a.SteineNeu->Vorrat);
-        NachVornBringen(a.SteineNeu->Brett);
+        NachVornBringen(a.SteineNeu->Feld);
     }
     if (a.SteinBewegt) NachVornBringen(a.SteinBewegt->Stapel);
     if (a.Marken) {
@@ -317,7 +317,7 @@ void THauptfenster::LayoutBerechnen() {
     layout_ = AnordnungFuer(klient_->width(), ch, s);
     const Anordnung& l = layout_;
     const int g = l.FeldGroesse;
-    partie_.BrettAufSchirm(g > 0);
+    partie_.FeldAufSchirm(g > 0);
     feldRand_->setGeometry(l.RandLinks, l.RandOben, l.RandBreite, l.RandHoehe);
     feld_->setGeometry(g, g, l.FeldBreite, l.FeldHoehe);
 
@@ -440,12 +440,12 @@ void THauptfenster::FeldRandClick() { Zeigen(partie_.MarkenLoeschen()); }
 
 void THauptfenster::FormMouseMove(int x, int y) {
     const QRect r = feldRand_->geometry();
-    Zeigen(partie_.BrettVerlassen(x, y, {r.x(), r.y(), r.width(), r.height()}), true);
+    Zeigen(partie_.FeldVerlassen(x, y, {r.x(), r.y(), r.width(), r.height()}), true);
 }
 
 void THauptfenster::FeldRandMouseMove(int x, int y) {
     const QRect r = feld_->geometry();
-    Zeigen(partie_.BrettVerlassen(x, y, {r.x(), r.y(), r.width(), r.height()}), true);
+    Zeigen(partie_.FeldVerlassen(x, y, {r.x(), r.y(), r.width(), r.height()}), true);
 }
 
 void THauptfenster::FeldMouseMove(int x, int y) {

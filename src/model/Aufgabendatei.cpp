@@ -115,7 +115,7 @@ Aufbau AufgabeAnwenden(Spiel& s, const Aufgabe& aufgabe) {
     return aufbau;
 }
 
-bool BrettBelegt(const Spiel& s) {
+bool FeldBelegt(const Spiel& s) {
     for (int x = 0; x < s.Spalten; ++x)
         for (int y = 0; y < s.Zeilen; ++y)
             if (s.Belegung[x][y]) return true;
@@ -124,7 +124,7 @@ bool BrettBelegt(const Spiel& s) {
 
 std::string AufgabeAlsText(const Spiel& s) {
     std::string text = StellungAlsText(s, false) + "\r\n";
-    if (BrettBelegt(s)) text += StellungAlsText(s, true) + "\r\n";
+    if (FeldBelegt(s)) text += StellungAlsText(s, true) + "\r\n";
     return text;
 }
 

@@ -78,7 +78,7 @@ Befund AufgabePruefen(std::string_view bytes);
 Aufbau AufgabeAnwenden(Spiel& spiel, const Aufgabe& aufgabe);
 
 // Whether any board cell (Spalten x Zeilen) is occupied in spiel.Belegung.
-bool BrettBelegt(const Spiel& spiel);
+bool FeldBelegt(const Spiel& spiel);
 
 // The content of a task file for the current game: the solution text, CR LF, and, when any
 // board cell is occupied, the current placement text, CR LF.

@@ -4,14 +4,14 @@ namespace tavelo {
 
 namespace {
 
-bool PaarAufBrett(const Spiel& s, Zelle p, bool waagrecht) {
+bool PaarImFeld(const Spiel& s, Zelle p, bool waagrecht) {
     return s.ImFeld(p) && s.ImFeld(ZweiteZelle(p, waagrecht));
 }
 
 }  // namespace
 
 bool AusschlussUmschalten(Spiel& s, Zelle p, bool waagrecht) {
-    if (s.Fertig || !PaarAufBrett(s, p, waagrecht)) return false;
+    if (s.Fertig || !PaarImFeld(s, p, waagrecht)) return false;
     const Zelle q = ZweiteZelle(p, waagrecht);
     if (s.Belegung[p.x][p.y] || s.Belegung[q.x][q.y]) return false;
     bool& mark = (waagrecht ? s.AusschlussWaag : s.AusschlussSenk)[p.x][p.y];
@@ -20,7 +20,7 @@ bool AusschlussUmschalten(Spiel& s, Zelle p, bool waagrecht) {
 }
 
 bool AusschlussSichtbar(const Spiel& s, Zelle p, bool waagrecht) {
-    if (!PaarAufBrett(s, p, waagrecht)) return false;
+    if (!PaarImFeld(s, p, waagrecht)) return false;
     const Zelle q = ZweiteZelle(p, waagrecht);
     return (waagrecht ? s.AusschlussWaag : s.AusschlussSenk)[p.x][p.y] && !s.Belegung[p.x][p.y] &&
            !s.Belegung[q.x][q.y];

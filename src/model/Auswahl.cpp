@@ -58,7 +58,7 @@ Zelle ZelleUnter(const Spiel& spiel, int g, int x, int y) {
             y / g < spiel.Zeilen ? y / g : spiel.Zeilen - 1};
 }
 
-Rahmen ZeigerAufBrett(const Spiel& spiel, AuswahlDaten& a, int g, int x, int y) {
+Rahmen ZeigerAufFeld(const Spiel& spiel, AuswahlDaten& a, int g, int x, int y) {
     if (spiel.Fertig) return RahmenVon(a);
     const Zelle p = ZelleUnter(spiel, g, x, y);
     if (p == KeineZelle || spiel.Belegung[p.x][p.y]) return RahmenVon(a);
@@ -81,7 +81,7 @@ Rahmen Verlassen(AuswahlDaten& a, int x, Rechteck um) {
 
 }  // namespace
 
-Rahmen BrettVerlassen(AuswahlDaten& a, int x, int, Rechteck um) { return Verlassen(a, x, um); }
+Rahmen FeldVerlassen(AuswahlDaten& a, int x, int, Rechteck um) { return Verlassen(a, x, um); }
 
 Rahmen UeberStein(AuswahlDaten& a) {
     a.Sichtbar = false;

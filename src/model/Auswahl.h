@@ -69,25 +69,25 @@ Rahmen RahmenVon(const AuswahlDaten& auswahl);
 // taken as that cell. Anything further out, which arrives while a button pressed on the paint
 // box is held, is ignored like a move onto a stone would be: the frame stays as it is. A cell
 // size of 0 (window too small for the board) is ignored the same way; nothing divides by it.
-Rahmen ZeigerAufBrett(const Spiel& spiel, AuswahlDaten& auswahl, int g, int x, int y);
+Rahmen ZeigerAufFeld(const Spiel& spiel, AuswahlDaten& auswahl, int g, int x, int y);
 
-// The cell under paint-box pixel (x, y) at cell size g as ZeigerAufBrett takes it; KeineZelle
+// The cell under paint-box pixel (x, y) at cell size g as ZeigerAufFeld takes it; KeineZelle
 // outside the board and for g <= 0.
 Zelle ZelleUnter(const Spiel& spiel, int g, int x, int y);
 
-// The decision of ZeigerAufBrett once the pointer cell is known; the keyboard uses it too. A
+// The decision of ZeigerAufFeld once the pointer cell is known; the keyboard uses it too. A
 // cell off the board, or covered, changes nothing and asks for no repaint.
 Rahmen ZeigerAufZelle(const Spiel& spiel, AuswahlDaten& auswahl, Zelle p);
 
-// Pointer move outside the board: over the board panel's border ((x, y) and `umBrett` = the
-// paint box, in panel coordinates) or over the bare window ((x, y) and `umBrett` = the board
+// Pointer move outside the board: over the board panel's border ((x, y) and `umFeld` = the
+// paint box, in panel coordinates) or over the bare window ((x, y) and `umFeld` = the board
 // panel, in window coordinates). Hides the frame and forgets
 // its anchor, so the next move onto the board anchors where the pointer comes back, and picks
 // the orientation for that return: horizontal when the pointer is left of or at the left edge
 // or right of or at the right edge (it will come in sideways), vertical when it is between
 // the two (above or below the board). Only the rectangle's left edge and width are read. Runs
 // also while Fertig.
-Rahmen BrettVerlassen(AuswahlDaten& auswahl, int x, int y, Rechteck umBrett);
+Rahmen FeldVerlassen(AuswahlDaten& auswahl, int x, int y, Rechteck umFeld);
 
 // Pointer move over any stone: hide the frame, keep anchor and orientation so that the tries
 // start from its last place when the pointer comes back. Runs also while Fertig.

@@ -76,7 +76,7 @@ std::string_view StufenName(int stufe) {
     }
 }
 
-Einstufung::Einstufung(const Loeser& l) : b_(l.Brett()), w_(b_.Breite) {
+Einstufung::Einstufung(const Loeser& l) : b_(l.Feld()), w_(b_.Breite) {
     s_.frei = b_.Frei;
     s_.offen = b_.Offen;
     for (std::uint64_t o = s_.offen; o; o &= o - 1) {

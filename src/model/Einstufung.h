@@ -190,7 +190,7 @@ private:
     Maske Kritisch(const Stand& t, bool waagrecht) const;
     static void Streichen(Stand& t, const Anwendung& a);
 
-    LoeserBrett b_;
+    LoeserFeld b_;
     int w_;
     Stand s_;
     Maske nichtLinks_ = 0, nichtRechts_ = 0;

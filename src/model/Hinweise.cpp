@@ -35,10 +35,10 @@ Hinweis ZahlZeigen(Spiel& s, int n) {
     // Counted only when it shows something: a number that no board cell holds (one above the
     // set size) lights nothing. Cells off the board may still hold numbers of a larger set
     // played before; they do not count as holding it.
-    bool aufBrett = false;
-    for (int x = 0; x < s.Spalten && !aufBrett; ++x)
-        for (int y = 0; y < s.Zeilen && !aufBrett; ++y) aufBrett = s.Zahlen[x][y] == n;
-    if (aufBrett) ++s.AnzAugen;
+    bool imFeld = false;
+    for (int x = 0; x < s.Spalten && !imFeld; ++x)
+        for (int y = 0; y < s.Zeilen && !imFeld; ++y) imFeld = s.Zahlen[x][y] == n;
+    if (imFeld) ++s.AnzAugen;
     return h;
 }
 

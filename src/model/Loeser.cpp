@@ -115,8 +115,8 @@ void Loeser::Ausschliessen(int a, int b, Lage lage) {
     (lage.Waagrecht ? waag_[k] : senk_[k]) &= ~bit;
 }
 
-LoeserBrett Loeser::Brett() const {
-    LoeserBrett b;
+LoeserFeld Loeser::Feld() const {
+    LoeserFeld b;
     b.MaxAugen = n_;
     b.Breite = breite_;
     b.Frei = frei_;

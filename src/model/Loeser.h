@@ -39,7 +39,7 @@ __extension__ typedef unsigned __int128 Maske;
 
 // The board a solver starts from, read-only: what a grader needs to reason on its own copy.
 // Cell (x, y) is bit y * Breite + x; a place is named by the bit of its anchor cell.
-struct LoeserBrett {
+struct LoeserFeld {
     using Maske = loeser_intern::Maske;
     static constexpr int KeinStein = -1;
 
@@ -58,7 +58,7 @@ struct LoeserBrett {
         return k == KeinSteinIntern ? KeinStein : k;
     }
 
-    // Filled by Loeser::Brett(); the margin lets a cell look up the places left of and above.
+    // Filled by Loeser::Feld(); the margin lets a cell look up the places left of and above.
     static constexpr int Rand = 16;
     static constexpr std::uint8_t KeinSteinIntern = 64;
     const std::uint8_t* waagStein = nullptr;
@@ -108,7 +108,7 @@ public:
 
     // The board with the fixed stones laid and the places taken away, as a view into this
     // solver (valid while it lives).
-    LoeserBrett Brett() const;
+    LoeserFeld Feld() const;
 
 private:
     using Maske = loeser_intern::Maske;
@@ -124,8 +124,8 @@ private:
     std::array<Maske, 10> zahl_{};          // board cells holding each number
     // Stone of the horizontal / vertical place at anchor i in entry Rand + i, KeinStein where
     // there is none. The margin in front lets a cell look up the places left of and above it.
-    static constexpr int Rand = LoeserBrett::Rand;
-    static constexpr std::uint8_t KeinStein = LoeserBrett::KeinSteinIntern;
+    static constexpr int Rand = LoeserFeld::Rand;
+    static constexpr std::uint8_t KeinStein = LoeserFeld::KeinSteinIntern;
     std::array<std::uint8_t, Rand + 128> waagStein_;
     std::array<std::uint8_t, Rand + 128> senkStein_;
     Lagen fest_{};

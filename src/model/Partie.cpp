@@ -67,7 +67,7 @@ Aenderung Partie::MitMarken(Aenderung a, const Zellmarken& marken, bool vomTipp)
 Aenderung Partie::Ausgelegt(bool freigeben) {
     const Auslegung l = SteineAuslegenModell(spiel_, auswahl_, freigeben);
     Aenderung a = MitMarken(Von(l.Auswahl), {}, false);
-    a.SteineNeu = Stapelung{l.Vorrat, l.Brett};
+    a.SteineNeu = Stapelung{l.Vorrat, l.Feld};
     if (freigeben) a.Panel = Tafel::Keine;
     return a;
 }
@@ -79,7 +79,7 @@ Aenderung Partie::Aufgestellt(const Aufbau& aufbau, bool auslegen) {
     a.Aufgebaut = aufbau;
     a.Zahlen = true;
     a.Auslegen = auslegen;
-    a.BrettMalen = true;
+    a.FeldMalen = true;
     a.Titel = TitelFuer(tag_);
     return a;
 }
@@ -189,7 +189,7 @@ Aenderung Partie::Holen() {
     AusschluesseLoeschen(spiel_);
     verlauf_.Leeren();
     Aenderung a = Ausgelegt(true);
-    a.BrettMalen = true;
+    a.FeldMalen = true;
     return a;
 }
 
@@ -224,8 +224,8 @@ Aenderung Partie::ZeigerAufZelle(Zelle p) {
     return a;
 }
 
-Aenderung Partie::BrettVerlassen(int x, int y, Rechteck umBrett) {
-    Aenderung a = Von(tavelo::BrettVerlassen(auswahl_, x, y, umBrett));
+Aenderung Partie::FeldVerlassen(int x, int y, Rechteck umFeld) {
+    Aenderung a = Von(tavelo::FeldVerlassen(auswahl_, x, y, umFeld));
     a.TippBleibt = true;
     return a;
 }
@@ -255,7 +255,7 @@ Aenderung Partie::ZugAenderung(const Zug& zug) {
     if (zug.Art == ZugArt::Keiner) return a;
     a.SteinBewegt = Bewegung{zug.Stein, zug.Stapel};
     // A ruled-out mark beside the stone's old or new cells may come back or go.
-    a.BrettMalen = AusschluesseGesetzt(spiel_);
+    a.FeldMalen = AusschluesseGesetzt(spiel_);
     // The step hint's highlight showed the placement before the stone moved. The other
     // highlights stay: where a stone fits and where a number lies are the player's to clear.
     if (tippMarken_) a = MitMarken(a, {}, false);
@@ -338,7 +338,7 @@ Aenderung Partie::TippGeben() {
 Aenderung Partie::PaarMarkieren() {
     if (schliesst_) return Stand();
     Aenderung a = Stand();
-    a.BrettMalen = Markentaste(spiel_, auswahl_);
+    a.FeldMalen = Markentaste(spiel_, auswahl_);
     return a;
 }
 

@@ -51,7 +51,7 @@ struct Menuezustand {
 // Every stone of the set drawn where its data says, then these brought to the front.
 struct Stapelung {
     NachVorn Vorrat{};
-    NachVorn Brett{};
+    NachVorn Feld{};
 };
 
 // One stone drawn at its new place, then the stones of Stapel brought to the front.
@@ -72,7 +72,7 @@ struct Aenderung {
     bool Auslegen = false;            // the set's dimensions may differ: the window lays out anew
     std::optional<Stapelung> SteineNeu;
     std::optional<Bewegung> SteinBewegt;
-    bool BrettMalen = false;           // the ruled-out marks may have changed
+    bool FeldMalen = false;            // the ruled-out marks may have changed
     std::optional<Zellmarken> Marken;  // every marker gets exactly this highlight
     int Haken = -1;  // the item of "Felder zeigen mit" alone checked; -1: as they are
     Tafel Panel = Tafel::Bleibt;
@@ -130,7 +130,7 @@ public:
 
     // Whether the board is on the screen (a cell size above 0): the frame keys rest while it is
     // not. The window says so after every layout.
-    void BrettAufSchirm(bool ja) { brettAufSchirm_ = ja; }
+    void FeldAufSchirm(bool ja) { brettAufSchirm_ = ja; }
 
     // The current state with nothing to change: frame and menus as they are.
     Aenderung Stand() const;
@@ -185,11 +185,11 @@ public:
 
     // The frame. g is the cell size of the current layout in pixels.
     Aenderung ZeigerAufZelle(Zelle p);  // the pointer over board cell p (KeineZelle: off it)
-    Aenderung BrettVerlassen(int x, int y, Rechteck umBrett);  // as BrettVerlassen in Auswahl.h
-    Aenderung UeberStein();                                    // the frame hides, keeps its anchor
-    Aenderung RahmenDrehenAm(int g, int x, int y);             // right press, frame pixels
-    Aenderung RahmenDrehen();                                  // about the anchor cell
-    Aenderung RahmenSchieben(Richtung richtung);               // an arrow key
+    Aenderung FeldVerlassen(int x, int y, Rechteck umFeld);  // as FeldVerlassen in Auswahl.h
+    Aenderung UeberStein();                                  // the frame hides, keeps its anchor
+    Aenderung RahmenDrehenAm(int g, int x, int y);           // right press, frame pixels
+    Aenderung RahmenDrehen();                                // about the anchor cell
+    Aenderung RahmenSchieben(Richtung richtung);             // an arrow key
 
     // The stones, all recorded in the history.
     Aenderung Legen();        // the framed stone from the tray onto the frame

@@ -55,7 +55,7 @@ Zug Nichts(const AuswahlDaten& a) {
     return z;
 }
 
-bool BrettVoll(const Spiel& s) {
+bool FeldVoll(const Spiel& s) {
     for (int x = 0; x < s.Spalten; ++x)
         for (int y = 0; y < s.Zeilen; ++y)
             if (!s.Belegung[x][y]) return false;
@@ -83,7 +83,7 @@ Zug Legen(Spiel& s, AuswahlDaten& a) {
     SteinDaten* st = UmrahmterStein(s, a);
     if (!st || st->AufDemFeld()) return Nichts(a);
     Zug z = AufDenRahmen(s, a, *st, ZugArt::Gelegt);
-    if (BrettVoll(s)) {
+    if (FeldVoll(s)) {
         s.Fertig = true;
         z.Geloest = true;
         z.Tafel = ErgebnisTexte(s);
@@ -134,7 +134,7 @@ Auslegung SteineAuslegenModell(Spiel& s, AuswahlDaten& a, bool freigeben) {
     if (freigeben) s.Fertig = false;
     l.Auswahl = AuswahlVergessen(a);
     l.Vorrat = VorratNachVorn(s, s.VorratSpalten - 1, 0);
-    l.Brett = SteineStapeln(s, s.Steine, s.Spalten - 1, 0, s.Belegung);
+    l.Feld = SteineStapeln(s, s.Steine, s.Spalten - 1, 0, s.Belegung);
     return l;
 }
 

@@ -93,10 +93,10 @@ Zug Zuruecknehmen(Spiel& spiel, AuswahlDaten& auswahl, SteinDaten& stein);
 // restored placement sets only the places), unlocks play (unless `freigeben` is false, as for
 // a new window size, which changes no state of play) and forgets the frame. The window
 // draws every stone of the set where its data says, hides both result panels, clears the
-// highlights, then brings Vorrat and then Brett to the front.
+// highlights, then brings Vorrat and then Feld to the front.
 struct Auslegung {
     NachVorn Vorrat{};
-    NachVorn Brett{};
+    NachVorn Feld{};
     Rahmen Auswahl{};
 };
 Auslegung SteineAuslegenModell(Spiel& spiel, AuswahlDaten& auswahl, bool freigeben = true);

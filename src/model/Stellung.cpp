@@ -40,7 +40,7 @@ bool ImFeld(Zelle z, int spalten, int zeilen) {
 }
 
 // The pair names a place whose both cells lie on the board of set size n.
-bool PasstAufsBrett(const TextPaar& p, int n) {
+bool PasstAufsFeld(const TextPaar& p, int n) {
     return !p.leer && ImFeld(p.anker, n + 1, n + 2) &&
            ImFeld(ZweiteZelle(p.anker, p.waagrecht), n + 1, n + 2);
 }
@@ -96,7 +96,7 @@ std::optional<std::string> BereichFehler(std::string_view t, int k, int n, int a
     if (p.anker.y < 0 || p.anker.y >= zeilen)
         return PaarName(t, k, a, b) + ": das zweite Zeichen muss ein Buchstabe a bis " +
                letzteZeile + " bzw. A bis " + static_cast<char>(letzteZeile - 'a' + 'A') + " sein";
-    if (!PasstAufsBrett(p, n))
+    if (!PasstAufsFeld(p, n))
         return PaarName(t, k, a, b) + ": die zweite Hälfte läge " +
                (p.waagrecht ? "rechts" : "unten") + " außerhalb des Bretts";
     return std::nullopt;
@@ -151,7 +151,7 @@ void StellungAusText(Spiel& s, std::string_view text, bool aktuell) {
     for (int a = 0; a <= n; ++a)
         for (int b = a; b <= n; ++b, ++k) {
             TextPaar p = PaarLesen(t, k);
-            if (!PasstAufsBrett(p, n)) p = TextPaar{};
+            if (!PasstAufsFeld(p, n)) p = TextPaar{};
             SteinDaten& st = s.Stein(a, b);
             if (aktuell) {
                 st.FeldPos = p.anker;
@@ -171,7 +171,7 @@ Zahlengitter LoesungsZahlen(std::string_view text, int n, Zahlengitter zahlen) {
     for (int a = 0; a <= n; ++a)
         for (int b = a; b <= n; ++b, ++k) {
             const TextPaar p = PaarLesen(t, k);
-            if (PasstAufsBrett(p, n)) ZahlenSchreiben(zahlen, p, a, b);
+            if (PasstAufsFeld(p, n)) ZahlenSchreiben(zahlen, p, a, b);
         }
     return zahlen;
 }

@@ -95,7 +95,7 @@ Zug Ruecktaste(Spiel& s, AuswahlDaten& a, Verlauf& verlauf) {
         for (Zelle z : rund) {
             SteinDaten* st = stein(z);
             if (!st) continue;
-            const std::ptrdiff_t i = verlauf.ZuletztAufsBrett(*st);
+            const std::ptrdiff_t i = verlauf.ZuletztAufsFeld(*st);
             if (!wahl || i > neuester) {
                 wahl = st;
                 neuester = i;

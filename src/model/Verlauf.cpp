@@ -2,7 +2,7 @@
 
 namespace tavelo {
 
-std::ptrdiff_t Verlauf::ZuletztAufsBrett(const SteinDaten& stein) const {
+std::ptrdiff_t Verlauf::ZuletztAufsFeld(const SteinDaten& stein) const {
     const Paar p{stein.Augen1, stein.Augen2};
     for (std::size_t i = stand_; i-- > 0;) {
         const Verlagerung& v = eintraege_[i];

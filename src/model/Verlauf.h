@@ -70,7 +70,7 @@ public:
 
     // Index of the newest done entry that brought `stein` onto the board where it lies now
     // (laid or moved there), or -1 when no done entry did.
-    std::ptrdiff_t ZuletztAufsBrett(const SteinDaten& stein) const;
+    std::ptrdiff_t ZuletztAufsFeld(const SteinDaten& stein) const;
 
     // Steps the boundary between done and undone entries; only Rueckgaengig and
     // Wiederherstellen call these, after carrying the entry out.

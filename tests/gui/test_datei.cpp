@@ -213,7 +213,7 @@ protected:
 
     // Exactly the stones `liegen` lie on the board, on their solution places, entered in
     // Belegung and drawn on the board frame; every other stone of the set is in its tray slot.
-    void NurDieseAufDemBrett(std::initializer_list<Paar> liegen) {
+    void NurDieseAufDemFeld(std::initializer_list<Paar> liegen) {
         const Spiel& s = w.Zustand();
         int belegt = 0;
         for (int x = 0; x < GitterSpalten; ++x)
@@ -282,7 +282,7 @@ TEST_F(Datei, NoStoneOnTheBoardSavesOneLineWhichLoadsWithEveryStoneInTheTray) {
     Laden(pfad);
     EXPECT_TRUE(dialoge.fehler.isEmpty());
     GleicherStand(Jetzt(), gespeichert);
-    NurDieseAufDemBrett({});
+    NurDieseAufDemFeld({});
     EXPECT_FALSE(w.Zustand().AusDatei);
     // The markers show the loaded numbers.
     EXPECT_EQ(w.Marke(3, 4)->text(), QString::number(w.Zustand().Zahlen[3][4]));
@@ -315,7 +315,7 @@ TEST_F(Datei, MidGameSavesTwoLinesWhichLoadTheStonesAgainWithCountersAtZero) {
     for (int k = 0; k < 9; ++k) EXPECT_EQ(w.Menu().MenuMit[k]->isChecked(), k == 5) << k;
     EXPECT_TRUE(w.Menu().MenuFeld[6]->isVisible());
     EXPECT_FALSE(w.Menu().MenuFeld[7]->isVisible());
-    NurDieseAufDemBrett({{0, 0}, {2, 5}, {6, 6}});
+    NurDieseAufDemFeld({{0, 0}, {2, 5}, {6, 6}});
     EXPECT_TRUE(s.AusDatei);
     EXPECT_EQ(s.AnzSteine + s.AnzAugen + s.AnzZwischen + s.AnzRueck, 0);
     EXPECT_TRUE(s.Zwischenstand.empty());
@@ -449,9 +449,9 @@ TEST_F(Datei, LineBreaksOfAnyKindAndALastLineWithoutBreakLoad) {
         EXPECT_EQ(Zahlen(), gespeichert.zahlen);
         EXPECT_EQ(w.Zustand().AusDatei, f.zweiZeilen);
         if (f.zweiZeilen)
-            NurDieseAufDemBrett({{0, 3}, {5, 6}});
+            NurDieseAufDemFeld({{0, 3}, {5, 6}});
         else
-            NurDieseAufDemBrett({});
+            NurDieseAufDemFeld({});
     }
 }
 
@@ -679,12 +679,12 @@ TEST_F(Datei, AblegenOnAnEmptyBoardThenHolenReturnsEveryStoneAndCountsOnce) {
     EXPECT_EQ(w.Zustand().AnzZwischen, 0);  // storing counts nothing
     Lege({{0, 2}, {3, 5}, {6, 6}});
     Holen();
-    NurDieseAufDemBrett({});
+    NurDieseAufDemFeld({});
     EXPECT_EQ(w.Zustand().AnzZwischen, 1);
     // The text stays stored: it can be brought back again.
     Lege({{4, 4}});
     Holen();
-    NurDieseAufDemBrett({});
+    NurDieseAufDemFeld({});
     EXPECT_EQ(w.Zustand().AnzZwischen, 2);
 }
 
@@ -697,7 +697,7 @@ TEST_F(Datei, AblegenTwiceKeepsOnlyTheLaterPosition) {
     Zurueck({2, 3});
     Lege({{5, 5}});
     Holen();
-    NurDieseAufDemBrett({{0, 0}, {2, 3}});
+    NurDieseAufDemFeld({{0, 0}, {2, 3}});
     EXPECT_EQ(w.Zustand().AnzZwischen, 1);
 }
 
@@ -747,19 +747,19 @@ TEST_F(Datei, HolenAfterCompletionOrTheSolutionRestoresAndUnlocks) {
     ASSERT_FALSE(w.GeloestPanel()->isHidden());
 
     Holen();
-    NurDieseAufDemBrett({{0, 1}, {3, 4}});
+    NurDieseAufDemFeld({{0, 1}, {3, 4}});
     EXPECT_FALSE(s.Fertig);
     EXPECT_TRUE(w.GeloestPanel()->isHidden());
     EXPECT_EQ(s.AnzZwischen, 1);
     // Play goes on from the restored position.
     Spielzug({5, 5});
-    NurDieseAufDemBrett({{0, 1}, {3, 4}, {5, 5}});
+    NurDieseAufDemFeld({{0, 1}, {3, 4}, {5, 5}});
 
     w.Menu().MenuSpielLoesung->trigger();
     ASSERT_TRUE(s.Fertig);
     ASSERT_FALSE(w.FertigPanel()->isHidden());
     Holen();
-    NurDieseAufDemBrett({{0, 1}, {3, 4}});
+    NurDieseAufDemFeld({{0, 1}, {3, 4}});
     EXPECT_FALSE(s.Fertig);
     EXPECT_TRUE(w.FertigPanel()->isHidden());
     EXPECT_EQ(s.AnzZwischen, 2);
@@ -773,7 +773,7 @@ TEST_F(Datei, CtrlAAndCtrlHStoreAndRestore) {
     QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
     Zurueck({2, 6});
     QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
-    NurDieseAufDemBrett({{2, 6}});
+    NurDieseAufDemFeld({{2, 6}});
     EXPECT_EQ(w.Zustand().AnzZwischen, 1);
 }
 

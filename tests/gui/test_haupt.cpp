@@ -111,10 +111,10 @@ TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
             SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
             TMarke* m = w.Marke(x, y);
             ASSERT_NE(m, nullptr);
-            const bool aufBrett = x < 7 && y < 8;
-            EXPECT_EQ(m->isHidden(), !aufBrett);
+            const bool imFeld = x < 7 && y < 8;
+            EXPECT_EQ(m->isHidden(), !imFeld);
             EXPECT_FALSE(m->Hervorgehoben());
-            if (aufBrett) {
+            if (imFeld) {
                 EXPECT_EQ(m->text(), QString::number(s.Zahlen[x][y]));
             }
         }

@@ -18,7 +18,7 @@ namespace {
 
 // Every board that a cover of the whole set gives, for a small size: all tilings of the board
 // by dominoes, all orders of the stones on them, both turns of every stone.
-std::vector<Zahlengitter> AlleBretter(int n) {
+std::vector<Zahlengitter> AlleFelder(int n) {
     const int w = n + 1, h = n + 2, steine = SteinAnzahl(n);
     std::vector<std::vector<std::pair<int, int>>> parkette;
     std::vector<std::pair<int, int>> teil;
@@ -41,7 +41,7 @@ std::vector<Zahlengitter> AlleBretter(int n) {
     for (int a = 0; a <= n; ++a)
         for (int b = a; b <= n; ++b) pips.push_back({a, b});
     std::set<std::vector<int>> gesehen;
-    std::vector<Zahlengitter> bretter;
+    std::vector<Zahlengitter> felder;
     for (const auto& parkett : parkette) {
         std::vector<int> folge(steine);
         std::iota(folge.begin(), folge.end(), 0);
@@ -57,11 +57,11 @@ std::vector<Zahlengitter> AlleBretter(int n) {
                 if (!gesehen.insert(zahlen).second) continue;
                 Zahlengitter z{};
                 for (int i = 0; i < w * h; ++i) z[i % w][i / w] = zahlen[i];
-                bretter.push_back(z);
+                felder.push_back(z);
             }
         while (std::next_permutation(folge.begin(), folge.end()));
     }
-    return bretter;
+    return felder;
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ std::vector<Zahlengitter> AlleBretter(int n) {
 TEST(Einstufen, SmallSetsCompletely) {
     for (int n = 1; n <= 2; ++n) {
         int stufen[4] = {};
-        for (const Zahlengitter& z : AlleBretter(n)) {
+        for (const Zahlengitter& z : AlleFelder(n)) {
             const Loeser l(n, z);
             if (l.Zaehlen(2) != 1) continue;
             const int g = Einstufen(l);

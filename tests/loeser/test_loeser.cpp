@@ -14,7 +14,7 @@ using tavelo::test::Zufallsbrett;
 namespace {
 
 // Board numbers from rows written top to bottom, one digit per cell ('.' = -1).
-Zahlengitter Brett(std::initializer_list<std::string_view> zeilen) {
+Zahlengitter Feld(std::initializer_list<std::string_view> zeilen) {
     Zahlengitter z{};
     int y = 0;
     for (std::string_view zeile : zeilen) {
@@ -60,12 +60,12 @@ TEST(Loeser, HandCountedBoards) {
         std::uint64_t anzahl;
     } faelle[] = {
         // 1-1 and 0-0 stand upright in the same two rows, 0-1 lies across the third.
-        {"zwei Spalten 1 und 0", 1, Brett({"10", "10", "10"}), 2},
+        {"zwei Spalten 1 und 0", 1, Feld({"10", "10", "10"}), 2},
         // All three across; or 0-0 and 0-1 upright above 1-1; or 0-0 across above 0-1, 1-1.
-        {"Treppe", 1, Brett({"00", "01", "11"}), 3},
-        {"nur Nullen", 1, Brett({"00", "00", "00"}), 0},
-        {"Zahl ausserhalb", 1, Brett({"10", "1.", "10"}), 0},
-        {"Zahl zu gross", 1, Brett({"10", "12", "10"}), 0},
+        {"Treppe", 1, Feld({"00", "01", "11"}), 3},
+        {"nur Nullen", 1, Feld({"00", "00", "00"}), 0},
+        {"Zahl ausserhalb", 1, Feld({"10", "1.", "10"}), 0},
+        {"Zahl zu gross", 1, Feld({"10", "12", "10"}), 0},
     };
     for (const auto& f : faelle) EXPECT_EQ(Loeser(f.n, f.z).Zaehlen(), f.anzahl) << f.name;
 }
@@ -73,7 +73,7 @@ TEST(Loeser, HandCountedBoards) {
 TEST(Loeser, FromAPlacement) {
     // 1-1 upright on the top two cells of the left column, 0-0 upright on the bottom two of
     // the right one: both fit, but the two cells left over are not neighbours.
-    Loeser sperre(1, Brett({"10", "10", "10"}));
+    Loeser sperre(1, Feld({"10", "10", "10"}));
     ASSERT_TRUE(sperre.Festlegen(1, 1, {{0, 0}, false}));
     ASSERT_TRUE(sperre.Festlegen(0, 0, {{1, 1}, false}));
     EXPECT_TRUE(sperre.Ok());
@@ -124,7 +124,7 @@ TEST(Loeser, FromAPlacement) {
 }
 
 TEST(Loeser, FixingRefusesRuleBreaks) {
-    const Zahlengitter z = Brett({"10", "10", "10"});
+    const Zahlengitter z = Feld({"10", "10", "10"});
     const struct {
         const char* name;
         int a, b;

@@ -191,7 +191,7 @@ TEST(Aufgabendatei, ApplyingStartsTheTask) {
         EXPECT_EQ(s.AusDatei, mitStellung);
         EXPECT_EQ(s.Stein(0, 1).FeldPos, (mitStellung ? Zelle{0, 0} : KeineZelle));
         EXPECT_EQ(s.Stein(0, 0).FeldPos, KeineZelle);
-        EXPECT_FALSE(BrettBelegt(s)) << "the layout enters the stones, not the load";
+        EXPECT_FALSE(FeldBelegt(s)) << "the layout enters the stones, not the load";
         EXPECT_EQ(StellungAlsText(s, false), Loesung1);
     }
 }
@@ -203,7 +203,7 @@ TEST(Aufgabendatei, WriteAndLoadAgain) {
             Erzeugen(s, n, static_cast<std::uint64_t>(n * 100 + anteil), anteil);
             const std::string text = AufgabeAlsText(s);
             const std::vector<std::string> zeilen = ZeilenTeilen(text);
-            const bool belegt = BrettBelegt(s);
+            const bool belegt = FeldBelegt(s);
             ASSERT_EQ(zeilen.size(), belegt ? 2u : 1u) << n << "/" << anteil;
             EXPECT_EQ(text, Text(zeilen, "\r\n")) << "CR LF after every line";
             EXPECT_EQ(zeilen[0], StellungAlsText(s, false));

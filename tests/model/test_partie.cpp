@@ -18,7 +18,7 @@ struct Sitzung {
     Partie p{Zufall(4711)};
     Sitzung() {
         p.NeuesSpielMit(3);
-        p.BrettAufSchirm(true);
+        p.FeldAufSchirm(true);
     }
     const Spiel& s() const { return p.Zustand(); }
     // Frame on the solution place of stone (a, b), then laid.
@@ -71,7 +71,7 @@ TEST(Partie, TaskStartsLoadingAndHolenNameEverythingTheyTouch) {
                 gesetzt = t.p.Auswahl().Setzen(t.s(), x, y, true);
         ASSERT_TRUE(gesetzt);
         t.p.Auswahl().Sichtbar = true;
-        ASSERT_TRUE(t.p.PaarMarkieren().BrettMalen);
+        ASSERT_TRUE(t.p.PaarMarkieren().FeldMalen);
         t.p.LoesungZeigen();
 
         const Aenderung a = f.tun(t);
@@ -79,7 +79,7 @@ TEST(Partie, TaskStartsLoadingAndHolenNameEverythingTheyTouch) {
         EXPECT_EQ(a.Zahlen, f.aufbau);
         EXPECT_EQ(a.Auslegen, f.auslegen);
         EXPECT_TRUE(a.SteineNeu);
-        EXPECT_TRUE(a.BrettMalen);
+        EXPECT_TRUE(a.FeldMalen);
         EXPECT_TRUE(a.Marken);
         EXPECT_TRUE(Sitzung::KeineMarken(a));
         EXPECT_EQ(a.Panel, Tafel::Keine);

@@ -19,13 +19,13 @@ namespace {
 constexpr int G = 10;  // cell size of the fixtures; cell (c, r) spans pixels c*G .. c*G+9
 
 // A prepared board of set size n with cell size G, nothing laid, frame as after creation.
-struct Brett {
+struct Feld {
     Spiel s;
     AuswahlDaten a;
     SteinDaten fremd;  // an occupant for cells that only need to be covered
     int g = G;         // cell size in pixels
 
-    explicit Brett(int n) {
+    explicit Feld(int n) {
         s.MaxAugen = n;
         SpielVorbereiten(s);
     }
@@ -38,7 +38,7 @@ struct Brett {
             for (int y = 0; y < s.Zeilen; ++y) s.Belegung[x][y] = &fremd;
         for (Zelle z : frei) s.Belegung[z.x][z.y] = nullptr;
     }
-    Rahmen Ueber(Zelle p) { return ZeigerAufBrett(s, a, g, p.x * G + G / 2, p.y * G + G / 2); }
+    Rahmen Ueber(Zelle p) { return ZeigerAufFeld(s, a, g, p.x * G + G / 2, p.y * G + G / 2); }
     void Zeigen(Zelle anker, bool waagrecht) {
         ASSERT_TRUE(a.Setzen(s, anker.x, anker.y, waagrecht));
         a.Sichtbar = true;
@@ -73,7 +73,7 @@ TEST(Auswahl, SettingChecksOnlyTheFramesAxisAndFreeCells) {
         {"senkrecht Anker bedeckt", {1, 2}, false, false},
     };
     for (const Fall& f : faelle) {
-        Brett b(2);
+        Feld b(2);
         b.Decken({{1, 2}});
         b.a.FeldPos = {2, 2};
         b.a.Waagrecht = !f.waagrecht;
@@ -93,8 +93,8 @@ TEST(Auswahl, BoundsLeaveTopRowAndLeftColumnFree) {
 }
 
 TEST(Auswahl, FromTheLeftOntoTheBoardHorizontalWithPointerLeft) {
-    Brett b(3);
-    const Rahmen weg = BrettVerlassen(b.a, 5, 25, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
+    Feld b(3);
+    const Rahmen weg = FeldVerlassen(b.a, 5, 25, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
     EXPECT_FALSE(weg.Sichtbar);
     EXPECT_TRUE(Gleich(b.a, KeineZelle, true, false));
     const Rahmen r = b.Ueber({0, 2});
@@ -140,7 +140,7 @@ TEST(Auswahl, FrameTrailsThePointer) {
           {{0, 3}, {0, 3}, true, true}}},
     };
     for (const Fall& f : faelle) {
-        Brett b(3);  // 4 x 5, empty
+        Feld b(3);  // 4 x 5, empty
         b.a.FeldPos = KeineZelle;
         b.a.Waagrecht = f.waagrecht;
         for (const Schritt& st : f.weg) {
@@ -153,11 +153,11 @@ TEST(Auswahl, FrameTrailsThePointer) {
 }
 
 TEST(Auswahl, GridLinesInTheFrameChangeNothing) {
-    Brett b(3);
+    Feld b(3);
     b.Zeigen({1, 1}, true);
     // The pixels the frame leaves to the paint box: its top row and its left column.
     for (auto [x, y] : {std::pair{10, 10}, {10, 15}, {15, 10}, {25, 10}, {20, 10}}) {
-        const Rahmen r = ZeigerAufBrett(b.s, b.a, b.g, x, y);
+        const Rahmen r = ZeigerAufFeld(b.s, b.a, b.g, x, y);
         EXPECT_FALSE(r.Versetzt) << x << "," << y;
         EXPECT_TRUE(Gleich(b.a, {1, 1}, true, true));
     }
@@ -165,7 +165,7 @@ TEST(Auswahl, GridLinesInTheFrameChangeNothing) {
 
 TEST(Auswahl, SingleHole) {
     // Free: the hole (1, 1) and the pair (0, 3)-(1, 3).
-    Brett b(2);
+    Feld b(2);
     b.NurFrei({{1, 1}, {0, 3}, {1, 3}});
     b.Zeigen({0, 3}, true);
 
@@ -177,7 +177,7 @@ TEST(Auswahl, SingleHole) {
     r = b.Ueber({1, 1});
     EXPECT_TRUE(Gleich(b.a, {0, 3}, true, false)) << "hidden frame stays hidden";
 
-    BrettVerlassen(b.a, 0, 0, Rechteck{G, 0, 50, 60});
+    FeldVerlassen(b.a, 0, 0, Rechteck{G, 0, 50, 60});
     r = b.Ueber({1, 1});
     EXPECT_TRUE(Gleich(b.a, {1, 1}, true, false)) << "absent anchor becomes the hole";
     EXPECT_FALSE(r.Sichtbar);
@@ -199,9 +199,9 @@ TEST(Auswahl, LastColumnWithoutAnchor) {
         {"alles bedeckt", {{2, 2}, {3, 3}, {3, 1}}, {3, 2}, true, false},
     };
     for (const Fall& f : faelle) {
-        Brett b(3);
+        Feld b(3);
         for (Zelle z : f.bedeckt) b.Decken({z});
-        BrettVerlassen(b.a, 500, 20, Rechteck{G, G, 60, 70});
+        FeldVerlassen(b.a, 500, 20, Rechteck{G, G, 60, 70});
         b.Ueber({3, 2});
         EXPECT_TRUE(Gleich(b.a, f.anker, f.waagrecht, f.sichtbar)) << f.name;
     }
@@ -226,10 +226,10 @@ TEST(Auswahl, EdgePixelsAndPointerOutside) {
         {"unten weit ausserhalb", 15, 400, false, {}},
     };
     for (const Fall& f : faelle) {
-        Brett b(3);
+        Feld b(3);
         b.a.FeldPos = KeineZelle;
         b.a.Waagrecht = false;
-        const Rahmen r = ZeigerAufBrett(b.s, b.a, b.g, f.x, f.y);
+        const Rahmen r = ZeigerAufFeld(b.s, b.a, b.g, f.x, f.y);
         EXPECT_EQ(r.Versetzt, f.gilt) << f.name;
         if (!f.gilt) {
             EXPECT_TRUE(Gleich(b.a, KeineZelle, false, false)) << f.name;
@@ -244,7 +244,7 @@ TEST(Auswahl, EdgePixelsAndPointerOutside) {
 }
 
 TEST(Auswahl, LockedCoveredOrWithoutCellSize) {
-    Brett b(3);
+    Feld b(3);
     b.Zeigen({0, 0}, true);
     b.Decken({{2, 2}});
 
@@ -264,7 +264,7 @@ TEST(Auswahl, LockedCoveredOrWithoutCellSize) {
     b.Zeigen({0, 0}, true);
 
     b.g = 0;
-    r = ZeigerAufBrett(b.s, b.a, b.g, 0, 0);
+    r = ZeigerAufFeld(b.s, b.a, b.g, 0, 0);
     EXPECT_FALSE(r.Versetzt);
     RahmenDrehenAm(b.s, b.a, b.g, 0, 0);
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true)) << "cell size 0";
@@ -283,14 +283,14 @@ TEST(Auswahl, LeavingSetsOrientationBySide) {
             AuswahlDaten a;
             a.Sichtbar = true;
             a.Waagrecht = !f.waagrecht;
-            const Rahmen r = weg ? BrettVerlassen(a, f.x, 5, um) : BrettVerlassen(a, f.x, 5, um);
+            const Rahmen r = weg ? FeldVerlassen(a, f.x, 5, um) : FeldVerlassen(a, f.x, 5, um);
             EXPECT_TRUE(Gleich(a, KeineZelle, f.waagrecht, false)) << f.x;
             EXPECT_FALSE(r.Sichtbar || r.Versetzt);
         }
 }
 
 TEST(Auswahl, OverAStoneHidesAnchorStays) {
-    Brett b(3);
+    Feld b(3);
     b.Zeigen({1, 2}, false);
     const Rahmen r = UeberStein(b.a);
     EXPECT_FALSE(r.Sichtbar);
@@ -346,7 +346,7 @@ TEST(Auswahl, TurnsCounterClockwise) {
         {"nichts frei", {1, 1}, true, false, {{1, 0}, {0, 1}, {1, 2}}, {1, 1}, true, false},
     };
     for (const Fall& f : faelle) {
-        Brett b(3);
+        Feld b(3);
         for (Zelle z : f.bedeckt) b.Decken({z});
         b.Zeigen(f.anker, f.waagrecht);
         const Zelle p = f.zweiteZelle ? ZweiteZelle(f.anker, f.waagrecht) : f.anker;
@@ -361,7 +361,7 @@ TEST(Auswahl, TurnsCounterClockwise) {
 }
 
 TEST(Auswahl, OnlyPressesOnTheFramesCellsTurn) {
-    Brett b(3);
+    Feld b(3);
     b.Zeigen({1, 1}, true);
     // Presses that the window reports outside the frame's two cells are no turn.
     for (int x : {-1, 2 * G, 3 * G}) {
@@ -387,9 +387,9 @@ TEST(Auswahl, LastRowWithoutAnchor) {
         {"oben und rechts bedeckt", {{1, 3}, {2, 4}}, {0, 4}, true},
     };
     for (const Fall& f : faelle) {
-        Brett b(3);
+        Feld b(3);
         for (Zelle z : f.bedeckt) b.Decken({z});
-        BrettVerlassen(b.a, 2 * G, 7 * G, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
+        FeldVerlassen(b.a, 2 * G, 7 * G, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
         ASSERT_FALSE(b.a.Waagrecht);
         b.Ueber({1, 4});
         EXPECT_TRUE(Gleich(b.a, f.anker, f.waagrecht, true)) << f.name;
@@ -493,8 +493,8 @@ struct Aufgabe {
     void RahmenAufLoesung(int a_, int b_) {
         const SteinDaten& st = s.Stein(a_, b_);
         const Zelle p = st.LoesungPos;
-        BrettVerlassen(a, st.LoesungWaagrecht ? -1 : G + 1, 0, Rechteck{0, 0, 10 * G, 11 * G});
-        ZeigerAufBrett(s, a, G, p.x * G + 5, p.y * G + 5);
+        FeldVerlassen(a, st.LoesungWaagrecht ? -1 : G + 1, 0, Rechteck{0, 0, 10 * G, 11 * G});
+        ZeigerAufFeld(s, a, G, p.x * G + 5, p.y * G + 5);
         ASSERT_TRUE(Gleich(a, p, st.LoesungWaagrecht, true)) << a_ << "-" << b_;
     }
     void Legen(int a_, int b_) {
@@ -728,7 +728,7 @@ TEST(Spielzug, FrameOnCoveredCellsLaysNothing) {
     const Auslegung l = SteineAuslegenModell(t.s, t.a);
     EXPECT_TRUE(Gleich(t.a, KeineZelle, true, false));
     EXPECT_FALSE(l.Auswahl.Sichtbar);
-    EXPECT_EQ(l.Brett.anzahl, 1);
+    EXPECT_EQ(l.Feld.anzahl, 1);
     EXPECT_EQ(l.Vorrat.anzahl, SteinAnzahl(3) - 1);
 }
 

@@ -57,7 +57,7 @@ struct Zufallspiel {
     }
     void Auslegen(int groesse) {
         g = groesse;
-        p.BrettAufSchirm(g > 0);
+        p.FeldAufSchirm(g > 0);
         p.NeueGroesse();
     }
     static constexpr int kGroessen[4] = {0, 5, 28, 37};
@@ -128,9 +128,9 @@ struct Zufallspiel {
             case 5: {
                 const Rechteck feld{g, g, breite, hoehe};
                 if (Wurf(2))
-                    p.BrettVerlassen(Wurf(breite + 4 * g + 1), Wurf(hoehe + 4 * g + 1), feld);
+                    p.FeldVerlassen(Wurf(breite + 4 * g + 1), Wurf(hoehe + 4 * g + 1), feld);
                 else
-                    p.BrettVerlassen(Wurf(800), Wurf(450), Rechteck{g, 20, breite + 2 * g, 0});
+                    p.FeldVerlassen(Wurf(800), Wurf(450), Rechteck{g, 20, breite + 2 * g, 0});
                 return "leave";
             }
             case 6: p.UeberStein(); return "pointer over a stone";

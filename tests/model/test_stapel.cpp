@@ -11,8 +11,8 @@ using namespace tavelo;
 
 namespace {
 
-struct Brett : Spiel {
-    explicit Brett(int n) {
+struct Feld : Spiel {
+    explicit Feld(int n) {
         MaxAugen = n;
         SpielVorbereiten(*this);
     }
@@ -44,7 +44,7 @@ TEST(Stapel, LiteralWalkCountsCallsOnAnEmptyBoard) {
         std::int64_t aufrufe;
     };
     for (const Fall f : {Fall{6, 12869}, Fall{9, 705431}}) {
-        Brett s(f.n);
+        Feld s(f.n);
         const auto e = woertlich::SteineStapeln(s, s.Steine, s.Spalten - 1, 0, s.Belegung);
         EXPECT_EQ(e.aufrufe, f.aufrufe) << "n=" << f.n;
         EXPECT_EQ(e.maxEbene, 0);
@@ -53,7 +53,7 @@ TEST(Stapel, LiteralWalkCountsCallsOnAnEmptyBoard) {
 }
 
 TEST(Stapel, EmptyBoardAndStartOutsideOnlyReset) {
-    Brett s(6);
+    Feld s(6);
     s.Legen(0, 0, {0, 0}, true);
     struct Fall {
         const char* name;
@@ -75,7 +75,7 @@ TEST(Stapel, EmptyBoardAndStartOutsideOnlyReset) {
 }
 
 TEST(Stapel, WorkedExampleOfSizeOne) {
-    Brett s(1);
+    Feld s(1);
     s.Legen(0, 0, {0, 0}, true);
     s.Legen(1, 1, {1, 1}, false);
     s.Legen(0, 1, {0, 1}, false);
@@ -94,7 +94,7 @@ TEST(Stapel, WorkedExampleOfSizeOne) {
 TEST(Stapel, HigherLevelWinsOverAFreeCell) {
     // (0, 0) free: the left stone is reached through it with level 1, then from the right
     // stone with level 2, and ends in front.
-    Brett s(1);
+    Feld s(1);
     s.Legen(0, 0, {1, 0}, false);
     s.Legen(0, 1, {0, 1}, false);
     const NachVorn v = SteineStapeln(s, s.Steine, 1, 0, s.Belegung);
@@ -104,7 +104,7 @@ TEST(Stapel, HigherLevelWinsOverAFreeCell) {
 }
 
 TEST(Stapel, CornerTouchOnlySameLevelInTableOrder) {
-    Brett s(2);
+    Feld s(2);
     s.Legen(1, 2, {0, 0}, true);   // left of the free start cell (2, 0)
     s.Legen(0, 0, {2, 1}, false);  // below it; the two touch only at a corner
     const NachVorn v = SteineStapeln(s, s.Steine, 2, 0, s.Belegung);
@@ -117,14 +117,14 @@ TEST(Stapel, FastWalkEqualsLiteralOnRandomBoards) {
     int verglichen = 0, mitStein = 0;
     for (int n = 1; n <= 9; ++n)
         for (std::uint64_t saat = 1; saat <= 60; ++saat) {
-            Brett s(n);
+            Feld s(n);
             Zufall z(saat * 1000 + static_cast<std::uint64_t>(n));
             AufgabeErzeugen(s, std::ref(z));
             // Kind 0: part of the generated solution; 1: part of another covering (the solution
             // of another seed); 2: a random packing of stones laid wherever two cells are free.
             const int art = static_cast<int>(saat % 3);
             if (art == 1) {
-                Brett anders(n);
+                Feld anders(n);
                 Zufall z2(saat + 77);
                 AufgabeErzeugen(anders, std::ref(z2));
                 for (int a = 0; a <= n; ++a)
@@ -173,7 +173,7 @@ TEST(Stapel, FastWalkEqualsLiteralOnRandomBoards) {
 }
 
 TEST(Stapel, TrayToTheFront) {
-    Brett s(6);
+    Feld s(6);
     // The whole tray: columns from the right, each from the top down.
     NachVorn v = VorratNachVorn(s, s.VorratSpalten - 1, 0);
     std::vector<Paar> erwartet;

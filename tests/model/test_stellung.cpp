@@ -62,7 +62,7 @@ struct Aufgabe : SpielMit {
     }
 };
 
-bool BrettGleich(const Spiel& s, const Spiel& t) {
+bool FeldGleich(const Spiel& s, const Spiel& t) {
     for (int x = 0; x < s.Spalten; ++x)
         for (int y = 0; y < s.Zeilen; ++y)
             if (s.Zahlen[x][y] != t.Zahlen[x][y]) return false;
@@ -84,7 +84,7 @@ TEST(Stellung, RoundTripForEverySize) {
             SpielMit t(n);
             StellungAusText(t, loesung, false);
             StellungAusText(t, stellung, true);
-            EXPECT_TRUE(BrettGleich(s, t)) << loesung;
+            EXPECT_TRUE(FeldGleich(s, t)) << loesung;
             EXPECT_EQ(LoesungsZahlen(loesung, n, Zahlengitter{}), t.Zahlen);
             for (int a = 0; a <= n; ++a)
                 for (int b = a; b <= n; ++b) {
