@@ -22,6 +22,7 @@
 #include "Aufgabencode.h"
 #include "Dialoge.h"
 #include "Spielstand.h"
+#include "Einstellungen.h"
 #include "Statistik.h"
 #include "Tagesaufgabe.h"
 #include "THauptfenster.h"
@@ -91,6 +92,11 @@ protected:
     QString Datei(const char* name) { return DatenDatei(name); }
 
     EigenerOrdner ordner;
+    // Each case starts without the settings an earlier one left (the remembered difficulty).
+    struct OhneEinstellungen {
+        OhneEinstellungen() { plattform::Einstellungen()->clear(); }
+        ~OhneEinstellungen() { plattform::Einstellungen()->clear(); }
+    } ohneEinstellungen;
     std::int64_t jetzt = 1000;
     Probedialoge dialoge;
     std::unique_ptr<THauptfenster> w;
