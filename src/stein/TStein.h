@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -66,6 +67,7 @@ private:
     const tavelo::SteinDaten* daten_;
     tavelo::plattform::Zeiger* zeiger_;
     QImage bild_;
+    QRect deckend_;  // device pixels of bild_ known to be opaque
     // Arguments of the last Zeichnen, so the picture can be rendered again when the stone
     // comes onto a screen with another device pixel ratio.
     int g_ = 0, p1_ = 0, p2_ = 0;
