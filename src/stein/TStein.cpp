@@ -264,12 +264,26 @@ QRect DeckendesBand(const QImage& bild) {
     return QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
-// A keyed blank stone and its opaque band (DeckendesBand). The pips only ever paint opaque
-// pixels over the black face and the mark only recolours white ones, so every picture made
-// from the blank is opaque at least there.
+// The smallest rectangle holding every pixel of a picture that is not fully see-through.
+QRect Sichtbar(const QImage& bild) {
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        int x0 = 0, x1 = bild.width() - 1;
+        while (x0 <= x1 && qAlpha(zeile[x0]) == 0) ++x0;
+        while (x1 >= x0 && qAlpha(zeile[x1]) == 0) --x1;
+        if (x0 <= x1) r |= QRect(x0, y, x1 - x0 + 1, 1);
+    }
+    return r;
+}
+
+// A keyed blank stone, its opaque band (DeckendesBand) and where it shows at all (Sichtbar).
+// The pips only ever paint opaque pixels over the black face and the mark only recolours white
+// ones, so every picture made from the blank is opaque at least in the band and see-through
+// outside the rest.
 struct Rohbild {
     QImage bild;
-    QRect deckend;
+    QRect deckend, sichtbar;
 };
 
 // Blank stones already keyed, shared by every picture of their cell size, orientation and
@@ -300,7 +314,7 @@ Rohbild Rohling(const Umriss& u, int g, bool waagrecht, qreal dpr) {
     NurEigeneFlaeche(bild, u.W, u.H, dpr);
     tavelo::plattform::FarbschluesselTransparent(bild, clRed);
     if (zuletzt.size() == Plaetze) zuletzt.pop_back();
-    const Rohbild roh{bild, DeckendesBand(bild)};
+    const Rohbild roh{bild, DeckendesBand(bild), Sichtbar(bild)};
     zuletzt.insert(zuletzt.begin(), Eintrag{g, waagrecht, dpr, roh});
     return roh;
 }
@@ -447,6 +461,8 @@ void TStein::BildMalen(qreal dpr) {
     BildOhneMarkeMalen(dpr);
     if (markiert_)
         bild_ = Gelb(bild_, Rohling(UmrissFuer(g_, waagrecht_), g_, waagrecht_, dpr).bild);
+    kern_ = deckend_.isEmpty() ? QImage()
+                               : bild_.copy(deckend_).convertToFormat(QImage::Format_RGB32);
 }
 
 void TStein::Markieren(bool an) {
@@ -463,6 +479,7 @@ void TStein::BildOhneMarkeMalen(qreal dpr) {
     const Umriss u = UmrissFuer(g_, waagrecht_);
     const Rohbild roh = Rohling(u, g_, waagrecht_, dpr);
     deckend_ = roh.deckend;
+    sichtbar_ = roh.sichtbar;
     QImage* fertig = Fertig(g_, waagrecht_, dpr, p1_, p2_);
     if (fertig && !fertig->isNull()) {
         bild_ = *fertig;
@@ -546,16 +563,16 @@ void TStein::paintEvent(QPaintEvent*) {
         return;
     }
     // Blending every pixel over what lies beneath is the costly part of a repaint; most of the
-    // picture is opaque, and there a copy gives the same pixels. At ratio 1, unscaled, device
-    // and logical pixels are the same, so the pieces meet exactly.
+    // picture is opaque, and there its copy without alpha is copied as it is; only the rest of
+    // what shows at all is blended. At ratio 1, unscaled, device and logical pixels are the
+    // same, so the pieces meet exactly.
     const QRect& d = deckend_;
-    const int w = bild_.width(), h = bild_.height();
-    const QRect umher[] = {{0, 0, w, d.top()},
-                           {0, d.bottom() + 1, w, h - d.bottom() - 1},
-                           {0, d.top(), d.left(), d.height()},
-                           {d.right() + 1, d.top(), w - d.right() - 1, d.height()}};
+    const QRect& s = sichtbar_;
+    const QRect umher[] = {{s.left(), s.top(), s.width(), d.top() - s.top()},
+                           {s.left(), d.bottom() + 1, s.width(), s.bottom() - d.bottom()},
+                           {s.left(), d.top(), d.left() - s.left(), d.height()},
+                           {d.right() + 1, d.top(), s.right() - d.right(), d.height()}};
     for (const QRect& r : umher)
-        if (!r.isEmpty()) p.drawImage(r.topLeft(), bild_, r);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(d.topLeft(), bild_, d);
+        if (r.width() > 0 && r.height() > 0) p.drawImage(r.topLeft(), bild_, r);
+    p.drawImage(d.topLeft(), kern_);
 }
