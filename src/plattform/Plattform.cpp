@@ -23,29 +23,30 @@ void FarbschluesselTransparent(QImage& bild, const QColor& schluessel) {
 
 namespace {
 
-// Whether the listed controls already are the last children of their parents, in list order,
-// each one created if its parent is: raising them all would leave the stacking as it is.
-bool SchonVorn(std::span<QWidget* const> liste) {
-    struct Stand {
-        const QObject* eltern;
-        qsizetype naechster;  // the index in the parent's children the next one must have
-    };
-    std::vector<Stand> staende;
-    for (auto it = liste.rbegin(); it != liste.rend(); ++it) {
-        QWidget* w = *it;
-        if (!w) continue;
-        QWidget* eltern = w->parentWidget();
-        if (!eltern || w->isWindow()) return false;
-        if (!w->testAttribute(Qt::WA_WState_Created) &&
-            eltern->testAttribute(Qt::WA_WState_Created))
-            return false;
-        auto s = std::find_if(staende.begin(), staende.end(),
-                              [eltern](const Stand& x) { return x.eltern == eltern; });
-        if (s == staende.end())
-            s = staende.insert(staende.end(), Stand{eltern, eltern->children().size() - 1});
-        if (s->naechster < 0 || eltern->children().at(s->naechster) != w) return false;
-        --s->naechster;
+// The listed controls of one parent, in list order.
+struct Geschwister {
+    QWidget* eltern;
+    std::vector<QWidget*> glieder;
+};
+
+// Gives the order raising `g.glieder` one by one would give by lowering the fewer siblings
+// above them, when they already lie together in list order; false, changing nothing, when
+// they do not or the others are not fewer.
+bool DarueberSenken(const Geschwister& g) {
+    const QObjectList& kinder = g.eltern->children();
+    const qsizetype k = static_cast<qsizetype>(g.glieder.size());
+    const qsizetype p = kinder.indexOf(g.glieder.front());
+    if (p < 0 || p + k > kinder.size()) return false;
+    for (qsizetype i = 0; i < k; ++i)
+        if (kinder[p + i] != g.glieder[static_cast<std::size_t>(i)]) return false;
+    if (kinder.size() - p - k >= k) return false;
+    std::vector<QWidget*> darueber;
+    for (qsizetype i = p + k; i < kinder.size(); ++i) {
+        auto* w = qobject_cast<QWidget*>(kinder[i]);
+        if (!w || w->isWindow()) return false;
+        darueber.push_back(w);
     }
+    for (QWidget* w : darueber) w->stackUnder(g.glieder.front());
     return true;
 }
 
@@ -53,10 +54,34 @@ bool SchonVorn(std::span<QWidget* const> liste) {
 
 void NachVornBringen(std::span<QWidget* const> liste) {
     // Qt moves and marks for a repaint every control it raises, even one that ends where it
-    // was; a layout restacks every stone although most often nothing changes.
-    if (SchonVorn(liste)) return;
-    for (QWidget* w : liste)
-        if (w) w->raise();
+    // was: a layout restacks every stone, although most often they lie in that order already,
+    // below nothing but the few panels raised after them.
+    std::vector<Geschwister> gruppen;
+    bool einzeln = false;
+    for (QWidget* w : liste) {
+        if (!w) continue;
+        QWidget* eltern = w->parentWidget();
+        // Raising creates a control its created parent has not created yet.
+        if (!eltern || w->isWindow() ||
+            (!w->testAttribute(Qt::WA_WState_Created) &&
+             eltern->testAttribute(Qt::WA_WState_Created))) {
+            einzeln = true;
+            break;
+        }
+        auto g = std::find_if(gruppen.begin(), gruppen.end(),
+                              [eltern](const Geschwister& x) { return x.eltern == eltern; });
+        if (g == gruppen.end()) g = gruppen.insert(gruppen.end(), Geschwister{eltern, {}});
+        g->glieder.push_back(w);
+    }
+    if (einzeln) {
+        for (QWidget* w : liste)
+            if (w) w->raise();
+        return;
+    }
+    // Parents apart, the order among one parent's children is all raising changes.
+    for (const Geschwister& g : gruppen)
+        if (!DarueberSenken(g))
+            for (QWidget* w : g.glieder) w->raise();
 }
 
 }  // namespace tavelo::plattform

@@ -490,8 +490,8 @@ TEST(Plattform, BringsToTheFrontInListOrder) {
     EXPECT_EQ(kinder[2], &w0);
 }
 
-// Raising what already lies on top in list order is left out; every other list must still end
-// with its entries last among their siblings, in list order, whatever the order before.
+// However it gets there, a list ends with its entries last among their siblings, in list
+// order, the others in their order before; what already lies so is left as it is.
 TEST(Plattform, BringsToTheFrontOnlyWhatIsNotThereYet) {
     struct Fall {
         const char* name;
@@ -504,6 +504,8 @@ TEST(Plattform, BringsToTheFrontOnlyWhatIsNotThereYet) {
         {"already on top in order", {1, 2}, {0, 1, 2}, {0, 1, 2}, false},
         {"on top, swapped", {1, 2}, {0, 2, 1}, {0, 1, 2}, true},
         {"a sibling above", {0, 1}, {0, 1, 2}, {2, 0, 1}, true},
+        {"more siblings above than listed", {0}, {0, 1, 2}, {1, 2, 0}, true},
+        {"apart", {0, 2}, {0, 1, 2}, {1, 0, 2}, true},
         {"two parents, in order", {1, 3, 2}, {0, 1, 2}, {0, 1, 2}, false},
     };
     for (const Fall& f : faelle) {
