@@ -26,15 +26,15 @@ void TFlaeche::paintEvent(QPaintEvent* e) {
     if (farbe_.isValid()) {
         const int w = width();
         const int h = height();
-        if (bevel_ > 0 && w >= 2 * bevel_ && h >= 2 * bevel_) {
+        if (bevel_ == 0 && maler.device()->devicePixelRatio() == 1 &&
+            maler.deviceTransform().type() <= QTransform::TxTranslate) {
+            // At ratio 1, unscaled, the plain fill is these rectangles' pixels; the children's
+            // are left out as below.
+            for (const QRect& r : OhneDeckendeKinder(e->rect())) maler.fillRect(r, farbe_);
+        } else if (bevel_ > 0 && w >= 2 * bevel_ && h >= 2 * bevel_) {
             // What a child covers anyway is not filled first, nor anything outside the area
             // being repainted.
-            QRegion fuellen = QRegion(e->rect()) & rect();
-            for (const QPointer<TFlaeche>& kind : Flaechen())
-                if (kind && !kind->isHidden())
-                    if (const QRect d = kind->Deckend(); !d.isEmpty())
-                        fuellen -= d.translated(kind->pos());
-            for (const QRect& r : fuellen) maler.fillRect(r, farbe_);
+            for (const QRect& r : OhneDeckendeKinder(e->rect())) maler.fillRect(r, farbe_);
             // Most repaints are small areas inside the rings (the selection frame moving over
             // the board panel): those need no rings. At ratios other than 1 the rings are
             // round(bevel * ratio) whole device pixels from the panel's rounded edge and reach
@@ -90,6 +90,18 @@ void TFlaeche::paintEvent(QPaintEvent* e) {
     Malen(maler);
 }
 
+QRegion TFlaeche::OhneDeckendeKinder(const QRect& bereich) {
+    QRegion rest = QRegion(bereich) & rect();
+    for (const QPointer<TFlaeche>& kind : Flaechen())
+        if (kind && !kind->isHidden())
+            if (const QRect d = kind->Deckend(); !d.isEmpty()) rest -= d.translated(kind->pos());
+    for (const DeckendesKind& k : Deckende())
+        if (k.kind && !k.kind->isHidden())
+            if (const QRect d = k.deckt->DeckendeFlaeche(); !d.isEmpty())
+                rest -= d.translated(k.kind->pos());
+    return rest;
+}
+
 void TFlaeche::resizeEvent(QResizeEvent*) { emit GroesseGeaendert(); }
 
 void TFlaeche::childEvent(QChildEvent* e) {
@@ -102,8 +114,18 @@ void TFlaeche::childEvent(QChildEvent* e) {
 const std::vector<QPointer<TFlaeche>>& TFlaeche::Flaechen() {
     if (flaechenGueltig_) return flaechen_;
     flaechen_.clear();
-    for (QObject* o : children())
+    deckende_.clear();
+    for (QObject* o : children()) {
         if (auto* kind = qobject_cast<TFlaeche*>(o)) flaechen_.emplace_back(kind);
+        else if (auto* w = qobject_cast<QWidget*>(o))
+            if (auto* d = dynamic_cast<const tavelo::plattform::Deckt*>(w))
+                deckende_.push_back({w, d});
+    }
     flaechenGueltig_ = true;
     return flaechen_;
+}
+
+const std::vector<TFlaeche::DeckendesKind>& TFlaeche::Deckende() {
+    Flaechen();
+    return deckende_;
 }

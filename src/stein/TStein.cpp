@@ -549,6 +549,12 @@ void TStein::ImVorratZeichnen(int g, QPoint vorrat, QWidget* hauptfenster) {
              d.Augen2, false);
 }
 
+QRect TStein::DeckendeFlaeche() const {
+    if (isHidden() || bild_.isNull() || bild_.devicePixelRatio() != 1 || BildDpr(*this) != 1)
+        return {};
+    return deckend_;
+}
+
 void TStein::paintEvent(QPaintEvent*) {
     if (bild_.isNull()) return;
     // On a screen with another pixel ratio than the one drawn for, draw anew so the stone stays

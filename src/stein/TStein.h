@@ -10,10 +10,11 @@
 #include <QSize>
 #include <QWidget>
 
+#include "Flaeche.h"
 #include "Spiel.h"
 #include "Zeiger.h"
 
-class TStein : public QWidget {
+class TStein : public QWidget, public tavelo::plattform::Deckt {
     Q_OBJECT
 public:
     // A game stone (mitHandlern = true) starts hidden, tracks the pointer and reports its pointer
@@ -59,6 +60,9 @@ public:
     // Draws the stone upright in its tray slot VorratPos as a child of `hauptfenster`, at cell
     // size g; `vorrat` is where slot (0, 0) lies in the client area.
     void ImVorratZeichnen(int g, QPoint vorrat, QWidget* hauptfenster);
+
+    // At ratio 1 the picture's opaque band, which every repaint copies whatever lies beneath.
+    QRect DeckendeFlaeche() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
