@@ -461,8 +461,14 @@ void TStein::BildMalen(qreal dpr) {
     BildOhneMarkeMalen(dpr);
     if (markiert_)
         bild_ = Gelb(bild_, Rohling(UmrissFuer(g_, waagrecht_), g_, waagrecht_, dpr).bild);
-    kern_ = deckend_.isEmpty() ? QImage()
-                               : bild_.copy(deckend_).convertToFormat(QImage::Format_RGB32);
+    // Opaque premultiplied pixels are those of the format without alpha, bit for bit, so the
+    // band is read in place: a view of the picture's own pixels, valid while bild_ holds them
+    // (it is made anew with every picture, and no picture is changed once made).
+    kern_ = deckend_.isEmpty() || bild_.format() != QImage::Format_ARGB32_Premultiplied
+                ? QImage()
+                : QImage(bild_.constScanLine(deckend_.top()) + deckend_.left() * 4,
+                         deckend_.width(), deckend_.height(), bild_.bytesPerLine(),
+                         QImage::Format_RGB32);
 }
 
 void TStein::Markieren(bool an) {
@@ -562,7 +568,7 @@ void TStein::paintEvent(QPaintEvent*) {
     const qreal dpr = BildDpr(*this);
     if (bild_.devicePixelRatio() != dpr) BildMalen(dpr);
     QPainter p(this);
-    if (bild_.devicePixelRatio() != 1 || deckend_.isEmpty() ||
+    if (bild_.devicePixelRatio() != 1 || kern_.isNull() ||
         p.deviceTransform().type() > QTransform::TxTranslate ||
         p.paintEngine()->type() != QPaintEngine::Raster) {
         p.drawImage(QPoint(0, 0), bild_);

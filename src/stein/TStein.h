@@ -72,7 +72,7 @@ private:
     tavelo::plattform::Zeiger* zeiger_;
     QImage bild_;
     QRect deckend_;  // device pixels of bild_ known to be opaque
-    QImage kern_;    // those pixels of bild_, without alpha
+    QImage kern_;    // those pixels of bild_ read without alpha, in place
     QRect sichtbar_;  // outside it bild_ is see-through
     // Arguments of the last Zeichnen, so the picture can be rendered again when the stone
     // comes onto a screen with another device pixel ratio.
