@@ -31,22 +31,21 @@ struct Geschwister {
 
 // Gives the order raising `g.glieder` one by one would give by lowering the fewer siblings
 // above them, when they already lie together in list order; false, changing nothing, when
-// they do not or the others are not fewer.
+// they do not or the others are not fewer. Only widgets stack: the parent's other children
+// (an animation of its geometry, say) are passed over and keep their places.
 bool DarueberSenken(const Geschwister& g) {
-    const QObjectList& kinder = g.eltern->children();
-    const qsizetype k = static_cast<qsizetype>(g.glieder.size());
-    const qsizetype p = kinder.indexOf(g.glieder.front());
-    if (p < 0 || p + k > kinder.size()) return false;
-    for (qsizetype i = 0; i < k; ++i)
-        if (kinder[p + i] != g.glieder[static_cast<std::size_t>(i)]) return false;
+    std::vector<QWidget*> kinder;
+    for (QObject* o : g.eltern->children())
+        if (auto* w = qobject_cast<QWidget*>(o)) kinder.push_back(w);
+    const std::size_t k = g.glieder.size();
+    const auto anfang = std::find(kinder.begin(), kinder.end(), g.glieder.front());
+    const auto p = static_cast<std::size_t>(anfang - kinder.begin());
+    if (p + k > kinder.size() || !std::equal(g.glieder.begin(), g.glieder.end(), anfang))
+        return false;
     if (kinder.size() - p - k >= k) return false;
-    std::vector<QWidget*> darueber;
-    for (qsizetype i = p + k; i < kinder.size(); ++i) {
-        auto* w = qobject_cast<QWidget*>(kinder[i]);
-        if (!w || w->isWindow()) return false;
-        darueber.push_back(w);
-    }
-    for (QWidget* w : darueber) w->stackUnder(g.glieder.front());
+    for (std::size_t i = p + k; i < kinder.size(); ++i)
+        if (kinder[i]->isWindow()) return false;
+    for (std::size_t i = p + k; i < kinder.size(); ++i) kinder[i]->stackUnder(g.glieder.front());
     return true;
 }
 

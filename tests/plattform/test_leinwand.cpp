@@ -490,8 +490,8 @@ TEST(Plattform, BringsToTheFrontInListOrder) {
     EXPECT_EQ(kinder[2], &w0);
 }
 
-// However it gets there, a list ends with its entries last among their siblings, in list
-// order, the others in their order before; what already lies so is left as it is.
+// However it gets there, a list ends with its entries last among their sibling widgets, in
+// list order, the others in their order before; what already lies so is left as it is.
 TEST(Plattform, BringsToTheFrontOnlyWhatIsNotThereYet) {
     struct Fall {
         const char* name;
@@ -514,6 +514,7 @@ TEST(Plattform, BringsToTheFrontOnlyWhatIsNotThereYet) {
         QWidget a(&eltern), b(&eltern), c(&eltern), d(&andere);
         QWidget* const w[] = {&a, &b, &c, &d};
         for (int i : f.vorher) w[i]->raise();
+        QObject keinWidget(&eltern);  // such as an animation of the parent's geometry
 
         struct Zaehler : QObject {
             int n = 0;
@@ -527,7 +528,7 @@ TEST(Plattform, BringsToTheFrontOnlyWhatIsNotThereYet) {
         for (int i : f.liste) liste.push_back(w[i]);
         NachVornBringen(liste);
 
-        const QObjectList kinder = eltern.children();
+        const QList<QWidget*> kinder = eltern.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         ASSERT_EQ(kinder.size(), 3);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(kinder[i], w[f.ordnungA[i]]) << i;
         EXPECT_EQ(zaehler.n > 0, f.umgestellt);
