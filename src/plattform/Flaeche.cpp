@@ -7,6 +7,9 @@
 #include <QPalette>
 #include <QRegion>
 
+#include <algorithm>
+#include <tuple>
+
 #include "Leinwand.h"
 
 namespace {
@@ -95,10 +98,25 @@ QRegion TFlaeche::OhneDeckendeKinder(const QRect& bereich) {
     for (const QPointer<TFlaeche>& kind : Flaechen())
         if (kind && !kind->isHidden())
             if (const QRect d = kind->Deckend(); !d.isEmpty()) rest -= d.translated(kind->pos());
+    // The stones of a tray row lie side by side, overlapping, their bands on the same rows:
+    // joined first, a row is one rectangle, and each subtraction costs in proportion to the
+    // region's rectangles.
+    std::vector<QRect> gedeckt;
     for (const DeckendesKind& k : Deckende())
         if (k.kind && !k.kind->isHidden())
             if (const QRect d = k.deckt->DeckendeFlaeche(); !d.isEmpty())
-                rest -= d.translated(k.kind->pos());
+                gedeckt.push_back(d.translated(k.kind->pos()));
+    std::sort(gedeckt.begin(), gedeckt.end(), [](const QRect& a, const QRect& b) {
+        return std::tuple(a.top(), a.bottom(), a.left()) <
+               std::tuple(b.top(), b.bottom(), b.left());
+    });
+    for (std::size_t i = 0; i < gedeckt.size();) {
+        QRect r = gedeckt[i++];
+        while (i < gedeckt.size() && gedeckt[i].top() == r.top() &&
+               gedeckt[i].bottom() == r.bottom() && gedeckt[i].left() <= r.right() + 1)
+            r.setRight(std::max(r.right(), gedeckt[i++].right()));
+        rest -= r;
+    }
     return rest;
 }
 
