@@ -134,7 +134,8 @@ const std::vector<QPointer<TFlaeche>>& TFlaeche::Flaechen() {
     flaechen_.clear();
     deckende_.clear();
     for (QObject* o : children()) {
-        if (auto* kind = qobject_cast<TFlaeche*>(o)) flaechen_.emplace_back(kind);
+        if (auto* kind = qobject_cast<TFlaeche*>(o))
+            flaechen_.emplace_back(kind);
         else if (auto* w = qobject_cast<QWidget*>(o))
             if (auto* d = dynamic_cast<const tavelo::plattform::Deckt*>(w))
                 deckende_.push_back({w, d});

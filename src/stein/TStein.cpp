@@ -464,11 +464,11 @@ void TStein::BildMalen(qreal dpr) {
     // Opaque premultiplied pixels are those of the format without alpha, bit for bit, so the
     // band is read in place: a view of the picture's own pixels, valid while bild_ holds them
     // (it is made anew with every picture, and no picture is changed once made).
-    kern_ = deckend_.isEmpty() || bild_.format() != QImage::Format_ARGB32_Premultiplied
-                ? QImage()
-                : QImage(bild_.constScanLine(deckend_.top()) + deckend_.left() * 4,
-                         deckend_.width(), deckend_.height(), bild_.bytesPerLine(),
-                         QImage::Format_RGB32);
+    kern_ =
+        deckend_.isEmpty() || bild_.format() != QImage::Format_ARGB32_Premultiplied
+            ? QImage()
+            : QImage(bild_.constScanLine(deckend_.top()) + deckend_.left() * 4, deckend_.width(),
+                     deckend_.height(), bild_.bytesPerLine(), QImage::Format_RGB32);
 }
 
 void TStein::Markieren(bool an) {

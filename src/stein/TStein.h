@@ -71,8 +71,8 @@ private:
     const tavelo::SteinDaten* daten_;
     tavelo::plattform::Zeiger* zeiger_;
     QImage bild_;
-    QRect deckend_;  // device pixels of bild_ known to be opaque
-    QImage kern_;    // those pixels of bild_ read without alpha, in place
+    QRect deckend_;   // device pixels of bild_ known to be opaque
+    QImage kern_;     // those pixels of bild_ read without alpha, in place
     QRect sichtbar_;  // outside it bild_ is see-through
     // Arguments of the last Zeichnen, so the picture can be rendered again when the stone
     // comes onto a screen with another device pixel ratio.
