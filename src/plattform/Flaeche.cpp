@@ -7,6 +7,9 @@
 #include <QPalette>
 #include <QRegion>
 
+#include <algorithm>
+#include <tuple>
+
 #include "Leinwand.h"
 
 namespace {
@@ -30,11 +33,7 @@ void TFlaeche::paintEvent(QPaintEvent* e) {
     QRegion fuellen;
     bool innen = false;
     if (mitRingen) {
-        fuellen = QRegion(e->rect()) & rect();
-        for (const QPointer<TFlaeche>& kind : Flaechen())
-            if (kind && !kind->isHidden())
-                if (const QRect d = kind->Deckend(); !d.isEmpty())
-                    fuellen -= d.translated(kind->pos());
+        fuellen = OhneDeckendeKinder(e->rect());
         // Most repaints are small areas inside the rings (the selection frame moving over the
         // board panel): those need no rings. At ratios other than 1 the rings are
         // round(bevel * ratio) whole device pixels from the panel's rounded edge and reach up
@@ -47,7 +46,12 @@ void TFlaeche::paintEvent(QPaintEvent* e) {
     }
     QPainter maler(this);
     if (farbe_.isValid()) {
-        if (mitRingen) {
+        if (bevel_ == 0 && maler.device()->devicePixelRatio() == 1 &&
+            maler.deviceTransform().type() <= QTransform::TxTranslate) {
+            // At ratio 1, unscaled, the plain fill is these rectangles' pixels; the children's
+            // are left out as below.
+            for (const QRect& r : OhneDeckendeKinder(e->rect())) maler.fillRect(r, farbe_);
+        } else if (mitRingen) {
             for (const QRect& r : fuellen) maler.fillRect(r, farbe_);
             if (innen) {
                 Malen(maler);
@@ -98,6 +102,33 @@ void TFlaeche::paintEvent(QPaintEvent* e) {
     Malen(maler);
 }
 
+QRegion TFlaeche::OhneDeckendeKinder(const QRect& bereich) {
+    QRegion rest = QRegion(bereich) & rect();
+    for (const QPointer<TFlaeche>& kind : Flaechen())
+        if (kind && !kind->isHidden())
+            if (const QRect d = kind->Deckend(); !d.isEmpty()) rest -= d.translated(kind->pos());
+    // The stones of a tray row lie side by side, overlapping, their bands on the same rows:
+    // joined first, a row is one rectangle, and each subtraction costs in proportion to the
+    // region's rectangles.
+    std::vector<QRect> gedeckt;
+    for (const DeckendesKind& k : Deckende())
+        if (k.kind && !k.kind->isHidden())
+            if (const QRect d = k.deckt->DeckendeFlaeche(); !d.isEmpty())
+                gedeckt.push_back(d.translated(k.kind->pos()));
+    std::sort(gedeckt.begin(), gedeckt.end(), [](const QRect& a, const QRect& b) {
+        return std::tuple(a.top(), a.bottom(), a.left()) <
+               std::tuple(b.top(), b.bottom(), b.left());
+    });
+    for (std::size_t i = 0; i < gedeckt.size();) {
+        QRect r = gedeckt[i++];
+        while (i < gedeckt.size() && gedeckt[i].top() == r.top() &&
+               gedeckt[i].bottom() == r.bottom() && gedeckt[i].left() <= r.right() + 1)
+            r.setRight(std::max(r.right(), gedeckt[i++].right()));
+        rest -= r;
+    }
+    return rest;
+}
+
 void TFlaeche::resizeEvent(QResizeEvent*) { emit GroesseGeaendert(); }
 
 void TFlaeche::childEvent(QChildEvent* e) {
@@ -110,8 +141,19 @@ void TFlaeche::childEvent(QChildEvent* e) {
 const std::vector<QPointer<TFlaeche>>& TFlaeche::Flaechen() {
     if (flaechenGueltig_) return flaechen_;
     flaechen_.clear();
-    for (QObject* o : children())
-        if (auto* kind = qobject_cast<TFlaeche*>(o)) flaechen_.emplace_back(kind);
+    deckende_.clear();
+    for (QObject* o : children()) {
+        if (auto* kind = qobject_cast<TFlaeche*>(o))
+            flaechen_.emplace_back(kind);
+        else if (auto* w = qobject_cast<QWidget*>(o))
+            if (auto* d = dynamic_cast<const tavelo::plattform::Deckt*>(w))
+                deckende_.push_back({w, d});
+    }
     flaechenGueltig_ = true;
     return flaechen_;
+}
+
+const std::vector<TFlaeche::DeckendesKind>& TFlaeche::Deckende() {
+    Flaechen();
+    return deckende_;
 }

@@ -16,6 +16,21 @@
 
 class QPainter;
 
+namespace tavelo::plattform {
+
+// A control that paints part of its area opaque on every repaint, whatever lies beneath it: a
+// coloured surface it lies on leaves that part unfilled.
+class Deckt {
+public:
+    // In the control's own coordinates; empty when nothing is sure to be covered.
+    virtual QRect DeckendeFlaeche() const = 0;
+
+protected:
+    ~Deckt() = default;
+};
+
+}  // namespace tavelo::plattform
+
 class TFlaeche : public QWidget {
     Q_OBJECT
 public:
@@ -62,8 +77,17 @@ private:
     // The surfaces among the children, found again after a child came, went or was polished:
     // every repaint asks for these, and a parent holds other children besides (the stones).
     const std::vector<QPointer<TFlaeche>>& Flaechen();
+    // The other children that cover part of their area (Deckt), found with the surfaces.
+    struct DeckendesKind {
+        QPointer<QWidget> kind;
+        const tavelo::plattform::Deckt* deckt;
+    };
+    const std::vector<DeckendesKind>& Deckende();
+    // `bereich` (own coordinates) less what the visible children cover anyway.
+    QRegion OhneDeckendeKinder(const QRect& bereich);
 
     std::vector<QPointer<TFlaeche>> flaechen_;
+    std::vector<DeckendesKind> deckende_;
     bool flaechenGueltig_ = false;
     QColor farbe_;  // invalid: no fill
     QRegion bereich_;

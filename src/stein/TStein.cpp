@@ -1,5 +1,6 @@
 #include "TStein.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -238,16 +239,63 @@ void AugenBeiderHaelften(Leinwand& c, const Umriss& u, int g, bool waagrecht, in
 // Whether a half with n pips paints anything at cell size g.
 bool MaltAugen(int g, int n) { return g / 10 > 0 && n >= 1 && n <= 9; }
 
+// A rectangle of device pixels of a keyed picture that are all opaque: the widest run of them
+// through the picture's middle row, stretched over every row above and below it that is opaque
+// there too. Empty when the middle pixel is see-through.
+QRect DeckendesBand(const QImage& bild) {
+    const int w = bild.width(), h = bild.height();
+    if (w == 0 || h == 0) return {};
+    const auto deckt = [&](int x, int y) {
+        return qAlpha(reinterpret_cast<const QRgb*>(bild.constScanLine(y))[x]) == 255;
+    };
+    const int xm = w / 2, ym = h / 2;
+    if (!deckt(xm, ym)) return {};
+    int x0 = xm, x1 = xm;
+    while (x0 > 0 && deckt(x0 - 1, ym)) --x0;
+    while (x1 + 1 < w && deckt(x1 + 1, ym)) ++x1;
+    const auto zeileDeckt = [&](int y) {
+        for (int x = x0; x <= x1; ++x)
+            if (!deckt(x, y)) return false;
+        return true;
+    };
+    int y0 = ym, y1 = ym;
+    while (y0 > 0 && zeileDeckt(y0 - 1)) --y0;
+    while (y1 + 1 < h && zeileDeckt(y1 + 1)) ++y1;
+    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+// The smallest rectangle holding every pixel of a picture that is not fully see-through.
+QRect Sichtbar(const QImage& bild) {
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        int x0 = 0, x1 = bild.width() - 1;
+        while (x0 <= x1 && qAlpha(zeile[x0]) == 0) ++x0;
+        while (x1 >= x0 && qAlpha(zeile[x1]) == 0) --x1;
+        if (x0 <= x1) r |= QRect(x0, y, x1 - x0 + 1, 1);
+    }
+    return r;
+}
+
+// A keyed blank stone, its opaque band (DeckendesBand) and where it shows at all (Sichtbar).
+// The pips only ever paint opaque pixels over the black face and the mark only recolours white
+// ones, so every picture made from the blank is opaque at least in the band and see-through
+// outside the rest.
+struct Rohbild {
+    QImage bild;
+    QRect deckend, sichtbar;
+};
+
 // Blank stones already keyed, shared by every picture of their cell size, orientation and
 // ratio: a layout needs both orientations at one size, a second screen another ratio. The
 // pips only ever paint black and white, never the key colour, so keying before them gives
 // the same picture as keying after. Most recently used first; each entry holds one picture.
-QImage Rohling(const Umriss& u, int g, bool waagrecht, qreal dpr) {
+Rohbild Rohling(const Umriss& u, int g, bool waagrecht, qreal dpr) {
     struct Eintrag {
         int g;
         bool waagrecht;
         qreal dpr;
-        QImage bild;
+        Rohbild roh;
     };
     constexpr std::size_t Plaetze = 4;
     static std::vector<Eintrag> zuletzt;
@@ -255,7 +303,7 @@ QImage Rohling(const Umriss& u, int g, bool waagrecht, qreal dpr) {
         if (zuletzt[i].g == g && zuletzt[i].waagrecht == waagrecht && zuletzt[i].dpr == dpr) {
             std::rotate(zuletzt.begin(), zuletzt.begin() + static_cast<std::ptrdiff_t>(i),
                         zuletzt.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            return zuletzt.front().bild;
+            return zuletzt.front().roh;
         }
     }
     QImage bild = LeeresBild(u.W, u.H, dpr);
@@ -266,8 +314,9 @@ QImage Rohling(const Umriss& u, int g, bool waagrecht, qreal dpr) {
     NurEigeneFlaeche(bild, u.W, u.H, dpr);
     tavelo::plattform::FarbschluesselTransparent(bild, clRed);
     if (zuletzt.size() == Plaetze) zuletzt.pop_back();
-    zuletzt.insert(zuletzt.begin(), Eintrag{g, waagrecht, dpr, bild});
-    return bild;
+    const Rohbild roh{bild, DeckendesBand(bild), Sichtbar(bild)};
+    zuletzt.insert(zuletzt.begin(), Eintrag{g, waagrecht, dpr, roh});
+    return roh;
 }
 
 // One pip of cell size g at a whole-numbered ratio, as AugeZeichnen draws it centred at
@@ -410,7 +459,16 @@ void TStein::Zeichnen(int g, int left, int top, int p1, int p2, bool waagrecht) 
 
 void TStein::BildMalen(qreal dpr) {
     BildOhneMarkeMalen(dpr);
-    if (markiert_) bild_ = Gelb(bild_, Rohling(UmrissFuer(g_, waagrecht_), g_, waagrecht_, dpr));
+    if (markiert_)
+        bild_ = Gelb(bild_, Rohling(UmrissFuer(g_, waagrecht_), g_, waagrecht_, dpr).bild);
+    // Opaque premultiplied pixels are those of the format without alpha, bit for bit, so the
+    // band is read in place: a view of the picture's own pixels, valid while bild_ holds them
+    // (it is made anew with every picture, and no picture is changed once made).
+    kern_ =
+        deckend_.isEmpty() || bild_.format() != QImage::Format_ARGB32_Premultiplied
+            ? QImage()
+            : QImage(bild_.constScanLine(deckend_.top()) + deckend_.left() * 4, deckend_.width(),
+                     deckend_.height(), bild_.bytesPerLine(), QImage::Format_RGB32);
 }
 
 void TStein::Markieren(bool an) {
@@ -424,13 +482,16 @@ void TStein::Markieren(bool an) {
 void TStein::BildOhneMarkeMalen(qreal dpr) {
     // A copy of the blank stone with the pips added, made off screen; the stone's picture is
     // replaced in one step, so it is never seen half drawn. Without pips it shares the blank.
+    const Umriss u = UmrissFuer(g_, waagrecht_);
+    const Rohbild roh = Rohling(u, g_, waagrecht_, dpr);
+    deckend_ = roh.deckend;
+    sichtbar_ = roh.sichtbar;
     QImage* fertig = Fertig(g_, waagrecht_, dpr, p1_, p2_);
     if (fertig && !fertig->isNull()) {
         bild_ = *fertig;
         return;
     }
-    const Umriss u = UmrissFuer(g_, waagrecht_);
-    QImage bild = Rohling(u, g_, waagrecht_, dpr);
+    QImage bild = roh.bild;
     if (MaltAugen(g_, p1_) || MaltAugen(g_, p2_)) {
         {
             Leinwand c(bild);
@@ -494,6 +555,12 @@ void TStein::ImVorratZeichnen(int g, QPoint vorrat, QWidget* hauptfenster) {
              d.Augen2, false);
 }
 
+QRect TStein::DeckendeFlaeche() const {
+    if (isHidden() || bild_.isNull() || bild_.devicePixelRatio() != 1 || BildDpr(*this) != 1)
+        return {};
+    return deckend_;
+}
+
 void TStein::paintEvent(QPaintEvent*) {
     if (bild_.isNull()) return;
     // On a screen with another pixel ratio than the one drawn for, draw anew so the stone stays
@@ -501,5 +568,23 @@ void TStein::paintEvent(QPaintEvent*) {
     const qreal dpr = BildDpr(*this);
     if (bild_.devicePixelRatio() != dpr) BildMalen(dpr);
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), bild_);
+    if (bild_.devicePixelRatio() != 1 || kern_.isNull() ||
+        p.deviceTransform().type() > QTransform::TxTranslate ||
+        p.paintEngine()->type() != QPaintEngine::Raster) {
+        p.drawImage(QPoint(0, 0), bild_);
+        return;
+    }
+    // Blending every pixel over what lies beneath is the costly part of a repaint; most of the
+    // picture is opaque, and there its copy without alpha is copied as it is; only the rest of
+    // what shows at all is blended. At ratio 1, unscaled, device and logical pixels are the
+    // same, so the pieces meet exactly.
+    const QRect& d = deckend_;
+    const QRect& s = sichtbar_;
+    const QRect umher[] = {{s.left(), s.top(), s.width(), d.top() - s.top()},
+                           {s.left(), d.bottom() + 1, s.width(), s.bottom() - d.bottom()},
+                           {s.left(), d.top(), d.left() - s.left(), d.height()},
+                           {d.right() + 1, d.top(), s.right() - d.right(), d.height()}};
+    for (const QRect& r : umher)
+        if (r.width() > 0 && r.height() > 0) p.drawImage(r.topLeft(), bild_, r);
+    p.drawImage(d.topLeft(), kern_);
 }

@@ -6,13 +6,15 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
+#include "Flaeche.h"
 #include "Spiel.h"
 #include "Zeiger.h"
 
-class TStein : public QWidget {
+class TStein : public QWidget, public tavelo::plattform::Deckt {
     Q_OBJECT
 public:
     // A game stone (mitHandlern = true) starts hidden, tracks the pointer and reports its pointer
@@ -59,6 +61,9 @@ public:
     // size g; `vorrat` is where slot (0, 0) lies in the client area.
     void ImVorratZeichnen(int g, QPoint vorrat, QWidget* hauptfenster);
 
+    // At ratio 1 the picture's opaque band, which every repaint copies whatever lies beneath.
+    QRect DeckendeFlaeche() const override;
+
 protected:
     void paintEvent(QPaintEvent*) override;
 
@@ -66,6 +71,9 @@ private:
     const tavelo::SteinDaten* daten_;
     tavelo::plattform::Zeiger* zeiger_;
     QImage bild_;
+    QRect deckend_;   // device pixels of bild_ known to be opaque
+    QImage kern_;     // those pixels of bild_ read without alpha, in place
+    QRect sichtbar_;  // outside it bild_ is see-through
     // Arguments of the last Zeichnen, so the picture can be rendered again when the stone
     // comes onto a screen with another device pixel ratio.
     int g_ = 0, p1_ = 0, p2_ = 0;

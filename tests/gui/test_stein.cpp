@@ -2,6 +2,7 @@
 // the board and in the tray, and how pointer events are turned into the stone's signals.
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Flaeche.h"
 #include "Plattform.h"
 #include "Spiel.h"
 #include "Spielzug.h"
@@ -450,6 +452,38 @@ TEST_F(SteinBild, AsPaintedStepByStepForAllPipPairs) {
                         << "g " << g << (waagrecht ? " horizontal " : " vertical ") << p1 << "-"
                         << p2;
                 }
+}
+
+// On screen a stone shows its picture over what lies beneath, the see-through part showing
+// the parent and the opaque part nothing of it; two stones overlap as in the tray, the later
+// one on top. Sizes with and without the inner frame and pip radius, both orientations, marked
+// and not.
+TEST(SteinAufDemSchirm, ItsPictureOverTheParent) {
+    for (const int g : {5, 15, 30, 61})
+        for (const bool waagrecht : {false, true})
+            for (const bool markiert : {false, true}) {
+                SCOPED_TRACE("g " + std::to_string(g) + (waagrecht ? " horizontal" : " vertical") +
+                             (markiert ? " marked" : ""));
+                SteinDaten d1, d2;
+                TFlaeche eltern(nullptr);
+                eltern.Farbe(plattform::clGreen);
+                eltern.resize(3 * g + 20, 5 * g + 20);
+                TStein s1(d1, &eltern, false), s2(d2, &eltern, false);
+                const QPoint o1(4, 6), o2(7, 6 + 2 * g);
+                s1.Zeichnen(g, o1.x(), o1.y(), 9, 6, waagrecht);
+                s2.Zeichnen(g, o2.x(), o2.y(), 3, 8, waagrecht);
+                s2.Markieren(markiert);
+
+                QImage soll(eltern.size(), QImage::Format_ARGB32_Premultiplied);
+                soll.fill(plattform::clGreen);
+                {
+                    QPainter p(&soll);
+                    p.drawImage(o1, s1.Bild());
+                    p.drawImage(o2, s2.Bild());
+                }
+                const QImage ist = eltern.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                EXPECT_EQ(ist, soll.convertToFormat(QImage::Format_RGB32));
+            }
 }
 
 TEST_F(SteinBild, SmallCellsWithoutPipRadius) {

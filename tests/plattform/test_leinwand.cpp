@@ -1,6 +1,7 @@
 // The canvas rules the stone picture relies on, checked pixel by pixel at device pixel ratio 1
 // (and the block structure at ratio 2): end-exclusive boxes and lines, filled and outlined
 // polygons and ellipses, colour-key transparency, bring-to-front order.
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -487,6 +488,51 @@ TEST(Plattform, BringsToTheFrontInListOrder) {
     EXPECT_EQ(kinder[0], &w1);
     EXPECT_EQ(kinder[1], &w2);
     EXPECT_EQ(kinder[2], &w0);
+}
+
+// However it gets there, a list ends with its entries last among their sibling widgets, in
+// list order, the others in their order before; what already lies so is left as it is.
+TEST(Plattform, BringsToTheFrontOnlyWhatIsNotThereYet) {
+    struct Fall {
+        const char* name;
+        std::vector<int> liste;        // indices into a, b, c (children of one parent), d (other)
+        std::vector<int> vorher;       // raised first, to set the order before
+        std::vector<int> ordnungA;     // then the parent's children, bottom first
+        bool umgestellt;               // whether any entry was raised
+    };
+    const Fall faelle[] = {
+        {"already on top in order", {1, 2}, {0, 1, 2}, {0, 1, 2}, false},
+        {"on top, swapped", {1, 2}, {0, 2, 1}, {0, 1, 2}, true},
+        {"a sibling above", {0, 1}, {0, 1, 2}, {2, 0, 1}, true},
+        {"more siblings above than listed", {0}, {0, 1, 2}, {1, 2, 0}, true},
+        {"apart", {0, 2}, {0, 1, 2}, {1, 0, 2}, true},
+        {"two parents, in order", {1, 3, 2}, {0, 1, 2}, {0, 1, 2}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QWidget eltern, andere;
+        QWidget a(&eltern), b(&eltern), c(&eltern), d(&andere);
+        QWidget* const w[] = {&a, &b, &c, &d};
+        for (int i : f.vorher) w[i]->raise();
+        QObject keinWidget(&eltern);  // such as an animation of the parent's geometry
+
+        struct Zaehler : QObject {
+            int n = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                n += e->type() == QEvent::ZOrderChange;
+                return false;
+            }
+        } zaehler;
+        for (QWidget* x : w) x->installEventFilter(&zaehler);
+        std::vector<QWidget*> liste;
+        for (int i : f.liste) liste.push_back(w[i]);
+        NachVornBringen(liste);
+
+        const QList<QWidget*> kinder = eltern.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(kinder.size(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(kinder[i], w[f.ordnungA[i]]) << i;
+        EXPECT_EQ(zaehler.n > 0, f.umgestellt);
+    }
 }
 
 }  // namespace
