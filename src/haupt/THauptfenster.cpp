@@ -321,6 +321,10 @@ void THauptfenster::LayoutBerechnen() {
     feldRand_->setGeometry(l.RandLinks, l.RandOben, l.RandBreite, l.RandHoehe);
     feld_->setGeometry(g, g, l.FeldBreite, l.FeldHoehe);
 
+    // The box repaints whole after its new geometry; the markers' own repaint requests would
+    // only add up to the same area.
+    const bool bisher = feld_->updatesEnabled();
+    feld_->setUpdatesEnabled(false);
     const int seite = g / 3 + 1;
     for (int x = 0; x < s.Spalten; ++x)
         for (int y = 0; y < s.Zeilen; ++y) {
@@ -329,6 +333,7 @@ void THauptfenster::LayoutBerechnen() {
                                  seite, seite));
             m->SchriftHoeheSetzen(g / 3);
         }
+    feld_->setUpdatesEnabled(bisher);
     TafelnVersetzen(tafeln_, l.VorratLinks, ch);
 }
 

@@ -21,7 +21,7 @@
 TMarke::TMarke(QWidget* flaeche) : flaeche_(flaeche), schrift_(flaeche->font()) {}
 
 void TMarke::Neu() const {
-    if (sichtbar_ && !box_.isEmpty() && flaeche_->isVisible())
+    if (sichtbar_ && !box_.isEmpty() && flaeche_->updatesEnabled() && flaeche_->isVisible())
         flaeche_->update(box_.translated(-flaeche_->pos()));
 }
 
