@@ -10,8 +10,8 @@
 #include "Aufgabencode.h"
 #include "Dialoge.h"
 #include "Module.h"
+#include "StatistikAnsicht.h"
 #include "THauptfenster.h"
-#include "TStatistikFenster.h"
 
 void THauptfenster::FortsetzungPruefen() {
     // A file that is there but does not read is kept aside, so the next end does not write

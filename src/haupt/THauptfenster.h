@@ -23,8 +23,8 @@
 #include "Menue.h"
 #include "Partie.h"
 #include "Statistik.h"
+#include "StatistikAnsicht.h"
 #include "Tagesaufgabe.h"
-#include "TStatistikFenster.h"
 
 class Dialoge;
 class TAuswahl;
@@ -100,7 +100,7 @@ public:
     // The player's statistics, read at creation.
     tavelo::Statistik& Statistiken() { return *statistik_; }
     // The window "Statistik" while it is open, nullptr otherwise.
-    TStatistikFenster* StatistikFenster() const { return statistikFenster_; }
+    StatistikAnsicht* StatistikFenster() const { return statistikFenster_; }
     // Tells the player once what reading the statistics found (a damaged file set aside); the
     // program calls it once the window is shown.
     void StartMeldungen();
@@ -221,7 +221,7 @@ private:
     Dialoge* dialoge_ = nullptr;  // nullptr: the program's own, made on first use
     std::function<tavelo::Datum()> heute_;
     std::unique_ptr<tavelo::Statistik> statistik_;
-    QPointer<TStatistikFenster> statistikFenster_;
+    QPointer<StatistikAnsicht> statistikFenster_;
 
     Menue menu_;
     // What the menus show since the last change that altered them; none before the first.

@@ -1,8 +1,10 @@
-// The one function of the module tavelo-statistik (TStatistikFenster.h).
+// The one function of the module tavelo-statistik (StatistikAnsicht.h).
+#include <type_traits>
+
 #include "TStatistikFenster.h"
 
-extern "C" Q_DECL_EXPORT TStatistikFenster* TaveloStatistikFenster(tavelo::Statistik& statistik,
-                                                                   QWidget* parent) {
+extern "C" Q_DECL_EXPORT StatistikAnsicht* TaveloStatistikFenster(tavelo::Statistik& statistik,
+                                                                  QWidget* parent) {
     return new TStatistikFenster(statistik, parent);
 }
 

@@ -50,7 +50,7 @@ QTableWidgetItem* Zelle(const QString& text, bool rechts = true) {
 }  // namespace
 
 TStatistikFenster::TStatistikFenster(Statistik& statistik, QWidget* parent)
-    : QDialog(parent), statistik_(statistik) {
+    : StatistikAnsicht(parent), statistik_(statistik) {
     setWindowTitle(QStringLiteral("Statistik"));
     Rueckfrage = [](QWidget* eltern) {
         return QMessageBox::question(eltern, QStringLiteral("Statistik löschen"),

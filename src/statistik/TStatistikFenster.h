@@ -4,25 +4,21 @@
 #pragma once
 
 #include <functional>
-#include <QDialog>
 
-#include "Statistik.h"
+#include "StatistikAnsicht.h"
 
 class QChart;
 class QLineSeries;
 class QPushButton;
 class QTableWidget;
 
-class TStatistikFenster : public QDialog {
+class TStatistikFenster : public StatistikAnsicht {
     Q_OBJECT
 
 public:
     TStatistikFenster(tavelo::Statistik& statistik, QWidget* parent = nullptr);
 
-    // Fills the table anew and chooses the row of (groesse, stufe) for the chart; that row is
-    // shown even when nothing was begun there yet. Virtual, so that the game, which makes the
-    // window through its module, calls it without linking the window.
-    virtual void Zeigen(int groesse, int stufe);
+    void Zeigen(int groesse, int stufe) override;
 
     // Asked before the statistics are cleared; true clears. The program asks with a message
     // box, tests answer themselves.
@@ -34,9 +30,8 @@ public:
     QLineSeries* Trend = nullptr;   // least-squares line through them, from two times on
     QPushButton* LeerenKnopf = nullptr;
 
-    // The chosen row's size and difficulty.
-    int Groesse() const { return groesse_; }
-    int Stufe() const { return stufe_; }
+    int Groesse() const override { return groesse_; }
+    int Stufe() const override { return stufe_; }
 
 private:
     void ZeileGewaehlt();
@@ -50,9 +45,3 @@ private:
 
 // "Zufällig", "Leicht", "Mittel", "Schwer" for 0..3.
 QString StufenText(int stufe);
-
-// The game does not link the window, nor Qt Charts with it: the module tavelo-statistik
-// (Module.h) holds both and makes the window through its one function of this name and type,
-// the window then owned by `parent`.
-inline constexpr char StatistikFensterFunktion[] = "TaveloStatistikFenster";
-using StatistikFensterNeu = TStatistikFenster* (*)(tavelo::Statistik& statistik, QWidget* parent);

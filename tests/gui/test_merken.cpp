@@ -24,10 +24,10 @@
 #include "Einstellungen.h"
 #include "Spielstand.h"
 #include "Statistik.h"
+#include "StatistikAnsicht.h"
 #include "Tagesaufgabe.h"
 #include "THauptfenster.h"
 #include "TMarke.h"
-#include "TStatistikFenster.h"
 #include "TStein.h"
 
 using namespace tavelo;
@@ -272,7 +272,7 @@ TEST_F(Merken, StatisticsCountStartsSolvesAndShownSolutionsAndShowTheChosenRow) 
     EXPECT_EQ(gelesen.Eintrag(3, 1), drei);
 
     w->Menu().MenuSpielStatistik->trigger();
-    TStatistikFenster* f = w->StatistikFenster();
+    StatistikAnsicht* f = w->StatistikFenster();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->Groesse(), 3);

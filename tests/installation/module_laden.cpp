@@ -3,6 +3,7 @@
 // the offscreen platform. Prints "NAME FILE" a line for each module that loads; exit 1 when
 // one does not.
 #include <QApplication>
+#include <QGraphicsView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -10,7 +11,7 @@
 #include "Druckdialog.h"
 #include "Module.h"
 #include "Statistik.h"
-#include "TStatistikFenster.h"
+#include "StatistikAnsicht.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -31,10 +32,11 @@ int main(int argc, char** argv) {
     statistik.Laden();
     const auto neu = reinterpret_cast<StatistikFensterNeu>(
         tavelo::plattform::ModulFunktion("tavelo-statistik", StatistikFensterFunktion, &fehler));
-    TStatistikFenster* fenster = neu ? neu(statistik, nullptr) : nullptr;
+    StatistikAnsicht* fenster = neu ? neu(statistik, nullptr) : nullptr;
     if (fenster) {
         fenster->Zeigen(6, 0);
-        if (fenster->windowTitle() != QStringLiteral("Statistik") || !fenster->Diagramm)
+        if (fenster->windowTitle() != QStringLiteral("Statistik") ||
+            !fenster->findChild<QGraphicsView*>())
             fehler = QStringLiteral("das Fenster ist nicht das der Statistik");
     }
     melden("tavelo-statistik", fenster && fehler.isEmpty(), fehler);
