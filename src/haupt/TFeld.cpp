@@ -1,9 +1,11 @@
 #include "TFeld.h"
 
 #include <QEvent>
+#include <QGlyphRun>
 #include <QMouseEvent>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QTransform>
 
 #include <algorithm>
@@ -117,12 +119,44 @@ void TFeld::InhaltMalen(QPainter& maler, const QRegion& bereich) {
     FeldPaint(maler, grob);
     // The number markers lie right above the cells, below the frame; they are drawn as they
     // would paint themselves. They never overlap, so their order among themselves does not
-    // matter.
-    for (const TMarke& m : marken_)
-        if (!m.isHidden()) {
-            const QRect box(m.pos() - pos(), m.size());
-            if (grob.intersects(box) && bereich.intersects(box)) m.Malen(maler, box.topLeft());
+    // matter: the digits of one colour and face go to the painter as one run of glyphs, each
+    // where the marker alone would put it, and the rest marker by marker.
+    struct Lauf {
+        QColor farbe;
+        QRawFont schrift;
+        QList<quint32> glyphen;
+        QList<QPointF> orte;
+    };
+    std::vector<Lauf> laeufe;
+    for (const TMarke& m : marken_) {
+        if (m.isHidden()) continue;
+        const QRect box(m.pos() - pos(), m.size());
+        if (!grob.intersects(box) || !bereich.intersects(box)) continue;
+        QRawFont schrift;
+        quint32 glyph = 0;
+        QPointF ort;
+        if (!m.Glyphe(maler, box.topLeft(), schrift, glyph, ort)) {
+            m.Malen(maler, box.topLeft());
+            continue;
         }
+        auto l = std::find_if(laeufe.begin(), laeufe.end(), [&](const Lauf& x) {
+            return x.farbe == m.Farbwert() && x.schrift == schrift;
+        });
+        if (l == laeufe.end()) l = laeufe.insert(laeufe.end(), Lauf{m.Farbwert(), schrift, {}, {}});
+        l->glyphen.push_back(glyph);
+        l->orte.push_back(ort);
+    }
+    if (laeufe.empty()) return;
+    const QPen vorher = maler.pen();
+    for (const Lauf& l : laeufe) {
+        QGlyphRun lauf;
+        lauf.setRawFont(l.schrift);
+        lauf.setGlyphIndexes(l.glyphen);
+        lauf.setPositions(l.orte);
+        maler.setPen(QPen(l.farbe, 1));
+        maler.drawGlyphRun(QPointF(0, 0), lauf);
+    }
+    maler.setPen(vorher);
 }
 
 TFeld::Halter TFeld::Unter(QPoint p) const {

@@ -172,6 +172,23 @@ const Ziffern& ZiffernSetzen(const QFont& schrift) {
 
 }  // namespace
 
+bool TMarke::Glyphe(const QPainter& maler, QPoint linksOben, QRawFont& schrift, quint32& glyph,
+                    QPointF& ort) const {
+    if (text_.size() != 1 || box_.width() <= 0 || box_.height() <= 0) return false;
+    const int ziffer = text_[0].unicode() - u'0';
+    if (ziffer < 0 || ziffer > 9 || maler.deviceTransform().type() > QTransform::TxTranslate)
+        return false;
+    const Ziffern& z = ZiffernSetzen(schrift_);
+    if (!z.gueltig) return false;
+    const QPointF ursprung(linksOben.x() + (box_.width() - z.breite[ziffer]) / 2, linksOben.y());
+    if (!QRectF(QRect(linksOben, box_.size())).contains(z.tinte[ziffer].translated(ursprung)))
+        return false;
+    schrift = z.lauf[ziffer].rawFont();
+    glyph = z.lauf[ziffer].glyphIndexes().front();
+    ort = ursprung + z.lauf[ziffer].positions().front();
+    return true;
+}
+
 void TMarke::Malen(QPainter& maler, QPoint linksOben) const {
     const QString& t = text_;
     if (t.isEmpty() || box_.width() <= 0 || box_.height() <= 0) return;

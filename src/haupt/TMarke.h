@@ -10,10 +10,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 
 class QPainter;
+class QRawFont;
 class QWidget;
 
 class TMarke {
@@ -70,6 +72,13 @@ public:
     // transparent background would paint it, the box's top left at `linksOben` in the
     // painter's coordinates.
     void Malen(QPainter& maler, QPoint linksOben) const;
+
+    // For drawing many markers in one go: the digit's glyph in `schrift` at `ort`, in the
+    // coordinates of an unscaled painter that puts the box's top left at `linksOben`, exactly
+    // where Malen draws it. False where Malen must draw the marker itself (no single digit, a
+    // scaled painter, a glyph that could reach past the box).
+    bool Glyphe(const QPainter& maler, QPoint linksOben, QRawFont& schrift, quint32& glyph,
+                QPointF& ort) const;
 
 private:
     // Asks the paint box to repaint the box, when it shows.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Hauptfixture.h"
@@ -521,6 +522,44 @@ TEST_F(Haupt, MarkersShowTheNumbersAndHighlightInYellow) {
 // The board box draws the markers from a layout kept per face and digit; the pixels must be
 // those the label's own paint gives, for every digit, black and yellow, over the cell sizes a
 // window shows (narrow boxes that clip the digit included) and at pixel ratios 1, 1.25 and 2.
+// The board box draws the digits of one colour in one run of glyphs: each must come out as its
+// marker alone draws it, in every colour, at set sizes 3 and 9 and several cell sizes.
+TEST_F(Haupt, TheBoardDrawsEveryDigitAsItsMarkerAloneWould) {
+    for (const auto& [n, breite, hoehe] :
+         {std::tuple{9, 1600, 1000}, std::tuple{9, 749, 434}, std::tuple{3, 749, 434}}) {
+        SetzeMaxAugen(n);
+        Klient(breite, hoehe);
+        const Spiel& s = w.Zustand();
+        Zellmarken gelb{}, grund{};
+        for (int x = 0; x < s.Spalten; ++x)
+            for (int y = 0; y < s.Zeilen; ++y) {
+                gelb[x][y] = (x + y) % 3 == 1;
+                grund[x][y] = (x + y) % 3 == 2;
+            }
+        Aenderung a = w.Sitzung().Stand();
+        a.Marken = gelb;
+        a.GrundMarken = grund;
+        w.Zeigen(a);
+        const QImage feld = w.Feld()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int falsch = 0;
+        for (int x = 0; x < s.Spalten; ++x)
+            for (int y = 0; y < s.Zeilen; ++y) {
+                const TMarke* m = w.Marke(x, y);
+                const QRect box = m->geometry().translated(-w.Feld()->pos());
+                QImage allein(box.size(), QImage::Format_RGB32);
+                allein.fill(clOlive);
+                {
+                    QPainter p(&allein);
+                    m->Malen(p, QPoint(0, 0));
+                }
+                if (feld.copy(box) != allein && ++falsch <= 3)
+                    ADD_FAILURE() << "set " << n << ", " << breite << "x" << hoehe << ", cell " << x
+                                  << "," << y;
+            }
+        EXPECT_EQ(falsch, 0);
+    }
+}
+
 TEST_F(Haupt, MarkerDrawnByTheBoardMatchesTheLabelsOwnPainting) {
     TMarke* m = w.Marke(0, 0);
     int falsch = 0;
