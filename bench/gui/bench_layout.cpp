@@ -203,16 +203,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    // Interleaved unless asked otherwise, so drifts of a shared machine hit all cases alike.
-    std::vector<char*> argumente(argv, argv + argc);
-    bool gesetzt = false;
-    for (int i = 1; i < argc; ++i)
-        gesetzt =
-            gesetzt || std::string(argv[i]).starts_with("--benchmark_enable_random_interleaving");
-    static char verschraenkt[] = "--benchmark_enable_random_interleaving=true";
-    if (!gesetzt) argumente.push_back(verschraenkt);
-    int n = static_cast<int>(argumente.size());
-    argumente.push_back(nullptr);
+    Verschraenkt argumente(argc, argv);
 
     for (const Groesse g : Groessen) {
         Anmelden("Neuaufbau/" + g.Name(), [g](benchmark::State& s) { Neuaufbau(s, g); });
@@ -223,7 +214,7 @@ int main(int argc, char** argv) {
     Anmelden("SteinBilder/1600x1000", [](benchmark::State& s) { SteinBilder(s, false); });
     Anmelden("SteinBilder/neue_Feldgroesse", [](benchmark::State& s) { SteinBilder(s, true); });
 
-    benchmark::Initialize(&n, argumente.data());
+    benchmark::Initialize(argumente.Anzahl(), argumente.Zeiger());
     std::ostringstream tabelle;
     Sammler sammler;
     sammler.SetOutputStream(&tabelle);

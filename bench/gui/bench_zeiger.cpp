@@ -227,16 +227,7 @@ public:
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Interleaved unless asked otherwise, so drifts of a shared machine hit all cases alike.
-    std::vector<char*> argumente(argv, argv + argc);
-    bool gesetzt = false;
-    for (int i = 1; i < argc; ++i)
-        gesetzt =
-            gesetzt || std::string(argv[i]).starts_with("--benchmark_enable_random_interleaving");
-    static char verschraenkt[] = "--benchmark_enable_random_interleaving=true";
-    if (!gesetzt) argumente.push_back(verschraenkt);
-    int n = static_cast<int>(argumente.size());
-    argumente.push_back(nullptr);
+    Verschraenkt argumente(argc, argv);
 
     for (auto [name, f] :
          {std::pair{"Zeigerbewegung_N9", &BM_Zeigerbewegung_N9},
@@ -248,7 +239,7 @@ int main(int argc, char** argv) {
             ->Repetitions(10)
             ->ReportAggregatesOnly(true);
 
-    benchmark::Initialize(&n, argumente.data());
+    benchmark::Initialize(argumente.Anzahl(), argumente.Zeiger());
     std::ostringstream tabelle;
     Sammler sammler;
     sammler.SetOutputStream(&tabelle);

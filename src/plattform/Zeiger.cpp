@@ -8,27 +8,28 @@ Zeiger::Zeiger(QWidget* steuerelement) : QObject(steuerelement), steuerelement_(
     steuerelement->installEventFilter(this);
 }
 
-bool Zeiger::eventFilter(QObject* objekt, QEvent* e) {
-    if (objekt != steuerelement_) return false;
+namespace {
+
+bool IstMaus(const QEvent* e) {
     switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove: break;
+        case QEvent::MouseMove: return true;
         default: return false;
     }
+}
+
+}  // namespace
+
+bool Zeiger::eventFilter(QObject* objekt, QEvent* e) {
+    if (objekt != steuerelement_ || !IstMaus(e)) return false;
     const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
     return Nehmen(e, p, steuerelement_->rect().contains(p));
 }
 
 bool Zeiger::Nehmen(QEvent* e, QPoint p, bool drinnen) {
-    switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove: break;
-        default: return false;
-    }
+    if (!IstMaus(e)) return false;
     // Accepted and consumed: Qt hands an event on to the parent only when it comes back
     // ignored or unhandled.
     auto* m = static_cast<QMouseEvent*>(e);
