@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Plattform.h"
@@ -172,20 +173,41 @@ const Ziffern& ZiffernSetzen(const QFont& schrift) {
 
 }  // namespace
 
+namespace {
+
+// Where an unscaled painter draws the single digit `text` of a box of `groesse` whose top left
+// is at `linksOben`: its kept glyph, the line's origin, and whether the glyph could reach past
+// the box (then it is clipped to it). Nothing for another text, a scaled painter or a face
+// without the digit's glyph.
+struct ZiffernOrt {
+    const QGlyphRun* lauf;
+    QPointF ursprung;
+    bool beschneiden;
+};
+
+std::optional<ZiffernOrt> ZiffernOrtFuer(const QPainter& maler, const QString& text,
+                                         const QFont& schrift, QPoint linksOben, QSize groesse) {
+    if (text.size() != 1 || maler.deviceTransform().type() > QTransform::TxTranslate) return {};
+    const int ziffer = text[0].unicode() - u'0';
+    if (ziffer < 0 || ziffer > 9) return {};
+    const Ziffern& z = ZiffernSetzen(schrift);
+    if (!z.gueltig) return {};
+    const QPointF ursprung(linksOben.x() + (groesse.width() - z.breite[ziffer]) / 2, linksOben.y());
+    const bool beschneiden =
+        !QRectF(QRect(linksOben, groesse)).contains(z.tinte[ziffer].translated(ursprung));
+    return ZiffernOrt{&z.lauf[ziffer], ursprung, beschneiden};
+}
+
+}  // namespace
+
 bool TMarke::Glyphe(const QPainter& maler, QPoint linksOben, QRawFont& schrift, quint32& glyph,
                     QPointF& ort) const {
-    if (text_.size() != 1 || box_.width() <= 0 || box_.height() <= 0) return false;
-    const int ziffer = text_[0].unicode() - u'0';
-    if (ziffer < 0 || ziffer > 9 || maler.deviceTransform().type() > QTransform::TxTranslate)
-        return false;
-    const Ziffern& z = ZiffernSetzen(schrift_);
-    if (!z.gueltig) return false;
-    const QPointF ursprung(linksOben.x() + (box_.width() - z.breite[ziffer]) / 2, linksOben.y());
-    if (!QRectF(QRect(linksOben, box_.size())).contains(z.tinte[ziffer].translated(ursprung)))
-        return false;
-    schrift = z.lauf[ziffer].rawFont();
-    glyph = z.lauf[ziffer].glyphIndexes().front();
-    ort = ursprung + z.lauf[ziffer].positions().front();
+    if (box_.width() <= 0 || box_.height() <= 0) return false;
+    const auto o = ZiffernOrtFuer(maler, text_, schrift_, linksOben, box_.size());
+    if (!o || o->beschneiden) return false;
+    schrift = o->lauf->rawFont();
+    glyph = o->lauf->glyphIndexes().front();
+    ort = o->ursprung + o->lauf->positions().front();
     return true;
 }
 
@@ -197,23 +219,17 @@ void TMarke::Malen(QPainter& maler, QPoint linksOben) const {
         // One line at the top, centred across the box: where the painter's rectangle text
         // puts it.
         const QRect box(linksOben, box_.size());
-        const int ziffer = t[0].unicode() - u'0';
-        const bool unskaliert = maler.deviceTransform().type() <= QTransform::TxTranslate;
-        if (unskaliert && ziffer >= 0 && ziffer <= 9 && ZiffernSetzen(schrift_).gueltig) {
+        if (const auto o = ZiffernOrtFuer(maler, t, schrift_, linksOben, box_.size())) {
             // Unscaled: the kept glyph straight from the glyph cache, with the label's pen,
             // clipped to the label only where it could reach past it.
-            const Ziffern& z = ZiffernSetzen(schrift_);
-            const QPointF ursprung(linksOben.x() + (box_.width() - z.breite[ziffer]) / 2,
-                                   linksOben.y());
-            const bool beschneiden = !QRectF(box).contains(z.tinte[ziffer].translated(ursprung));
             const QPen vorher = maler.pen();
             maler.setPen(stift);
-            if (beschneiden) {
+            if (o->beschneiden) {
                 maler.save();
                 maler.setClipRect(box, Qt::IntersectClip);
             }
-            maler.drawGlyphRun(ursprung, z.lauf[ziffer]);
-            if (beschneiden) maler.restore();
+            maler.drawGlyphRun(o->ursprung, *o->lauf);
+            if (o->beschneiden) maler.restore();
             maler.setPen(vorher);
             return;
         }
