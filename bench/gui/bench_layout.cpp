@@ -127,6 +127,10 @@ void NeueFeldgroesse(benchmark::State& state) {
         i = (i + 1) % 3;
         w.resize(Breiten[i], 1000 + menue);  // runs FormResize from the resize event
         GanzNeuMalen(w);
+        // What the event loop does after each step of a drag: the main window's layout hands
+        // the central control its new geometry through an animation object that deletes itself
+        // later; left alone, thousands of them would pile up under the window.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         jedesMalNeu = jedesMalNeu && w.Layout().FeldGroesse != letzte;
         letzte = w.Layout().FeldGroesse;
     }
