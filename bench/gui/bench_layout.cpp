@@ -4,7 +4,7 @@
 // Player's cases, each a synchronous repaint of the whole window after the layout:
 //   Neuaufbau/<w>x<h>        FormResize at a client area of w x h, then the repaint.
 //   NeueFeldgroesse/1600x1000  the window resized to another cell size every run (client
-//                            widths 1600, 1570, 1545 at height 1000: cells of 61, 60, 59), as
+//                            widths 1600 down to 1470 at height 1000: cells of 61 to 56), as
 //                            dragging the window's edge gives; every stone picture is new.
 // Reference, the limit a full repaint can approach:
 //   Bild/<w>x<h>             a window of the game window's outer size (client area w x h plus
@@ -27,7 +27,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,9 +112,12 @@ void Neuaufbau(benchmark::State& state, Groesse g) {
     }
 }
 
-// Client widths whose cell sizes are 61, 60 and 59 at set size 9 (26 cells across), height
-// 1000. More sizes than the blank stones kept, so none is found ready.
-constexpr int Breiten[] = {1600, 1570, 1545};
+// Client widths whose cell sizes are 61, 60, 59, 58, 57 and 56 at set size 9 (26 cells across),
+// height 1000: more sizes than the stone pictures are kept for, so a run through them finds none
+// ready, as a drag of the window's edge in one direction finds none. SteinBilder takes the
+// first three, in both orientations.
+constexpr int Breiten[] = {1600, 1570, 1545, 1520, 1495, 1470};
+constexpr int AnzahlBreiten = static_cast<int>(std::size(Breiten));
 
 void NeueFeldgroesse(benchmark::State& state) {
     THauptfenster& w = Fenster();
@@ -123,8 +128,9 @@ void NeueFeldgroesse(benchmark::State& state) {
     const int menue = w.menuBar()->height();
     int i = 0, letzte = w.Layout().FeldGroesse;
     bool jedesMalNeu = true;
+    std::set<int> groessen;
     for (auto _ : state) {
-        i = (i + 1) % 3;
+        i = (i + 1) % AnzahlBreiten;
         w.resize(Breiten[i], 1000 + menue);  // runs FormResize from the resize event
         GanzNeuMalen(w);
         // What the event loop does after each step of a drag: the main window's layout hands
@@ -133,9 +139,12 @@ void NeueFeldgroesse(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         jedesMalNeu = jedesMalNeu && w.Layout().FeldGroesse != letzte;
         letzte = w.Layout().FeldGroesse;
+        groessen.insert(letzte);
     }
     w.resize(1600, 1000 + menue);
     if (!jedesMalNeu) state.SkipWithError("a resize did not change the cell size");
+    if (state.iterations() >= AnzahlBreiten && groessen.size() < std::size(Breiten))
+        state.SkipWithError("two of the widths gave the same cell size");
 }
 
 void Auslegung(benchmark::State& state) {
