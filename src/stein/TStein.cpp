@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -322,12 +323,21 @@ Rohbild Rohling(const Umriss& u, int g, bool waagrecht, qreal dpr) {
 // One pip of cell size g at a whole-numbered ratio, as AugeZeichnen draws it centred at
 // (r, r) of a see-through picture of 2r + 1 x 2r logical pixels (r = g div 10). A disc only
 // ever writes opaque pixels and, at such a ratio, the same pattern wherever it stands, so
-// copying the opaque pixels of this picture gives the pixels drawing it there would give.
-const QImage& AugenStempel(int g, qreal dpr) {
+// copying the opaque pixels of this picture gives the pixels drawing it there would give. They
+// are kept as runs, row by row, each copied in one piece.
+struct Stempel {
+    struct Lauf {
+        int y, x0, x1;  // the opaque pixels x0 <= x < x1 of row y, in device pixels
+    };
+    QImage bild;
+    std::vector<Lauf> laeufe;
+};
+
+const Stempel& AugenStempel(int g, qreal dpr) {
     struct Eintrag {
         int g;
         qreal dpr;
-        QImage bild;
+        Stempel stempel;
     };
     constexpr std::size_t Plaetze = 4;
     static std::vector<Eintrag> zuletzt;
@@ -335,30 +345,45 @@ const QImage& AugenStempel(int g, qreal dpr) {
         if (zuletzt[i].g == g && zuletzt[i].dpr == dpr) {
             std::rotate(zuletzt.begin(), zuletzt.begin() + static_cast<std::ptrdiff_t>(i),
                         zuletzt.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            return zuletzt.front().bild;
+            return zuletzt.front().stempel;
         }
     }
     const int r = g / 10;
-    QImage bild = LeeresBild(2 * r + 1, 2 * r, dpr);
+    Stempel st{LeeresBild(2 * r + 1, 2 * r, dpr), {}};
     {
-        Leinwand c(bild);
+        Leinwand c(st.bild);
         AugeZeichnen(c, g, r, r, false);
     }
+    for (int y = 0; y < st.bild.height(); ++y) {
+        const auto* q = reinterpret_cast<const QRgb*>(st.bild.constScanLine(y));
+        for (int x = 0; x < st.bild.width();) {
+            if (qAlpha(q[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int x0 = x;
+            while (x < st.bild.width() && qAlpha(q[x]) != 0) ++x;
+            st.laeufe.push_back({y, x0, x});
+        }
+    }
     if (zuletzt.size() == Plaetze) zuletzt.pop_back();
-    zuletzt.insert(zuletzt.begin(), Eintrag{g, dpr, std::move(bild)});
-    return zuletzt.front().bild;
+    zuletzt.insert(zuletzt.begin(), Eintrag{g, dpr, std::move(st)});
+    return zuletzt.front().stempel;
 }
 
 // Copies the opaque pixels of `stempel` into `ziel` (same format and whole-numbered ratio) with
 // its top left at device pixel (dx, dy), clipped to `ziel`.
-void Stempeln(QImage& ziel, const QImage& stempel, int dx, int dy) {
-    const int x0 = std::max(0, -dx), x1 = std::min(stempel.width(), ziel.width() - dx);
-    const int y0 = std::max(0, -dy), y1 = std::min(stempel.height(), ziel.height() - dy);
-    for (int y = y0; y < y1; ++y) {
-        const auto* q = reinterpret_cast<const QRgb*>(stempel.constScanLine(y));
-        auto* z = reinterpret_cast<QRgb*>(ziel.scanLine(y + dy)) + dx;
-        for (int x = x0; x < x1; ++x)
-            if (qAlpha(q[x]) != 0) z[x] = q[x];
+void Stempeln(QImage& ziel, const Stempel& stempel, int dx, int dy) {
+    uchar* const basis = ziel.bits();
+    const qsizetype zeile = ziel.bytesPerLine();
+    for (const Stempel::Lauf& l : stempel.laeufe) {
+        const int y = l.y + dy;
+        if (y < 0 || y >= ziel.height()) continue;
+        const int x0 = std::max(l.x0, -dx), x1 = std::min(l.x1, ziel.width() - dx);
+        if (x1 <= x0) continue;
+        std::memcpy(reinterpret_cast<QRgb*>(basis + y * zeile) + x0 + dx,
+                    reinterpret_cast<const QRgb*>(stempel.bild.constScanLine(l.y)) + x0,
+                    static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
     }
 }
 
@@ -496,7 +521,7 @@ void TStein::BildOhneMarkeMalen(qreal dpr) {
         {
             Leinwand c(bild);
             if (Ganzzahlig(dpr)) {
-                const QImage& stempel = AugenStempel(g_, dpr);
+                const Stempel& stempel = AugenStempel(g_, dpr);
                 const int r = g_ / 10, f = static_cast<int>(dpr);
                 AugenBeiderHaelften(c, u, g_, waagrecht_, p1_, p2_, [&](int x, int y) {
                     Stempeln(bild, stempel, (x - r) * f, (y - r) * f);
