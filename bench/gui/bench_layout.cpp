@@ -143,7 +143,8 @@ void NeueFeldgroesse(benchmark::State& state) {
     }
     w.resize(1600, 1000 + menue);
     if (!jedesMalNeu) state.SkipWithError("a resize did not change the cell size");
-    if (state.iterations() >= AnzahlBreiten && groessen.size() < std::size(Breiten))
+    if (state.iterations() >= AnzahlBreiten &&
+        groessen.size() < static_cast<std::size_t>(AnzahlBreiten))
         state.SkipWithError("two of the widths gave the same cell size");
 }
 
