@@ -20,6 +20,7 @@
 #include "Schrift.h"
 #include "TAuswahl.h"
 #include "TFeld.h"
+#include "TKlient.h"
 #include "TMarke.h"
 #include "TStein.h"
 
@@ -59,7 +60,7 @@ THauptfenster::THauptfenster(tavelo::Uhr uhr)
         return tavelo::Datum{d.year(), d.month(), d.day()};
     };
 
-    klient_ = new TFlaeche(this);
+    klient_ = new TKlient(this);
     klient_->Farbe(clGreen);
     klient_->setFont(DialogSchrift(11));
     klient_->setMouseTracking(true);
@@ -68,8 +69,8 @@ THauptfenster::THauptfenster(tavelo::Uhr uhr)
             [this](QPoint p) { FormMouseMove(p.x(), p.y()); });
     setCentralWidget(klient_);
 
-    // Created in this order: the result panels lie above the board frame and, being raised after
-    // every restack, above the tray stones too.
+    // Created in this order: the result panels lie above the board frame; the tray stones lie
+    // below every control on the client area, which draws them.
     feldRand_ = new TFlaeche(klient_);
     feldRand_->Farbe(clMaroon);
     feldRand_->Bevel(4, 1);
@@ -120,7 +121,7 @@ void THauptfenster::SteineBauen() {
                 steine_[a][b] = steine_[b][a];
                 continue;
             }
-            auto* s = new TStein(*partie_.Zustand().Steine[a][b], this);
+            auto* s = new TStein(*partie_.Zustand().Steine[a][b], klient_);
             connect(&s->Maus(), &Zeiger::Bewegung, this, [this, s] { SteinMouseMove(s); });
             connect(&s->Maus(), &Zeiger::Klick, this, [this, s] { SteinClick(s); });
             connect(&s->Maus(), &Zeiger::Druck, this,
@@ -146,6 +147,7 @@ void THauptfenster::DialogOrdnerWaehlen() {
 }
 
 void THauptfenster::StueckeFreigeben() {
+    klient_->Leeren();
     for (int a = 0; a < tavelo::TabellenGroesse; ++a)
         for (int b = a; b < tavelo::TabellenGroesse; ++b) {
             delete steine_[a][b];
@@ -173,7 +175,7 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool rahmenSofort) {
     if (a.SteineNeu)
         for (int p = 0; p <= s.MaxAugen; ++p)
             for (int q = p; q <= s.MaxAugen; ++q)
-                if (TStein* stein = steine_[p][q]; stein && !stein->isHidden())
+                if (TStein* stein = steine_[p][q]; stein && stein->Sichtbar())
                     SteinZeichnen(*stein);
     if (auswahl_)
         auswahl_->Zeigen(a.Auswahl, AuswahlGrenzen(a.Auswahl.FeldPos, a.Auswahl.Waagrecht),
@@ -228,7 +230,7 @@ void THauptfenster::SichtbarZeigen(const tavelo::Aufbau& aufbau) {
             if (TMarke* m = feld_->Marke(x, y)) m->setVisible(aufbau.Marken[x][y]);
     for (int a = 0; a < tavelo::TabellenGroesse; ++a)
         for (int b = a; b < tavelo::TabellenGroesse; ++b)
-            if (TStein* s = steine_[a][b]) s->setVisible(aufbau.Steine[a][b]);
+            if (TStein* s = steine_[a][b]) s->SichtbarSetzen(aufbau.Steine[a][b]);
     for (int k = 0; k < tavelo::TabellenGroesse; ++k) {
         QAction* a = menu_.MenuFeld[k];
         a->setVisible(aufbau.FeldMenu[k]);
@@ -288,17 +290,28 @@ void THauptfenster::TippZeigen(const std::string& satz) {
 void THauptfenster::TippWeg() { tafeln_.Tipp->hide(); }
 
 void THauptfenster::SteinZeichnen(TStein& stein) {
-    if (stein.Daten().AufDemFeld())
+    if (stein.Daten().AufDemFeld()) {
+        klient_->Abgeben(stein);
         stein.AufsFeldZeichnen(partie_.Zustand(), layout_.FeldGroesse, feldRand_, feld_->pos());
-    else
+    } else {
         stein.ImVorratZeichnen(layout_.FeldGroesse, QPoint(layout_.VorratLinks, layout_.VorratOben),
                                klient_);
+        klient_->Aufnehmen(stein);
+    }
 }
 
 void THauptfenster::NachVornBringen(const tavelo::NachVorn& liste) {
+    // The tray's stones are restacked by the client area that draws them, the board's as
+    // controls of the board frame.
     std::array<QWidget*, tavelo::AlleSteine> steine{};
     int n = 0;
-    for (const tavelo::Paar p : liste) steine[n++] = steine_[p.a][p.b];
+    for (const tavelo::Paar p : liste) {
+        TStein* stein = steine_[p.a][p.b];
+        if (stein->ImVorrat())
+            klient_->NachVorn(*stein);
+        else
+            steine[n++] = stein;
+    }
     tavelo::plattform::NachVornBringen(std::span<QWidget* const>(steine.data(), n));
 }
 

@@ -25,6 +25,7 @@
 #include "Statistik.h"
 #include "StatistikAnsicht.h"
 #include "Tagesaufgabe.h"
+#include "TKlient.h"
 
 class Dialoge;
 class TAuswahl;
@@ -55,9 +56,9 @@ public:
     // The pixels of the current layout.
     const Anordnung& Layout() const { return layout_; }
 
-    // Components. The client area (central widget) holds the board frame, the tray stones and
-    // the result panels.
-    TFlaeche* Klient() const { return klient_; }
+    // Components. The client area (central widget) holds the board frame and the result panels
+    // and draws the tray stones.
+    TKlient* Klient() const { return klient_; }
     TFlaeche* FeldRand() const { return feldRand_; }
     TFlaeche* Feld() const;
     TFlaeche* GeloestPanel() const { return tafeln_.Geloest; }
@@ -226,7 +227,7 @@ private:
     Menue menu_;
     // What the menus show since the last change that altered them; none before the first.
     std::optional<tavelo::Menuezustand> menueGezeigt_;
-    TFlaeche* klient_ = nullptr;
+    TKlient* klient_ = nullptr;
     TFlaeche* feldRand_ = nullptr;
     TFeld* feld_ = nullptr;
     Ergebnistafeln tafeln_;

@@ -115,6 +115,7 @@ QRegion TFlaeche::OhneDeckendeKinder(const QRect& bereich) {
         if (k.kind && !k.kind->isHidden())
             if (const QRect d = k.deckt->DeckendeFlaeche(); !d.isEmpty())
                 gedeckt.push_back(d.translated(k.kind->pos()));
+    EigeneDeckende(gedeckt);
     std::sort(gedeckt.begin(), gedeckt.end(), [](const QRect& a, const QRect& b) {
         return std::tuple(a.top(), a.bottom(), a.left()) <
                std::tuple(b.top(), b.bottom(), b.left());

@@ -68,6 +68,9 @@ protected:
     // True for a surface whose Malen draws something: a repaint of what its children cover
     // then still paints.
     virtual bool MaltSelbst() const { return false; }
+    // What Malen covers with opaque pixels of objects it draws itself (no children), in this
+    // surface's coordinates, appended to `gedeckt`: the fill leaves it out.
+    virtual void EigeneDeckende(std::vector<QRect>& /*gedeckt*/) const {}
     const QRegion& Bereich() const { return bereich_; }
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;

@@ -443,7 +443,9 @@ TStein::TStein(const tavelo::SteinDaten& daten, QWidget* besitzer, bool mitHandl
     setAutoFillBackground(false);
     if (mitHandlern) {
         setMouseTracking(true);
+        // In the tray, not showing, until its parent draws it there or it goes onto a board.
         hide();
+        imVorrat_ = true;
         return;
     }
     // An inert stone still takes every pointer event, but reports none.
@@ -469,10 +471,13 @@ void TStein::Zeichnen(int g, int left, int top, int p1, int p2, bool waagrecht) 
 
     setGeometry(left, top, u.W, u.H);
     const qreal dpr = BildDpr(*this);
-    // The same picture as before: the move, if any, repaints what it must.
+    // The same picture as before: the move, if any, repaints what it must (a control's own
+    // move does so; in the tray, the old and the new place).
     if (!bild_.isNull() && g == g_ && p1 == p1_ && p2 == p2_ && waagrecht == waagrecht_ &&
-        bild_.devicePixelRatio() == dpr)
+        bild_.devicePixelRatio() == dpr) {
+        VorratAbgleichen(false);
         return;
+    }
     g_ = g;
     p1_ = p1;
     p2_ = p2;
@@ -480,6 +485,26 @@ void TStein::Zeichnen(int g, int left, int top, int p1, int p2, bool waagrecht) 
     groesse_ = QSize(u.W, u.H);
     BildMalen(dpr);
     update();
+    VorratAbgleichen(true);
+}
+
+void TStein::VorratAbgleichen(bool bildNeu) {
+    const QRect soll = imVorrat_ && vorratSichtbar_ ? geometry() : QRect();
+    if (soll == vorratGezeigt_ && (soll.isEmpty() || !bildNeu)) return;
+    if (QWidget* eltern = parentWidget()) {
+        eltern->update(vorratGezeigt_);
+        eltern->update(soll);
+    }
+    vorratGezeigt_ = soll;
+}
+
+void TStein::SichtbarSetzen(bool an) {
+    if (!imVorrat_) {
+        setVisible(an);
+        return;
+    }
+    vorratSichtbar_ = an;
+    VorratAbgleichen(false);
 }
 
 void TStein::BildMalen(qreal dpr) {
@@ -502,6 +527,7 @@ void TStein::Markieren(bool an) {
     if (bild_.isNull()) return;
     BildMalen(bild_.devicePixelRatio());
     update();
+    VorratAbgleichen(true);
 }
 
 void TStein::BildOhneMarkeMalen(qreal dpr) {
@@ -551,21 +577,23 @@ QImage TStein::BildSchrittweise(int g, int p1, int p2, bool waagrecht, qreal dpr
     return bild;
 }
 
-namespace {
-
-// Re-parenting hides a widget in Qt; the stone keeps the visibility it was given.
-void Umhaengen(QWidget& w, QWidget* eltern) {
-    if (w.parentWidget() == eltern) return;
-    const bool sichtbar = !w.isHidden();
-    w.setParent(eltern);
-    if (sichtbar) w.show();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void TStein::AufsFeldZeichnen(const tavelo::Spiel& spiel, int g, QWidget* eltern,
                               QPoint feldLinksOben) {
-    Umhaengen(*this, eltern);
+    if (imVorrat_) {
+        // Off the tray: its place there is repainted, and the control shows on the board if
+        // the stone did in the tray.
+        imVorrat_ = false;
+        VorratAbgleichen(false);
+        if (parentWidget() != eltern) setParent(eltern);
+        setVisible(vorratSichtbar_);
+    } else if (parentWidget() != eltern) {
+        // Re-parenting hides a widget in Qt; the stone keeps the visibility it was given.
+        const bool sichtbar = !isHidden();
+        setParent(eltern);
+        if (sichtbar) show();
+    }
     const tavelo::SteinDaten& d = *daten_;
     const tavelo::Zelle erste = d.FeldPos;
     const tavelo::Zelle zweite = tavelo::ZweiteZelle(erste, d.Waagrecht);
@@ -574,29 +602,43 @@ void TStein::AufsFeldZeichnen(const tavelo::Spiel& spiel, int g, QWidget* eltern
 }
 
 void TStein::ImVorratZeichnen(int g, QPoint vorrat, QWidget* hauptfenster) {
-    Umhaengen(*this, hauptfenster);
+    if (!imVorrat_ || parentWidget() != hauptfenster) {
+        // Hidden where it was (a control's hiding repaints its place there), then drawn by its
+        // new parent from the Zeichnen below on.
+        if (!imVorrat_) vorratSichtbar_ = !isHidden();
+        imVorrat_ = false;
+        VorratAbgleichen(false);
+        hide();
+        if (parentWidget() != hauptfenster) setParent(hauptfenster);
+        imVorrat_ = true;
+    }
     const tavelo::SteinDaten& d = *daten_;
     Zeichnen(g, d.VorratPos.x * g + vorrat.x(), d.VorratPos.y * 2 * g + vorrat.y(), d.Augen1,
              d.Augen2, false);
 }
 
 QRect TStein::DeckendeFlaeche() const {
-    if (isHidden() || bild_.isNull() || bild_.devicePixelRatio() != 1 || BildDpr(*this) != 1)
+    if (!Sichtbar() || bild_.isNull() || bild_.devicePixelRatio() != 1 || BildDpr(*this) != 1)
         return {};
     return deckend_;
 }
 
 void TStein::paintEvent(QPaintEvent*) {
     if (bild_.isNull()) return;
+    QPainter p(this);
+    Malen(p, QPoint(0, 0));
+}
+
+void TStein::Malen(QPainter& p, QPoint o) {
+    if (bild_.isNull()) return;
     // On a screen with another pixel ratio than the one drawn for, draw anew so the stone stays
     // crisp; the geometry is the same.
     const qreal dpr = BildDpr(*this);
     if (bild_.devicePixelRatio() != dpr) BildMalen(dpr);
-    QPainter p(this);
     if (bild_.devicePixelRatio() != 1 || kern_.isNull() ||
         p.deviceTransform().type() > QTransform::TxTranslate ||
         p.paintEngine()->type() != QPaintEngine::Raster) {
-        p.drawImage(QPoint(0, 0), bild_);
+        p.drawImage(o, bild_);
         return;
     }
     // Blending every pixel over what lies beneath is the costly part of a repaint; most of the
@@ -610,6 +652,6 @@ void TStein::paintEvent(QPaintEvent*) {
                            {s.left(), d.top(), d.left() - s.left(), d.height()},
                            {d.right() + 1, d.top(), s.right() - d.right(), d.height()}};
     for (const QRect& r : umher)
-        if (r.width() > 0 && r.height() > 0) p.drawImage(r.topLeft(), bild_, r);
-    p.drawImage(d.topLeft(), kern_);
+        if (r.width() > 0 && r.height() > 0) p.drawImage(o + r.topLeft(), bild_, r);
+    p.drawImage(o + d.topLeft(), kern_);
 }

@@ -2,6 +2,10 @@
 // background is see-through. It reads the game fields of its stone (SteinDaten), never writes
 // them, and keeps the outline points of its last drawing. Its pointer events come through
 // Maus().
+//
+// On a board the stone is a control of the board frame. In the tray it is drawn by the surface
+// it lies on (the main window's client area), which also hands it the pointer's events over
+// its rectangle: the widget stays hidden there, and only Sichtbar() says whether it shows.
 #pragma once
 
 #include <QImage>
@@ -14,15 +18,25 @@
 #include "Spiel.h"
 #include "Zeiger.h"
 
+class QPainter;
+
 class TStein : public QWidget, public tavelo::plattform::Deckt {
     Q_OBJECT
 public:
-    // A game stone (mitHandlern = true) starts hidden, tracks the pointer and reports its pointer
-    // events through Maus(). The solution window's stones (false) are visible from the start and
-    // inert: the pointer still stops at them, but they report nothing.
+    // A game stone (mitHandlern = true) starts in the tray, not showing, tracks the pointer and
+    // reports its pointer events through Maus(). The solution window's stones (false) are visible
+    // from the start and inert: the pointer still stops at them, but they report nothing.
     TStein(const tavelo::SteinDaten& daten, QWidget* besitzer, bool mitHandlern = true);
 
     const tavelo::SteinDaten& Daten() const { return *daten_; }
+
+    // Whether the stone shows: as a control on a board, or drawn by its surface in the tray.
+    // SichtbarSetzen has the surface repaint its place in the tray; on a board it shows or hides
+    // the control.
+    bool Sichtbar() const { return imVorrat_ ? vorratSichtbar_ : !isHidden(); }
+    void SichtbarSetzen(bool an);
+    // Lies in the tray, drawn by its parent (ImVorratZeichnen), until drawn onto a board.
+    bool ImVorrat() const { return imVorrat_; }
     tavelo::plattform::Zeiger& Maus() const { return *zeiger_; }
 
     // Outline points of the last drawing, in the picture's own pixels.
@@ -58,10 +72,20 @@ public:
     void AufsFeldZeichnen(const tavelo::Spiel& spiel, int g, QWidget* eltern, QPoint feldLinksOben);
 
     // Draws the stone upright in its tray slot VorratPos as a child of `hauptfenster`, at cell
-    // size g; `vorrat` is where slot (0, 0) lies in the client area.
+    // size g; `vorrat` is where slot (0, 0) lies in the client area. From now on the stone is
+    // drawn by `hauptfenster` through Malen: the control hides and keeps whether the stone
+    // shows, and every change of its place or picture asks `hauptfenster` to repaint the old
+    // and the new rectangle.
     void ImVorratZeichnen(int g, QPoint vorrat, QWidget* hauptfenster);
 
-    // At ratio 1 the picture's opaque band, which every repaint copies whatever lies beneath.
+    // Draws the picture with its top left at `linksOben` in the painter's coordinates, as the
+    // control paints itself: a picture for another pixel ratio than the screen's is made anew
+    // first. The painter's clip should be no more than the stone's rectangle there: the raster
+    // engine copies a picture in one piece only under a rectangular clip.
+    void Malen(QPainter& maler, QPoint linksOben);
+
+    // At ratio 1 the picture's opaque band, which every repaint copies whatever lies beneath;
+    // empty while the stone does not show.
     QRect DeckendeFlaeche() const override;
 
 protected:
@@ -79,6 +103,12 @@ private:
     int g_ = 0, p1_ = 0, p2_ = 0;
     bool waagrecht_ = false;
     bool markiert_ = false;
+    bool imVorrat_ = false;
+    bool vorratSichtbar_ = false;  // whether it shows, while in the tray
+    QRect vorratGezeigt_;          // where the parent shows it in the tray; empty: nowhere
+    // Has the parent repaint where the stone showed in the tray and where it shows now, if
+    // either changed or the picture is new (`bildNeu`).
+    void VorratAbgleichen(bool bildNeu);
     QSize groesse_;
     void BildMalen(qreal dpr);           // the picture with the mark, if any
     void BildOhneMarkeMalen(qreal dpr);  // without it

@@ -224,7 +224,7 @@ protected:
                 SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
                 const SteinDaten& d = s.Stein(a, b);
                 TStein* st = w.Stein(a, b);
-                EXPECT_FALSE(st->isHidden());
+                EXPECT_TRUE(st->Sichtbar());
                 if (std::find(liegen.begin(), liegen.end(), Paar{a, b}) != liegen.end()) {
                     EXPECT_EQ(d.FeldPos, d.LoesungPos);
                     EXPECT_EQ(d.Waagrecht, d.LoesungWaagrecht);

@@ -47,20 +47,23 @@ protected:
     int SichtbareSteine() {
         int n = 0;
         for (int a = 0; a <= 9; ++a)
-            for (int b = a; b <= 9; ++b) n += w.Stein(a, b)->isHidden() ? 0 : 1;
+            for (int b = a; b <= 9; ++b) n += w.Stein(a, b)->Sichtbar() ? 1 : 0;
         return n;
     }
 
-    // Every stone of the set in its tray slot, as a child of the client area.
+    // Every stone of the set in its tray slot, shown there by the client area.
     void AlleImVorrat() {
         const Spiel& s = w.Zustand();
+        const std::vector<TStein*>& vorrat = w.Klient()->Vorrat();
         for (int a = 0; a <= s.MaxAugen; ++a)
             for (int b = a; b <= s.MaxAugen; ++b) {
                 SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
                 TStein* st = w.Stein(a, b);
                 EXPECT_EQ(st->Daten().FeldPos, KeineZelle);
                 EXPECT_EQ(st->parentWidget(), w.Klient());
-                EXPECT_FALSE(st->isHidden());
+                EXPECT_TRUE(st->ImVorrat());
+                EXPECT_TRUE(st->Sichtbar());
+                EXPECT_NE(std::find(vorrat.begin(), vorrat.end(), st), vorrat.end());
             }
         for (int x = 0; x < GitterSpalten; ++x)
             for (int y = 0; y < GitterZeilen; ++y) EXPECT_EQ(s.Belegung[x][y], nullptr);
@@ -648,22 +651,25 @@ TEST_F(Haupt, StoneLayoutRestacksTrayInListOrderAndKeepsPanelsOnTop) {
                                         {2, 5}, {3, 6}, {0, 2}, {1, 3}, {2, 4}, {3, 5}, {0, 1},
                                         {1, 2}, {2, 3}, {3, 4}, {0, 0}, {1, 1}, {2, 2}, {3, 3}};
     ASSERT_EQ(s.MaxAugen, 6);
-    std::vector<QObject*> soll;
+    std::vector<TStein*> soll;
     for (Paar p : reihenfolge) soll.push_back(w.Stein(p.a, p.b));
-
-    std::vector<QObject*> ist;
-    const QObjectList kinder = w.Klient()->children();
-    for (QObject* k : kinder)
-        if (qobject_cast<TStein*>(k)) ist.push_back(k);
-    EXPECT_EQ(ist, soll);
-
-    const auto pos = [&](QObject* o) {
-        return std::find(kinder.begin(), kinder.end(), o) - kinder.begin();
-    };
-    for (QObject* st : ist) {
-        EXPECT_LT(pos(st), pos(w.GeloestPanel()));
-        EXPECT_LT(pos(st), pos(w.FertigPanel()));
-    }
+    EXPECT_EQ(w.Klient()->Vorrat(), soll);
+    // Drawn by the client area, so under the panels and every other control on it; where two
+    // stones overlap, the pointer goes to the one drawn later.
+    for (TStein* st : soll) EXPECT_TRUE(st->ImVorrat() && st->isHidden());
+    int ueberlappt = 0;
+    for (std::size_t i = 0; i < soll.size(); ++i)
+        for (std::size_t j = i + 1; j < soll.size(); ++j) {
+            const QRect beide = soll[i]->geometry() & soll[j]->geometry();
+            if (beide.isEmpty()) continue;
+            ++ueberlappt;
+            // The last stone of the hand-worked order that lies there, j or one further on.
+            const TStein* oben = soll[j];
+            for (std::size_t k = j + 1; k < soll.size(); ++k)
+                if (soll[k]->geometry().contains(beide.center())) oben = soll[k];
+            EXPECT_EQ(w.Klient()->SteinUnter(beide.center()), oben);
+        }
+    EXPECT_GT(ueberlappt, 0) << "neighbours in a row overlap by their base";
 }
 
 TEST_F(Haupt, AResizeRedrawsBoardStonesInPlaceAndTheStoneLayoutUnlocks) {

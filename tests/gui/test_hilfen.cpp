@@ -156,8 +156,8 @@ TEST_F(Hilfen, CtrlTShowsTheHintPanelLightsItsCellsCountsAndGoesOnTheNextAction)
     EXPECT_EQ(Gelb(), 2) << "one stone's place is lit";
     // Over the tray, above the tray stones.
     EXPECT_GE(w.TippPanel()->x(), w.Layout().VorratLinks);
-    const QObjectList kinder = w.Klient()->children();
-    EXPECT_GT(kinder.indexOf(w.TippPanel()), kinder.indexOf(w.Stein(0, 0)));
+    EXPECT_TRUE(w.Stein(0, 0)->ImVorrat()) << "drawn by the client area, under its controls";
+    EXPECT_EQ(w.TippPanel()->parentWidget(), w.Klient());
     // A shortcut is an action too.
     QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(w.TippPanel()->isHidden());

@@ -46,6 +46,12 @@ protected:
     QPoint InFenster(QWidget* teil, QPoint p) { return teil->mapTo(&w, p); }
     // The control the window system gives a pointer event at p (relative to `teil`).
     QWidget* Oben(QWidget* teil, QPoint p) { return w.childAt(InFenster(teil, p)); }
+    // The tray stone that takes a pointer event at p (relative to the stone): the window gives
+    // it to the client area, which hands it on to the topmost tray stone there.
+    TStein* SteinOben(TStein* st, QPoint p) {
+        if (Oben(st, p) != w.Klient()) return nullptr;
+        return w.Klient()->SteinUnter(st->pos() + p);
+    }
 
     void Bewege(QWidget* teil, QPoint p) { QTest::mouseMove(w.windowHandle(), InFenster(teil, p)); }
     void Klick(QWidget* teil, QPoint p, Qt::MouseButton k = Qt::LeftButton) {
@@ -243,7 +249,7 @@ TEST_F(Spielen, LeavingOverTheBorderForgetsTheAnchorAMoveOntoAStoneKeepsIt) {
     RahmenAuf({2, 3}, false);
     // Onto a tray stone: hidden, anchor and orientation kept.
     TStein* st = w.Stein(0, 0);
-    ASSERT_EQ(Oben(st, st->rect().center()), st);
+    ASSERT_EQ(SteinOben(st, st->rect().center()), st);
     Bewege(st, st->rect().center());
     EXPECT_TRUE(w.Auswahl()->isHidden());
     EXPECT_EQ(A().FeldPos, (Zelle{2, 3}));
@@ -342,7 +348,7 @@ TEST_F(Spielen, DoubleClickOnAFrameWhoseStoneLiesElsewhereMovesItAndCountsOne) {
 TEST_F(Spielen, RightClickOnATrayStoneDoesNothing) {
     TStein* st = w.Stein(3, 6);
     const QPoint p = st->rect().center();
-    ASSERT_EQ(Oben(st, p), st);
+    ASSERT_EQ(SteinOben(st, p), st);
     const QPoint vorher = st->pos();
     Klick(st, p, Qt::RightButton);
     EXPECT_EQ(st->Daten().FeldPos, KeineZelle);
@@ -440,10 +446,9 @@ TEST_F(Spielen, AFullGameShowsTheResultPanelWithItsTexts) {
     for (QLabel* l :
          {w.AnzSteineLabel(), w.AnzAugenLabel(), w.AnzZwischenLabel(), w.AnzRueckLabel()})
         EXPECT_EQ(l->width(), l->sizeHint().width()) << l->text().toStdString();
-    // Above the tray stones, its siblings, after the last restack.
-    const QObjectList kinder = w.Klient()->children();
-    const auto panel = std::find(kinder.begin(), kinder.end(), w.GeloestPanel());
-    for (auto k = panel + 1; k != kinder.end(); ++k) EXPECT_EQ(qobject_cast<TStein*>(*k), nullptr);
+    // Above the tray stones: a control on the client area, which draws them under its controls.
+    EXPECT_EQ(w.GeloestPanel()->parentWidget(), w.Klient());
+    for (TStein* st : w.Klient()->Vorrat()) EXPECT_TRUE(st->ImVorrat() && st->isHidden());
 
     // Play is locked: a right click on a board stone returns nothing.
     Klick(w.Feld(), Zelle_({0, 0}), Qt::RightButton);
@@ -626,6 +631,36 @@ TEST_F(Spielen, TaskStartsHolenAndUndoLeaveNoPictureOfTheBoardBefore) {
 
         f.tun();
         EXPECT_EQ(AufDemSchirm(w.FeldRand()), Frisch(w.FeldRand()));
+    }
+}
+
+// The client area draws the tray's stones itself: whatever takes a stone out of the tray, puts
+// it back, marks it or changes the set leaves on the screen exactly what a fresh drawing gives.
+TEST_F(Spielen, TheTrayOnTheScreenFollowsEveryStoneThatLeavesComesBackOrChanges) {
+    const SteinDaten& d = S().Stein(2, 5);
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+    };
+    const std::vector<Fall> faelle{
+        {"a stone laid from the tray", [&] { LegeAufLoesung(2, 5); }},
+        {"taken back with a right click",
+         [&] { Klick(w.Feld(), Zelle_(d.FeldPos), Qt::RightButton); }},
+        {"undo lays it again", [&] { w.Menu().MenuZugRueckgaengig->trigger(); }},
+        {"a hint", [&] { w.Menu().MenuZugTipp->trigger(); }},
+        {"a click on a tray stone", [&] { Klick(w.Stein(0, 0), QPoint(3, 3)); }},
+        {"Neues Spiel mit 3", [&] { w.Menu().MenuMit[2]->trigger(); }},
+        {"Neues Spiel mit 9", [&] { w.Menu().MenuMit[8]->trigger(); }},
+        {"another client size", [&] { w.resize(w.width() - 37, w.height() - 21); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const QImage vorher = AufDemSchirm(w.Klient());
+        ASSERT_EQ(vorher, Frisch(w.Klient()));
+        f.tun();
+        const QImage nachher = AufDemSchirm(w.Klient());
+        EXPECT_NE(nachher, vorher) << "the case changes nothing on the client area";
+        EXPECT_EQ(nachher, Frisch(w.Klient()));
     }
 }
 

@@ -663,20 +663,34 @@ TEST_F(Platzierung, IntoTheTrayFromTheTrayChangesNoCell) {
     EXPECT_EQ(stein.geometry(), QRect(500, 183, 36, 66));
 }
 
-TEST_F(Platzierung, ReparentingKeepsTheVisibility) {
+TEST_F(Platzierung, MovingBetweenBoardAndTrayKeepsWhetherTheStoneShows) {
     hauptfenster.show();
     SteinDaten& a = spiel.Stein(0, 1);
     SteinDaten& b = spiel.Stein(0, 2);
     TStein sichtbar(a, &hauptfenster), versteckt(b, &hauptfenster);
-    EXPECT_TRUE(sichtbar.isHidden());  // a game stone starts hidden
-    sichtbar.show();
+    // A game stone starts in the tray, not showing, its control hidden.
+    EXPECT_TRUE(sichtbar.ImVorrat());
+    EXPECT_FALSE(sichtbar.Sichtbar());
+    EXPECT_TRUE(sichtbar.isHidden());
+    sichtbar.SichtbarSetzen(true);
+    EXPECT_TRUE(sichtbar.isHidden()) << "in the tray the parent draws it";
     AufsFeld(sichtbar, 0, 0, true, spiel.Belegung);
     AufsFeld(versteckt, 0, 2, true, spiel.Belegung);
+    EXPECT_FALSE(sichtbar.ImVorrat());
     EXPECT_TRUE(sichtbar.isVisible());
     EXPECT_TRUE(versteckt.isHidden());
+    EXPECT_FALSE(versteckt.Sichtbar());
     InDenVorrat(sichtbar);
-    EXPECT_TRUE(sichtbar.isVisible());
+    InDenVorrat(versteckt);
     EXPECT_EQ(sichtbar.parentWidget(), &hauptfenster);
+    EXPECT_TRUE(sichtbar.Sichtbar());
+    EXPECT_TRUE(sichtbar.isHidden());
+    EXPECT_FALSE(versteckt.Sichtbar());
+    // Back on the board, the control shows again, and only for the stone that showed.
+    AufsFeld(sichtbar, 3, 0, true, spiel.Belegung);
+    AufsFeld(versteckt, 3, 2, true, spiel.Belegung);
+    EXPECT_TRUE(sichtbar.isVisible());
+    EXPECT_TRUE(versteckt.isHidden());
 }
 
 // ---------------------------------------------------------------------------------------------

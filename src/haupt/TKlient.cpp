@@ -1,0 +1,83 @@
+#include "TKlient.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "TStein.h"
+
+TKlient::TKlient(QWidget* eltern) : TFlaeche(eltern) {
+    // Installed after Maus(), so it sees the pointer's events first.
+    installEventFilter(this);
+}
+
+void TKlient::Aufnehmen(TStein& stein) {
+    if (std::find(vorrat_.begin(), vorrat_.end(), &stein) == vorrat_.end())
+        vorrat_.push_back(&stein);
+}
+
+void TKlient::Abgeben(TStein& stein) {
+    std::erase(vorrat_, &stein);
+    if (halter_ == &stein) halter_ = nullptr;
+}
+
+void TKlient::NachVorn(TStein& stein) {
+    const auto p = std::find(vorrat_.begin(), vorrat_.end(), &stein);
+    if (p == vorrat_.end() || p + 1 == vorrat_.end()) return;
+    std::rotate(p, p + 1, vorrat_.end());
+    // Where it overlaps a neighbour it now lies above it.
+    if (stein.Sichtbar()) update(stein.geometry());
+}
+
+void TKlient::Leeren() {
+    vorrat_.clear();
+    halter_ = nullptr;
+}
+
+TStein* TKlient::SteinUnter(QPoint p) const {
+    for (auto s = vorrat_.rbegin(); s != vorrat_.rend(); ++s)
+        if ((*s)->Sichtbar() && (*s)->geometry().contains(p)) return *s;
+    return nullptr;
+}
+
+void TKlient::EigeneDeckende(std::vector<QRect>& gedeckt) const {
+    for (const TStein* s : vorrat_)
+        if (const QRect d = s->DeckendeFlaeche(); !d.isEmpty())
+            gedeckt.push_back(d.translated(s->pos()));
+}
+
+void TKlient::Malen(QPainter& maler) {
+    const QRegion& bereich = Bereich();
+    bool beschnitten = false;
+    for (TStein* s : vorrat_) {
+        const QRect r = s->geometry();
+        if (!s->Sichtbar() || !bereich.intersects(r)) continue;
+        maler.setClipRect(r);
+        beschnitten = true;
+        s->Malen(maler, r.topLeft());
+    }
+    if (beschnitten) maler.setClipping(false);
+}
+
+bool TKlient::eventFilter(QObject* o, QEvent* e) {
+    if (o != this) return false;
+    const QEvent::Type art = e->type();
+    if (art != QEvent::MouseButtonPress && art != QEvent::MouseButtonDblClick &&
+        art != QEvent::MouseButtonRelease && art != QEvent::MouseMove)
+        return false;
+    auto* m = static_cast<QMouseEvent*>(e);
+    const QPoint p = m->position().toPoint();
+    const bool druck = art == QEvent::MouseButtonPress || art == QEvent::MouseButtonDblClick;
+    // The first button down, or a move with none, goes to what lies there; everything else to
+    // the holder of the press.
+    if ((druck && m->buttons() == m->button()) ||
+        (art == QEvent::MouseMove && m->buttons() == Qt::NoButton))
+        halter_ = SteinUnter(p);
+    TStein* ziel = halter_;
+    if (art == QEvent::MouseButtonRelease && m->buttons() == Qt::NoButton) halter_ = nullptr;
+    if (!ziel) return false;  // on to this surface's own Maus()
+    const QPoint imStein = p - ziel->pos();
+    return ziel->Maus().Nehmen(e, imStein, ziel->rect().contains(imStein));
+}
