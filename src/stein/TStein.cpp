@@ -328,9 +328,10 @@ Rohbild Rohling(const Umriss& u, int g, bool waagrecht, qreal dpr) {
 struct Stempel {
     struct Lauf {
         int y, x0, x1;  // the opaque pixels x0 <= x < x1 of row y, in device pixels
+        int quelle;     // where they start in `pixel`
     };
-    QImage bild;
     std::vector<Lauf> laeufe;
+    std::vector<QRgb> pixel;  // the runs' pixels, one run after the other
 };
 
 const Stempel& AugenStempel(int g, qreal dpr) {
@@ -349,21 +350,23 @@ const Stempel& AugenStempel(int g, qreal dpr) {
         }
     }
     const int r = g / 10;
-    Stempel st{LeeresBild(2 * r + 1, 2 * r, dpr), {}};
+    QImage bild = LeeresBild(2 * r + 1, 2 * r, dpr);
     {
-        Leinwand c(st.bild);
+        Leinwand c(bild);
         AugeZeichnen(c, g, r, r, false);
     }
-    for (int y = 0; y < st.bild.height(); ++y) {
-        const auto* q = reinterpret_cast<const QRgb*>(st.bild.constScanLine(y));
-        for (int x = 0; x < st.bild.width();) {
+    Stempel st;
+    for (int y = 0; y < bild.height(); ++y) {
+        const auto* q = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        for (int x = 0; x < bild.width();) {
             if (qAlpha(q[x]) == 0) {
                 ++x;
                 continue;
             }
             const int x0 = x;
-            while (x < st.bild.width() && qAlpha(q[x]) != 0) ++x;
-            st.laeufe.push_back({y, x0, x});
+            while (x < bild.width() && qAlpha(q[x]) != 0) ++x;
+            st.laeufe.push_back({y, x0, x, static_cast<int>(st.pixel.size())});
+            st.pixel.insert(st.pixel.end(), q + x0, q + x);
         }
     }
     if (zuletzt.size() == Plaetze) zuletzt.pop_back();
@@ -371,18 +374,25 @@ const Stempel& AugenStempel(int g, qreal dpr) {
     return zuletzt.front().stempel;
 }
 
+// The pixels of a picture being stamped, looked up once for all its pips.
+struct Stempelziel {
+    uchar* basis;
+    qsizetype zeile;  // bytes per row
+    int w, h;         // device pixels
+    explicit Stempelziel(QImage& bild)
+        : basis(bild.bits()), zeile(bild.bytesPerLine()), w(bild.width()), h(bild.height()) {}
+};
+
 // Copies the opaque pixels of `stempel` into `ziel` (same format and whole-numbered ratio) with
 // its top left at device pixel (dx, dy), clipped to `ziel`.
-void Stempeln(QImage& ziel, const Stempel& stempel, int dx, int dy) {
-    uchar* const basis = ziel.bits();
-    const qsizetype zeile = ziel.bytesPerLine();
+void Stempeln(const Stempelziel& ziel, const Stempel& stempel, int dx, int dy) {
     for (const Stempel::Lauf& l : stempel.laeufe) {
         const int y = l.y + dy;
-        if (y < 0 || y >= ziel.height()) continue;
-        const int x0 = std::max(l.x0, -dx), x1 = std::min(l.x1, ziel.width() - dx);
+        if (y < 0 || y >= ziel.h) continue;
+        const int x0 = std::max(l.x0, -dx), x1 = std::min(l.x1, ziel.w - dx);
         if (x1 <= x0) continue;
-        std::memcpy(reinterpret_cast<QRgb*>(basis + y * zeile) + x0 + dx,
-                    reinterpret_cast<const QRgb*>(stempel.bild.constScanLine(l.y)) + x0,
+        std::memcpy(reinterpret_cast<QRgb*>(ziel.basis + y * ziel.zeile) + x0 + dx,
+                    stempel.pixel.data() + l.quelle + (x0 - l.x0),
                     static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
     }
 }
@@ -549,8 +559,9 @@ void TStein::BildOhneMarkeMalen(qreal dpr) {
             if (Ganzzahlig(dpr)) {
                 const Stempel& stempel = AugenStempel(g_, dpr);
                 const int r = g_ / 10, f = static_cast<int>(dpr);
+                const Stempelziel ziel(bild);
                 AugenBeiderHaelften(c, u, g_, waagrecht_, p1_, p2_, [&](int x, int y) {
-                    Stempeln(bild, stempel, (x - r) * f, (y - r) * f);
+                    Stempeln(ziel, stempel, (x - r) * f, (y - r) * f);
                 });
             } else {
                 AugenBeiderHaelften(c, u, g_, waagrecht_, p1_, p2_,
