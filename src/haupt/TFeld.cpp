@@ -166,21 +166,10 @@ TFeld::Halter TFeld::Unter(QPoint p) const {
 
 bool TFeld::eventFilter(QObject* o, QEvent* e) {
     if (o != this) return false;
-    const QEvent::Type art = e->type();
-    if (art != QEvent::MouseButtonPress && art != QEvent::MouseButtonDblClick &&
-        art != QEvent::MouseButtonRelease && art != QEvent::MouseMove)
-        return false;
-    auto* m = static_cast<QMouseEvent*>(e);
+    QMouseEvent* m = MausEreignis(e);
+    if (!m) return false;
     const QPoint p = m->position().toPoint();
-    const bool druck = art == QEvent::MouseButtonPress || art == QEvent::MouseButtonDblClick;
-    // The first button down, or a move with none, goes to what lies there; everything else to
-    // the holder of the press.
-    if ((druck && m->buttons() == m->button()) ||
-        (art == QEvent::MouseMove && m->buttons() == Qt::NoButton))
-        halter_ = Unter(p);
-    const Halter ziel = halter_;
-    if (art == QEvent::MouseButtonRelease && m->buttons() == Qt::NoButton) halter_ = Halter::Feld;
-    switch (ziel) {
+    switch (Weitergeben(*m, halter_, Halter::Feld, [this](QPoint q) { return Unter(q); })) {
         case Halter::Feld: return false;  // on to this box's own Maus()
         case Halter::Marke: m->accept(); return true;
         case Halter::Rahmen: {

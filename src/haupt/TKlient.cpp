@@ -1,12 +1,12 @@
 #include "TKlient.h"
 
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 #include "TStein.h"
+#include "Zeiger.h"
 
 TKlient::TKlient(QWidget* eltern) : TFlaeche(eltern) {
     // Installed after Maus(), so it sees the pointer's events first.
@@ -63,21 +63,11 @@ void TKlient::Malen(QPainter& maler) {
 
 bool TKlient::eventFilter(QObject* o, QEvent* e) {
     if (o != this) return false;
-    const QEvent::Type art = e->type();
-    if (art != QEvent::MouseButtonPress && art != QEvent::MouseButtonDblClick &&
-        art != QEvent::MouseButtonRelease && art != QEvent::MouseMove)
-        return false;
-    auto* m = static_cast<QMouseEvent*>(e);
-    const QPoint p = m->position().toPoint();
-    const bool druck = art == QEvent::MouseButtonPress || art == QEvent::MouseButtonDblClick;
-    // The first button down, or a move with none, goes to what lies there; everything else to
-    // the holder of the press.
-    if ((druck && m->buttons() == m->button()) ||
-        (art == QEvent::MouseMove && m->buttons() == Qt::NoButton))
-        halter_ = SteinUnter(p);
-    TStein* ziel = halter_;
-    if (art == QEvent::MouseButtonRelease && m->buttons() == Qt::NoButton) halter_ = nullptr;
+    QMouseEvent* m = tavelo::plattform::MausEreignis(e);
+    if (!m) return false;
+    TStein* ziel = tavelo::plattform::Weitergeben(*m, halter_, static_cast<TStein*>(nullptr),
+                                                  [this](QPoint p) { return SteinUnter(p); });
     if (!ziel) return false;  // on to this surface's own Maus()
-    const QPoint imStein = p - ziel->pos();
+    const QPoint imStein = m->position().toPoint() - ziel->pos();
     return ziel->Maus().Nehmen(e, imStein, ziel->rect().contains(imStein));
 }

@@ -22,6 +22,8 @@ bool IstMaus(const QEvent* e) {
 
 }  // namespace
 
+QMouseEvent* MausEreignis(QEvent* e) { return IstMaus(e) ? static_cast<QMouseEvent*>(e) : nullptr; }
+
 bool Zeiger::eventFilter(QObject* objekt, QEvent* e) {
     if (objekt != steuerelement_ || !IstMaus(e)) return false;
     const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();

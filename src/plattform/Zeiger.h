@@ -6,6 +6,7 @@
 // selection frame) is handed its events by the widget that draws it.
 #pragma once
 
+#include <QMouseEvent>
 #include <QObject>
 #include <QPoint>
 #include <QWidget>
@@ -46,5 +47,24 @@ private:
     QWidget* steuerelement_ = nullptr;
     bool linksGedrueckt_ = false;  // a left press here that may still become a click
 };
+
+// The pointer's event among press, double click, release and move; nullptr for any other.
+QMouseEvent* MausEreignis(QEvent* e);
+
+// For a control that hands its pointer events on to what it draws (markers, the frame, tray
+// stones): who takes mouse event `m`. The first button down, or a move with no button held,
+// goes to `unter(point)`, what lies there, which then holds the pointer; everything else goes to
+// the holder, up to the release of the last button, after which it is `niemand` again.
+template <class Halter, class Unter>
+Halter Weitergeben(const QMouseEvent& m, Halter& halter, Halter niemand, Unter unter) {
+    const QEvent::Type art = m.type();
+    const bool druck = art == QEvent::MouseButtonPress || art == QEvent::MouseButtonDblClick;
+    if ((druck && m.buttons() == m.button()) ||
+        (art == QEvent::MouseMove && m.buttons() == Qt::NoButton))
+        halter = unter(m.position().toPoint());
+    const Halter ziel = halter;
+    if (art == QEvent::MouseButtonRelease && m.buttons() == Qt::NoButton) halter = niemand;
+    return ziel;
+}
 
 }  // namespace tavelo::plattform
