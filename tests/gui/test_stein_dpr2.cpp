@@ -1,10 +1,11 @@
 // The stone picture on a screen with device pixel ratio 2: geometry stays in logical pixels,
 // the picture has twice the pixels, straight edges become exact 2 x 2 blocks. The offscreen
 // platform is given four screens side by side: ratio 2 (primary), 1, 1.25 and 1.5. Also the
-// bevel panel at the fractional ratios.
+// bevel panel at the fractional ratios, and the tray as the client area draws it at each.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -13,12 +14,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "Flaeche.h"
 #include "Plattform.h"
 #include "Spiel.h"
+#include "TKlient.h"
 #include "TStein.h"
 
 using tavelo::plattform::clBlack;
@@ -170,6 +175,57 @@ QColor RingPixel(int x, int y, int w, int h, int ringe, const QColor& farbe) {
     const int i = std::min({x, y, w - 1 - x, h - 1 - y});
     if (i >= ringe) return farbe;
     return (y == h - 1 - i || x == w - 1 - i) ? QColor(255, 255, 255) : QColor(128, 128, 128);
+}
+
+// The tray as the client area draws it, on every screen: each shown stone's picture over the
+// green in stacking order, the later one on top where they overlap (side by side and one above
+// the other), a marked one among them; the same pixels as the pictures drawn one over the
+// other. A stone that does not show leaves the green.
+TEST(SteinDpr2, TrayStonesOnTheClientAreaAsTheirPicturesOneOverTheOther) {
+    for (const char* name : {"doppelt", "einfach", "viertel", "halb"}) {
+        QScreen* schirm = Bildschirm(name);
+        ASSERT_NE(schirm, nullptr) << name;
+        const qreal dpr = schirm->devicePixelRatio();
+        for (const int g : {15, 30, 61}) {
+            SCOPED_TRACE(std::string(name) + " g " + std::to_string(g));
+            QWidget fenster;
+            fenster.resize(3 * g + 20, 5 * g + 20);
+            TKlient klient(&fenster);
+            klient.Farbe(tavelo::plattform::clGreen);
+            klient.setGeometry(fenster.rect());
+            fenster.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+            fenster.windowHandle()->setScreen(schirm);
+            fenster.move(schirm->geometry().topLeft() + QPoint(50, 50));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return klient.devicePixelRatioF() == dpr; }));
+
+            // Slots (0, 0), (1, 0), (0, 1) and (1, 1); the last one does not show.
+            std::array<tavelo::SteinDaten, 4> daten;
+            std::vector<std::unique_ptr<TStein>> steine;
+            for (std::size_t i = 0; i < daten.size(); ++i) {
+                daten[i].Augen1 = static_cast<int>(i);
+                daten[i].Augen2 = 9 - static_cast<int>(i);
+                daten[i].VorratPos = {static_cast<int>(i % 2), static_cast<int>(i / 2)};
+                auto& st = steine.emplace_back(std::make_unique<TStein>(daten[i], &klient));
+                st->SichtbarSetzen(i < 3);
+                st->ImVorratZeichnen(g, QPoint(5, 4), &klient);
+                klient.Aufnehmen(*st);
+            }
+            steine[2]->Markieren(true);
+            ASSERT_GT(steine[0]->geometry().right(), steine[1]->x());
+            ASSERT_GT(steine[0]->geometry().bottom(), steine[2]->y());
+
+            QImage soll(klient.grab().toImage().size(), QImage::Format_ARGB32_Premultiplied);
+            soll.setDevicePixelRatio(dpr);
+            soll.fill(tavelo::plattform::clGreen);
+            {
+                QPainter p(&soll);
+                for (int i = 0; i < 3; ++i) p.drawImage(steine[i]->pos(), steine[i]->Bild());
+            }
+            EXPECT_EQ(klient.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                      soll.convertToFormat(QImage::Format_RGB32));
+        }
+    }
 }
 
 // On the screens of ratio 1.25 and 1.5 a bevel of width b is round(b * ratio) rings of one
