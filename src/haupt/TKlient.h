@@ -6,9 +6,10 @@
 // events over a shown stone's rectangle to that stone's Maus() (the topmost one's where stones
 // overlap), as if each were a control of its own; the rest reaches this surface's Maus(). A
 // press decides for everything up to the release of the last button. Every control on the area
-// lies above every tray stone. A layout moves all 55 stones: as controls each one's move and
-// paint cost more than drawing its picture, and their overlapping neighbours left each one a
-// clip of several rectangles, under which Qt copies no picture in one piece.
+// lies above every tray stone. The stones are no controls here because a layout moves all 55
+// of them, and a control's move and paint event cost more than drawing its picture; and the
+// neighbours overlapping a stone control would leave it a clip of several rectangles, under
+// which Qt copies no picture in one piece.
 #pragma once
 
 #include <QPoint>
