@@ -588,8 +588,6 @@ QImage TStein::BildSchrittweise(int g, int p1, int p2, bool waagrecht, qreal dpr
     return bild;
 }
 
-namespace {}  // namespace
-
 void TStein::AufsFeldZeichnen(const tavelo::Spiel& spiel, int g, QWidget* eltern,
                               QPoint feldLinksOben) {
     if (imVorrat_) {
