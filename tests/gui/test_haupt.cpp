@@ -573,7 +573,11 @@ TEST_F(Haupt, MarkerDrawnByTheBoardMatchesTheLabelsOwnPainting) {
                 m->resize(zelle / 3 + 1, zelle / 3 + 1);
                 w.MarkeHervorheben(m, gelb);
                 QLabel label;
-                label.setFont(m->font());
+                // The label as any label paints: with fallback faces for missing glyphs, which
+                // the marker's own face leaves out.
+                QFont schrift = m->font();
+                schrift.setStyleStrategy(QFont::PreferDefault);
+                label.setFont(schrift);
                 QPalette farben = label.palette();
                 farben.setColor(QPalette::WindowText, m->Farbwert());
                 label.setPalette(farben);
