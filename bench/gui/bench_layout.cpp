@@ -11,8 +11,9 @@
 //                            the menu bar) whose paint event draws one QImage of its size.
 // Parts of the work, for a profile's sake:
 //   Auslegung/1600x1000      FormResize alone.
-//   SteinBilder/...          the 55 stone pictures alone, at the laid-out cell size and at a
-//                            new one every run.
+//   SteinBilder/...          the 55 stones' pictures alone (at ratio 1 the kept halves they
+//                            are shown from), at the laid-out cell size and at a new one every
+//                            run.
 //
 // The cases run in random interleaved order (unless --benchmark_enable_random_interleaving
 // is given), ten repetitions each; the ratios of the medians, the player's case over its

@@ -202,6 +202,23 @@ void BlockZeichnen(Leinwand& c, const Umriss& u, bool innenrahmen) {
     c.LinieZu(u.TrennEnde);
 }
 
+// The centres of the discs of both halves, cells from 20 pixels up: p1 on the first (left or
+// upper), p2 on the second, each handed to `auge` (x, y).
+template <class Auge>
+void Scheiben(const Umriss& u, bool waagrecht, int p1, int p2, Auge auge) {
+    if (waagrecht) {
+        AugenZeichnen(u.FlaecheObenLinks.x() + 2, u.FlaecheObenLinks.y() + 3, u.TrennEnde.x() - 1,
+                      u.TrennEnde.y() + 2, p1, auge);
+        AugenZeichnen(u.TrennAnfang.x() + 2, u.TrennAnfang.y() + 1, u.FlaecheUntenRechts.x(),
+                      u.FlaecheUntenRechts.y() + 1, p2, auge);
+    } else {
+        AugenZeichnen(u.FlaecheObenLinks.x() + 4, u.FlaecheObenLinks.y() + 1, u.TrennEnde.x() + 1,
+                      u.TrennEnde.y(), p1, auge);
+        AugenZeichnen(u.TrennAnfang.x() - 1, u.TrennAnfang.y() + 1, u.FlaecheUntenRechts.x(),
+                      u.FlaecheUntenRechts.y() + 1, p2, auge);
+    }
+}
+
 // The pips of both halves, p1 on the first (left or upper), p2 on the second. The discs of the
 // cells from 20 pixels up are drawn by `auge` (x, y), as AugeZeichnen draws them.
 template <class Auge>
@@ -224,17 +241,7 @@ void AugenBeiderHaelften(Leinwand& c, const Umriss& u, int g, bool waagrecht, in
         }
         return;
     }
-    if (waagrecht) {
-        AugenZeichnen(u.FlaecheObenLinks.x() + 2, u.FlaecheObenLinks.y() + 3, u.TrennEnde.x() - 1,
-                      u.TrennEnde.y() + 2, p1, auge);
-        AugenZeichnen(u.TrennAnfang.x() + 2, u.TrennAnfang.y() + 1, u.FlaecheUntenRechts.x(),
-                      u.FlaecheUntenRechts.y() + 1, p2, auge);
-    } else {
-        AugenZeichnen(u.FlaecheObenLinks.x() + 4, u.FlaecheObenLinks.y() + 1, u.TrennEnde.x() + 1,
-                      u.TrennEnde.y(), p1, auge);
-        AugenZeichnen(u.TrennAnfang.x() - 1, u.TrennAnfang.y() + 1, u.FlaecheUntenRechts.x(),
-                      u.FlaecheUntenRechts.y() + 1, p2, auge);
-    }
+    Scheiben(u, waagrecht, p1, p2, auge);
 }
 
 // Whether a half with n pips paints anything at cell size g.
@@ -332,6 +339,7 @@ struct Stempel {
     };
     std::vector<Lauf> laeufe;
     std::vector<QRgb> pixel;  // the runs' pixels, one run after the other
+    QRect deckt;              // the device pixels the runs cover, at most
 };
 
 const Stempel& AugenStempel(int g, qreal dpr) {
@@ -367,6 +375,7 @@ const Stempel& AugenStempel(int g, qreal dpr) {
             while (x < bild.width() && qAlpha(q[x]) != 0) ++x;
             st.laeufe.push_back({y, x0, x, static_cast<int>(st.pixel.size())});
             st.pixel.insert(st.pixel.end(), q + x0, q + x);
+            st.deckt |= QRect(x0, y, x - x0, 1);
         }
     }
     if (zuletzt.size() == Plaetze) zuletzt.pop_back();
@@ -445,6 +454,119 @@ QImage* Fertig(int g, bool waagrecht, qreal dpr, int p1, int p2) {
 
 }  // namespace
 
+// At ratio 1, the two parts of a stone's opaque band, split where its separator runs, with each
+// pip count 0..9 on them, in the format without alpha as the band is opaque. Kept per cell size
+// and orientation and shared by all its stones, so a new cell size makes 20 of them rather than
+// a picture for every stone.
+struct SteinHaelften {
+    QRect erste, zweite;                  // the first half's part and the second's, in pixels
+    std::array<QImage, 10> vorn, hinten;  // on the first's and on the second's, by pip count
+};
+
+namespace {
+
+// The picture of pip pair (p1, p2) on the blank `roh`, kept among the finished pictures.
+QImage GanzesBild(const Umriss& u, const Rohbild& roh, int g, bool waagrecht, qreal dpr, int p1,
+                  int p2) {
+    QImage* fertig = Fertig(g, waagrecht, dpr, p1, p2);
+    if (fertig && !fertig->isNull()) return *fertig;
+    // A copy of the blank stone with the pips added; without pips it shares the blank.
+    QImage bild = roh.bild;
+    if (MaltAugen(g, p1) || MaltAugen(g, p2)) {
+        {
+            Leinwand c(bild);
+            if (Ganzzahlig(dpr)) {
+                const Stempel& stempel = AugenStempel(g, dpr);
+                const int r = g / 10, f = static_cast<int>(dpr);
+                const Stempelziel ziel(bild);
+                AugenBeiderHaelften(c, u, g, waagrecht, p1, p2, [&](int x, int y) {
+                    Stempeln(ziel, stempel, (x - r) * f, (y - r) * f);
+                });
+            } else {
+                AugenBeiderHaelften(c, u, g, waagrecht, p1, p2,
+                                    [&](int x, int y) { AugeZeichnen(c, g, x, y, true); });
+            }
+        }
+        NurEigeneFlaeche(bild, u.W, u.H, dpr);
+    }
+    if (fertig) *fertig = bild;
+    return bild;
+}
+
+// The halves of the most recent cell sizes and orientations at ratio 1, made on first use; an
+// entry without halves is a size where they do not add up to the pictures. Nothing below cells
+// of 20 pixels, whose pips are single pixels of tiny pictures, and nothing for a blank without an
+// opaque band.
+std::shared_ptr<const SteinHaelften> HaelftenFuer(const Umriss& u, const Rohbild& roh, int g,
+                                                  bool waagrecht) {
+    if (g < 20 || roh.deckend.isEmpty() || roh.bild.devicePixelRatio() != 1 ||
+        roh.bild.format() != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    struct Eintrag {
+        int g;
+        bool waagrecht;
+        std::shared_ptr<const SteinHaelften> haelften;
+    };
+    constexpr std::size_t Plaetze = 4;
+    static std::vector<Eintrag> zuletzt;
+    for (std::size_t i = 0; i < zuletzt.size(); ++i) {
+        if (zuletzt[i].g == g && zuletzt[i].waagrecht == waagrecht) {
+            std::rotate(zuletzt.begin(), zuletzt.begin() + static_cast<std::ptrdiff_t>(i),
+                        zuletzt.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            return zuletzt.front().haelften;
+        }
+    }
+    if (zuletzt.size() == Plaetze) zuletzt.pop_back();
+    zuletzt.insert(zuletzt.begin(), Eintrag{g, waagrecht, nullptr});
+
+    // The band split where the separator runs; the separator's row (or column) is the second's.
+    const QRect& band = roh.deckend;
+    auto h = std::make_shared<SteinHaelften>();
+    const int t = waagrecht ? u.TrennAnfang.x() : u.TrennAnfang.y();
+    if (waagrecht) {
+        h->erste = QRect(band.topLeft(), QPoint(t - 1, band.bottom()));
+        h->zweite = QRect(QPoint(t, band.top()), band.bottomRight());
+    } else {
+        h->erste = QRect(band.topLeft(), QPoint(band.right(), t - 1));
+        h->zweite = QRect(QPoint(band.left(), t), band.bottomRight());
+    }
+    if (h->erste.isEmpty() || h->zweite.isEmpty()) return nullptr;
+
+    // Every disc a half can carry must lie within that half of the band: then the pips of the
+    // two halves touch disjoint pixels, none outside the band, and the blank's edges with the
+    // two halves give the stone's picture pixel for pixel.
+    const Stempel& stempel = AugenStempel(g, 1);
+    const int r = g / 10;
+    bool passt = true;
+    for (int n = 1; n <= 9; ++n) {
+        Scheiben(u, waagrecht, n, 0, [&](int x, int y) {
+            passt = passt && h->erste.contains(stempel.deckt.translated(x - r, y - r));
+        });
+        Scheiben(u, waagrecht, 0, n, [&](int x, int y) {
+            passt = passt && h->zweite.contains(stempel.deckt.translated(x - r, y - r));
+        });
+    }
+    if (!passt) return nullptr;
+
+    for (int n = 0; n <= 9; ++n) {
+        for (const bool vorn : {true, false}) {
+            const QRect& teil = vorn ? h->erste : h->zweite;
+            QImage bild = roh.bild.copy(teil);
+            // Opaque premultiplied pixels are those of the format without alpha, bit for bit.
+            bild.reinterpretAsFormat(QImage::Format_RGB32);
+            const Stempelziel ziel(bild);
+            Scheiben(u, waagrecht, vorn ? n : 0, vorn ? 0 : n, [&](int x, int y) {
+                Stempeln(ziel, stempel, x - r - teil.left(), y - r - teil.top());
+            });
+            (vorn ? h->vorn : h->hinten)[static_cast<std::size_t>(n)] = std::move(bild);
+        }
+    }
+    zuletzt.front().haelften = h;
+    return h;
+}
+
+}  // namespace
+
 TStein::TStein(const tavelo::SteinDaten& daten, QWidget* besitzer, bool mitHandlern)
     : QWidget(besitzer), daten_(&daten), zeiger_(new tavelo::plattform::Zeiger(this)) {
     // Only the picture is painted; where it is transparent the parent shows through. The
@@ -518,6 +640,21 @@ void TStein::SichtbarSetzen(bool an) {
 }
 
 void TStein::BildMalen(qreal dpr) {
+    haelften_.reset();
+    if (!markiert_ && dpr == 1 && p1_ >= 0 && p1_ <= 9 && p2_ >= 0 && p2_ <= 9) {
+        // At ratio 1 the stone shows as its blank's edges and the kept halves of its band; its
+        // whole picture is made only when asked for (Bild).
+        const Umriss u = UmrissFuer(g_, waagrecht_);
+        const Rohbild roh = Rohling(u, g_, waagrecht_, dpr);
+        haelften_ = HaelftenFuer(u, roh, g_, waagrecht_);
+        if (haelften_) {
+            bild_ = roh.bild;
+            deckend_ = roh.deckend;
+            sichtbar_ = roh.sichtbar;
+            kern_ = QImage();
+            return;
+        }
+    }
     BildOhneMarkeMalen(dpr);
     if (markiert_)
         bild_ = Gelb(bild_, Rohling(UmrissFuer(g_, waagrecht_), g_, waagrecht_, dpr).bild);
@@ -541,37 +678,18 @@ void TStein::Markieren(bool an) {
 }
 
 void TStein::BildOhneMarkeMalen(qreal dpr) {
-    // A copy of the blank stone with the pips added, made off screen; the stone's picture is
-    // replaced in one step, so it is never seen half drawn. Without pips it shares the blank.
+    // The stone's picture is replaced in one step, so it is never seen half drawn.
     const Umriss u = UmrissFuer(g_, waagrecht_);
     const Rohbild roh = Rohling(u, g_, waagrecht_, dpr);
     deckend_ = roh.deckend;
     sichtbar_ = roh.sichtbar;
-    QImage* fertig = Fertig(g_, waagrecht_, dpr, p1_, p2_);
-    if (fertig && !fertig->isNull()) {
-        bild_ = *fertig;
-        return;
-    }
-    QImage bild = roh.bild;
-    if (MaltAugen(g_, p1_) || MaltAugen(g_, p2_)) {
-        {
-            Leinwand c(bild);
-            if (Ganzzahlig(dpr)) {
-                const Stempel& stempel = AugenStempel(g_, dpr);
-                const int r = g_ / 10, f = static_cast<int>(dpr);
-                const Stempelziel ziel(bild);
-                AugenBeiderHaelften(c, u, g_, waagrecht_, p1_, p2_, [&](int x, int y) {
-                    Stempeln(ziel, stempel, (x - r) * f, (y - r) * f);
-                });
-            } else {
-                AugenBeiderHaelften(c, u, g_, waagrecht_, p1_, p2_,
-                                    [&](int x, int y) { AugeZeichnen(c, g_, x, y, true); });
-            }
-        }
-        NurEigeneFlaeche(bild, u.W, u.H, dpr);
-    }
-    if (fertig) *fertig = bild;
-    bild_ = std::move(bild);
+    bild_ = GanzesBild(u, roh, g_, waagrecht_, dpr, p1_, p2_);
+}
+
+QImage TStein::Bild() const {
+    if (!haelften_) return bild_;
+    const Umriss u = UmrissFuer(g_, waagrecht_);
+    return GanzesBild(u, Rohling(u, g_, waagrecht_, 1), g_, waagrecht_, 1, p1_, p2_);
 }
 
 QImage TStein::BildSchrittweise(int g, int p1, int p2, bool waagrecht, qreal dpr) {
@@ -644,10 +762,10 @@ void TStein::Malen(QPainter& p, QPoint o) {
     // crisp; the geometry is the same.
     const qreal dpr = BildDpr(*this);
     if (bild_.devicePixelRatio() != dpr) BildMalen(dpr);
-    if (bild_.devicePixelRatio() != 1 || kern_.isNull() ||
-        p.deviceTransform().type() > QTransform::TxTranslate ||
-        p.paintEngine()->type() != QPaintEngine::Raster) {
-        p.drawImage(o, bild_);
+    const bool unskaliert = p.deviceTransform().type() <= QTransform::TxTranslate &&
+                            p.paintEngine()->type() == QPaintEngine::Raster;
+    if (!unskaliert || (!haelften_ && (bild_.devicePixelRatio() != 1 || kern_.isNull()))) {
+        p.drawImage(o, Bild());
         return;
     }
     // Blending every pixel over what lies beneath is the costly part of a repaint; most of the
@@ -662,5 +780,11 @@ void TStein::Malen(QPainter& p, QPoint o) {
                            {d.right() + 1, d.top(), s.right() - d.right(), d.height()}};
     for (const QRect& r : umher)
         if (r.width() > 0 && r.height() > 0) p.drawImage(o + r.topLeft(), bild_, r);
-    p.drawImage(o + d.topLeft(), kern_);
+    if (haelften_) {
+        const SteinHaelften& h = *haelften_;
+        p.drawImage(o + h.erste.topLeft(), h.vorn[static_cast<std::size_t>(p1_)]);
+        p.drawImage(o + h.zweite.topLeft(), h.hinten[static_cast<std::size_t>(p2_)]);
+    } else {
+        p.drawImage(o + d.topLeft(), kern_);
+    }
 }

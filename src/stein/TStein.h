@@ -14,11 +14,16 @@
 #include <QSize>
 #include <QWidget>
 
+#include <memory>
+
 #include "Flaeche.h"
 #include "Spiel.h"
 #include "Zeiger.h"
 
 class QPainter;
+
+// The kept halves of one cell size and orientation (TStein.cpp).
+struct SteinHaelften;
 
 class TStein : public QWidget, public tavelo::plattform::Deckt {
     Q_OBJECT
@@ -50,7 +55,7 @@ public:
 
     // The picture of the last Zeichnen, red pixels made transparent; its device pixel ratio is
     // the screen's, its geometry in logical pixels.
-    QImage Bild() const { return bild_; }
+    QImage Bild() const;
 
     // Marks the stone so that it stands out wherever it lies (a hint naming it): its white
     // edges, the outline and the face's frame, are drawn yellow, the pips stay white. Taken
@@ -98,6 +103,8 @@ private:
     QRect deckend_;   // device pixels of bild_ known to be opaque
     QImage kern_;     // those pixels of bild_ read without alpha, in place
     QRect sichtbar_;  // outside it bild_ is see-through
+    // While set, bild_ is the blank stone, and the stone shows as its edges and these halves.
+    std::shared_ptr<const SteinHaelften> haelften_;
     // Arguments of the last Zeichnen, so the picture can be rendered again when the stone
     // comes onto a screen with another device pixel ratio.
     int g_ = 0, p1_ = 0, p2_ = 0;

@@ -454,6 +454,35 @@ TEST_F(SteinBild, AsPaintedStepByStepForAllPipPairs) {
                 }
 }
 
+// Drawn unscaled at ratio 1, a stone shows exactly its picture over what lies beneath, for
+// every pip pair at every cell size: where the pips of both halves fit their halves of the
+// opaque band, the stone draws its blank's edges and two kept halves instead of the picture.
+TEST_F(SteinBild, DrawnAsItsPictureForEveryPipPairAndCellSize) {
+    int falsch = 0;
+    for (int g = 1; g <= 150; ++g)
+        for (const bool waagrecht : {true, false})
+            for (int p1 = 0; p1 <= 9; ++p1)
+                for (int p2 = 0; p2 <= 9; ++p2) {
+                    stein.Zeichnen(g, 0, 0, p1, p2, waagrecht);
+                    const QImage bild = stein.Bild();
+                    QImage soll(bild.size() + QSize(4, 4), QImage::Format_RGB32), ist = soll;
+                    soll.fill(plattform::clGreen);
+                    ist.fill(plattform::clGreen);
+                    {
+                        QPainter p(&soll);
+                        p.drawImage(QPoint(2, 2), bild);
+                    }
+                    {
+                        QPainter p(&ist);
+                        stein.Malen(p, QPoint(2, 2));
+                    }
+                    if (ist != soll && ++falsch <= 5)
+                        ADD_FAILURE() << "g " << g << (waagrecht ? " horizontal " : " vertical ")
+                                      << p1 << "-" << p2;
+                }
+    EXPECT_EQ(falsch, 0);
+}
+
 // On screen a stone shows its picture over what lies beneath, the see-through part showing
 // the parent and the opaque part nothing of it; two stones overlap as in the tray, the later
 // one on top. Sizes with and without the inner frame and pip radius, both orientations, marked
