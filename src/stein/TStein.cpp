@@ -253,18 +253,17 @@ bool MaltAugen(int g, int n) { return g / 10 > 0 && n >= 1 && n <= 9; }
 QRect DeckendesBand(const QImage& bild) {
     const int w = bild.width(), h = bild.height();
     if (w == 0 || h == 0) return {};
-    const auto deckt = [&](int x, int y) {
-        return qAlpha(reinterpret_cast<const QRgb*>(bild.constScanLine(y))[x]) == 255;
-    };
+    const auto zeile = [&](int y) { return reinterpret_cast<const QRgb*>(bild.constScanLine(y)); };
     const int xm = w / 2, ym = h / 2;
-    if (!deckt(xm, ym)) return {};
+    const QRgb* mitte = zeile(ym);
+    const auto deckt = [](QRgb p) { return qAlpha(p) == 255; };
+    if (!deckt(mitte[xm])) return {};
     int x0 = xm, x1 = xm;
-    while (x0 > 0 && deckt(x0 - 1, ym)) --x0;
-    while (x1 + 1 < w && deckt(x1 + 1, ym)) ++x1;
+    while (x0 > 0 && deckt(mitte[x0 - 1])) --x0;
+    while (x1 + 1 < w && deckt(mitte[x1 + 1])) ++x1;
     const auto zeileDeckt = [&](int y) {
-        for (int x = x0; x <= x1; ++x)
-            if (!deckt(x, y)) return false;
-        return true;
+        const QRgb* z = zeile(y);
+        return std::all_of(z + x0, z + x1 + 1, deckt);
     };
     int y0 = ym, y1 = ym;
     while (y0 > 0 && zeileDeckt(y0 - 1)) --y0;
