@@ -303,15 +303,17 @@ void THauptfenster::SteinZeichnen(TStein& stein) {
 void THauptfenster::NachVornBringen(const tavelo::NachVorn& liste) {
     // The tray's stones are restacked by the client area that draws them, the board's as
     // controls of the board frame.
+    std::array<TStein*, tavelo::AlleSteine> vorrat{};
     std::array<QWidget*, tavelo::AlleSteine> steine{};
-    int n = 0;
+    int v = 0, n = 0;
     for (const tavelo::Paar p : liste) {
         TStein* stein = steine_[p.a][p.b];
         if (stein->ImVorrat())
-            klient_->NachVorn(*stein);
+            vorrat[v++] = stein;
         else
             steine[n++] = stein;
     }
+    klient_->NachVorn(std::span<TStein* const>(vorrat.data(), v));
     tavelo::plattform::NachVornBringen(std::span<QWidget* const>(steine.data(), n));
 }
 

@@ -23,12 +23,19 @@ void TKlient::Abgeben(TStein& stein) {
     if (halter_ == &stein) halter_ = nullptr;
 }
 
-void TKlient::NachVorn(TStein& stein) {
-    const auto p = std::find(vorrat_.begin(), vorrat_.end(), &stein);
-    if (p == vorrat_.end() || p + 1 == vorrat_.end()) return;
-    std::rotate(p, p + 1, vorrat_.end());
-    // Where it overlaps a neighbour it now lies above it.
-    if (stein.Sichtbar()) update(stein.geometry());
+void TKlient::NachVorn(std::span<TStein* const> steine) {
+    const std::vector<TStein*> vorher = vorrat_;
+    for (TStein* stein : steine) {
+        const auto p = std::find(vorrat_.begin(), vorrat_.end(), stein);
+        if (p != vorrat_.end()) std::rotate(p, p + 1, vorrat_.end());
+    }
+    // A layout brings every stone forward in the order they already lie in. One rectangle
+    // around the stones that changed places: one repaint request per stone made the pending
+    // region a union of many overlapping rectangles, each added at a cost that grows with it.
+    QRect neu;
+    for (std::size_t i = 0; i < vorrat_.size(); ++i)
+        if (vorrat_[i] != vorher[i] && vorrat_[i]->Sichtbar()) neu |= vorrat_[i]->geometry();
+    if (!neu.isEmpty()) update(neu);
 }
 
 void TKlient::Leeren() {

@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <span>
 #include <vector>
 
 #include "Flaeche.h"
@@ -31,8 +32,10 @@ public:
     // A stone that left the tray, or is about to be deleted, leaves the stack; a press it held
     // ends for it.
     void Abgeben(TStein& stein);
-    // A tray stone goes to the top of the stack; others are left alone.
-    void NachVorn(TStein& stein);
+    // The tray stones go to the top of the stack, one after the other, the last one on top;
+    // others are left alone. Where the stacking changed is repainted, and nothing when the
+    // order is the same as before.
+    void NachVorn(std::span<TStein* const> steine);
     // Lets go of every stone (before they are deleted).
     void Leeren();
     // The tray's stones from the bottom of the stack to its top.

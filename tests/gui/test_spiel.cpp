@@ -649,6 +649,20 @@ TEST_F(Spielen, TheTrayOnTheScreenFollowsEveryStoneThatLeavesComesBackOrChanges)
         {"undo lays it again", [&] { w.Menu().MenuZugRueckgaengig->trigger(); }},
         {"a hint", [&] { w.Menu().MenuZugTipp->trigger(); }},
         {"a click on a tray stone", [&] { Klick(w.Stein(0, 0), QPoint(3, 3)); }},
+        {"a tray stone brought above the one it lies under",
+         [&] {
+             // The lowest shown stone that a later one overlaps.
+             const std::vector<TStein*>& stapel = w.Klient()->Vorrat();
+             TStein* unten = nullptr;
+             for (std::size_t i = 0; i < stapel.size() && !unten; ++i)
+                 for (std::size_t k = i + 1; k < stapel.size() && !unten; ++k)
+                     if (stapel[i]->Sichtbar() && stapel[k]->Sichtbar() &&
+                         stapel[i]->geometry().intersects(stapel[k]->geometry()))
+                         unten = stapel[i];
+             ASSERT_NE(unten, nullptr);
+             TStein* const liste[] = {unten};
+             w.Klient()->NachVorn(liste);
+         }},
         {"Neues Spiel mit 3", [&] { w.Menu().MenuMit[2]->trigger(); }},
         {"Neues Spiel mit 9", [&] { w.Menu().MenuMit[8]->trigger(); }},
         {"another client size", [&] { w.resize(w.width() - 37, w.height() - 21); }},
