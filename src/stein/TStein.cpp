@@ -293,6 +293,31 @@ struct Rohbild {
     QRect deckend, sichtbar;
 };
 
+// The few most recently used entries of a cache, most recent first: the lists below hold what
+// a layout at one or two cell sizes and a second screen need, no more.
+template <class Eintrag>
+class Zuletzt {
+public:
+    // The entry `passt` holds true for, moved to the front; nullptr when there is none.
+    template <class Passt>
+    Eintrag* Finden(Passt passt) {
+        const auto e = std::find_if(liste_.begin(), liste_.end(), passt);
+        if (e == liste_.end()) return nullptr;
+        std::rotate(liste_.begin(), e, e + 1);
+        return &liste_.front();
+    }
+    // A new entry in front; the least recently used one goes when the list is full.
+    Eintrag& Neu(Eintrag e) {
+        if (liste_.size() == Plaetze) liste_.pop_back();
+        liste_.insert(liste_.begin(), std::move(e));
+        return liste_.front();
+    }
+
+private:
+    static constexpr std::size_t Plaetze = 4;
+    std::vector<Eintrag> liste_;
+};
+
 // Blank stones already keyed, shared by every picture of their cell size, orientation and
 // ratio: a layout needs both orientations at one size, a second screen another ratio. The
 // pips only ever paint black and white, never the key colour, so keying before them gives
@@ -304,15 +329,10 @@ Rohbild Rohling(const Umriss& u, int g, bool waagrecht, qreal dpr) {
         qreal dpr;
         Rohbild roh;
     };
-    constexpr std::size_t Plaetze = 4;
-    static std::vector<Eintrag> zuletzt;
-    for (std::size_t i = 0; i < zuletzt.size(); ++i) {
-        if (zuletzt[i].g == g && zuletzt[i].waagrecht == waagrecht && zuletzt[i].dpr == dpr) {
-            std::rotate(zuletzt.begin(), zuletzt.begin() + static_cast<std::ptrdiff_t>(i),
-                        zuletzt.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            return zuletzt.front().roh;
-        }
-    }
+    static Zuletzt<Eintrag> zuletzt;
+    if (const Eintrag* e = zuletzt.Finden(
+            [&](const Eintrag& x) { return x.g == g && x.waagrecht == waagrecht && x.dpr == dpr; }))
+        return e->roh;
     QImage bild = LeeresBild(u.W, u.H, dpr);
     {
         Leinwand c(bild);
@@ -320,9 +340,8 @@ Rohbild Rohling(const Umriss& u, int g, bool waagrecht, qreal dpr) {
     }
     NurEigeneFlaeche(bild, u.W, u.H, dpr);
     tavelo::plattform::FarbschluesselTransparent(bild, clRed);
-    if (zuletzt.size() == Plaetze) zuletzt.pop_back();
     const Rohbild roh{bild, DeckendesBand(bild), Sichtbar(bild)};
-    zuletzt.insert(zuletzt.begin(), Eintrag{g, waagrecht, dpr, roh});
+    zuletzt.Neu(Eintrag{g, waagrecht, dpr, roh});
     return roh;
 }
 
@@ -347,15 +366,10 @@ const Stempel& AugenStempel(int g, qreal dpr) {
         qreal dpr;
         Stempel stempel;
     };
-    constexpr std::size_t Plaetze = 4;
-    static std::vector<Eintrag> zuletzt;
-    for (std::size_t i = 0; i < zuletzt.size(); ++i) {
-        if (zuletzt[i].g == g && zuletzt[i].dpr == dpr) {
-            std::rotate(zuletzt.begin(), zuletzt.begin() + static_cast<std::ptrdiff_t>(i),
-                        zuletzt.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            return zuletzt.front().stempel;
-        }
-    }
+    static Zuletzt<Eintrag> zuletzt;
+    if (const Eintrag* e =
+            zuletzt.Finden([&](const Eintrag& x) { return x.g == g && x.dpr == dpr; }))
+        return e->stempel;
     const int r = g / 10;
     QImage bild = LeeresBild(2 * r + 1, 2 * r, dpr);
     {
@@ -377,9 +391,7 @@ const Stempel& AugenStempel(int g, qreal dpr) {
             st.deckt |= QRect(x0, y, x - x0, 1);
         }
     }
-    if (zuletzt.size() == Plaetze) zuletzt.pop_back();
-    zuletzt.insert(zuletzt.begin(), Eintrag{g, dpr, std::move(st)});
-    return zuletzt.front().stempel;
+    return zuletzt.Neu(Eintrag{g, dpr, std::move(st)}).stempel;
 }
 
 // The pixels of a picture being stamped, looked up once for all its pips.
@@ -435,20 +447,12 @@ QImage* Fertig(int g, bool waagrecht, qreal dpr, int p1, int p2) {
         qreal dpr;
         std::array<QImage, 100> bilder;
     };
-    constexpr std::size_t Plaetze = 4;
-    static std::vector<std::unique_ptr<Eintrag>> zuletzt;
-    std::size_t i = 0;
-    while (i < zuletzt.size() &&
-           !(zuletzt[i]->g == g && zuletzt[i]->waagrecht == waagrecht && zuletzt[i]->dpr == dpr))
-        ++i;
-    if (i == zuletzt.size()) {
-        if (zuletzt.size() == Plaetze) zuletzt.pop_back();
-        zuletzt.insert(zuletzt.begin(), std::make_unique<Eintrag>(Eintrag{g, waagrecht, dpr, {}}));
-        i = 0;
-    }
-    std::rotate(zuletzt.begin(), zuletzt.begin() + static_cast<std::ptrdiff_t>(i),
-                zuletzt.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    return &zuletzt.front()->bilder[static_cast<std::size_t>(p1 * 10 + p2)];
+    static Zuletzt<std::unique_ptr<Eintrag>> zuletzt;
+    std::unique_ptr<Eintrag>* e = zuletzt.Finden([&](const std::unique_ptr<Eintrag>& x) {
+        return x->g == g && x->waagrecht == waagrecht && x->dpr == dpr;
+    });
+    if (!e) e = &zuletzt.Neu(std::make_unique<Eintrag>(Eintrag{g, waagrecht, dpr, {}}));
+    return &(*e)->bilder[static_cast<std::size_t>(p1 * 10 + p2)];
 }
 
 }  // namespace
@@ -506,17 +510,11 @@ std::shared_ptr<const SteinHaelften> HaelftenFuer(const Umriss& u, const Rohbild
         bool waagrecht;
         std::shared_ptr<const SteinHaelften> haelften;
     };
-    constexpr std::size_t Plaetze = 4;
-    static std::vector<Eintrag> zuletzt;
-    for (std::size_t i = 0; i < zuletzt.size(); ++i) {
-        if (zuletzt[i].g == g && zuletzt[i].waagrecht == waagrecht) {
-            std::rotate(zuletzt.begin(), zuletzt.begin() + static_cast<std::ptrdiff_t>(i),
-                        zuletzt.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            return zuletzt.front().haelften;
-        }
-    }
-    if (zuletzt.size() == Plaetze) zuletzt.pop_back();
-    zuletzt.insert(zuletzt.begin(), Eintrag{g, waagrecht, nullptr});
+    static Zuletzt<Eintrag> zuletzt;
+    if (const Eintrag* e =
+            zuletzt.Finden([&](const Eintrag& x) { return x.g == g && x.waagrecht == waagrecht; }))
+        return e->haelften;
+    Eintrag& eintrag = zuletzt.Neu(Eintrag{g, waagrecht, nullptr});
 
     // The band split where the separator runs; the separator's row (or column) is the second's.
     const QRect& band = roh.deckend;
@@ -560,7 +558,7 @@ std::shared_ptr<const SteinHaelften> HaelftenFuer(const Umriss& u, const Rohbild
             (vorn ? h->vorn : h->hinten)[static_cast<std::size_t>(n)] = std::move(bild);
         }
     }
-    zuletzt.front().haelften = h;
+    eintrag.haelften = h;
     return h;
 }
 
