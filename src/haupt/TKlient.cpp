@@ -30,8 +30,9 @@ void TKlient::NachVorn(std::span<TStein* const> steine) {
         if (p != vorrat_.end()) std::rotate(p, p + 1, vorrat_.end());
     }
     // A layout brings every stone forward in the order they already lie in. One rectangle
-    // around the stones that changed places: one repaint request per stone made the pending
-    // region a union of many overlapping rectangles, each added at a cost that grows with it.
+    // around the stones that changed places: a repaint request per stone would make the
+    // pending region a union of many overlapping rectangles, each added at a cost that grows
+    // with it.
     QRect neu;
     for (std::size_t i = 0; i < vorrat_.size(); ++i)
         if (vorrat_[i] != vorher[i] && vorrat_[i]->Sichtbar()) neu |= vorrat_[i]->geometry();
