@@ -6,6 +6,7 @@
 
 #include "Plattform.h"
 #include "Schrift.h"
+#include "Zugang.h"
 
 using namespace tavelo::plattform;
 
@@ -76,6 +77,8 @@ Ergebnistafeln TafelnBauen(QWidget* klient) {
     t.TippLabel->setWordWrap(true);
     t.TippLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     t.TippLabel->move(8, 8);
+    // A screen reader speaks each panel when it shows.
+    for (QWidget* tafel : {t.Geloest, t.Fertig, t.Tipp}) zugang::MeldungAnmelden(tafel);
     return t;
 }
 

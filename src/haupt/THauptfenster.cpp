@@ -23,6 +23,7 @@
 #include "TKlient.h"
 #include "TMarke.h"
 #include "TStein.h"
+#include "Zugang.h"
 
 using namespace tavelo::plattform;
 using tavelo::plattform::Zeiger;
@@ -86,6 +87,9 @@ THauptfenster::THauptfenster(tavelo::Uhr uhr)
     feld_->setMouseTracking(true);
     connect(&feld_->Maus(), &Zeiger::Bewegung, this,
             [this](QPoint p) { FeldMouseMove(p.x(), p.y()); });
+    // What a screen reader reads of the board: the game, the frame and the digits' highlights.
+    zugang::BrettAnmelden(feld_, {partie_.Zustand(), partie_.Auswahl(), layout_.FeldGroesse,
+                                  [this](tavelo::Zelle z) { return ZellLicht(z); }});
 
     tafeln_ = TafelnBauen(klient_);
     MenueBauen(*this, menu_);
@@ -217,6 +221,7 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool rahmenSofort) {
     if (a.SteineNeu || a.SteinBewegt || a.Panel != tavelo::Tafel::Bleibt || !a.TippSatz.empty())
         TafelnNachVorn(tafeln_);
     MenueZeigen(a.Menue);
+    zugang::Gezeigt(feld_, a);
     if (a.LoesungZeigen) emit LoesungVerlangt();
 }
 
@@ -246,6 +251,12 @@ void THauptfenster::ZahlenZeigen() {
 }
 
 TMarke* THauptfenster::Marke(int spalte, int zeile) const { return feld_->Marke(spalte, zeile); }
+
+zugang::Licht THauptfenster::ZellLicht(tavelo::Zelle z) const {
+    const TMarke* m = feld_->Marke(z.x, z.y);
+    if (!m || !m->Hervorgehoben()) return zugang::Licht::Aus;
+    return m->Anzeige() == TMarke::Farbe::Grund ? zugang::Licht::Grund : zugang::Licht::Ort;
+}
 
 void THauptfenster::MarkeHervorheben(TMarke* marke, bool an) {
     marke->FarbeSetzen(an ? TMarke::Farbe::Gelb : TMarke::Farbe::Schwarz);

@@ -26,6 +26,7 @@
 #include "StatistikAnsicht.h"
 #include "Tagesaufgabe.h"
 #include "TKlient.h"
+#include "Zugang.h"
 
 class Dialoge;
 class TAuswahl;
@@ -214,6 +215,8 @@ private:
     void NachVornBringen(const tavelo::NachVorn& liste);
     void StueckeFreigeben();
     void FortsetzungPruefen();
+    // The highlight of a board cell's digit, as a screen reader is told it.
+    zugang::Licht ZellLicht(tavelo::Zelle z) const;
 
     tavelo::Partie partie_;
     Anordnung layout_;
