@@ -29,9 +29,13 @@ RUN_PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-translations-l10n fon
 #   man-db                  man -l renders the man pages, with their warnings
 #   dpkg-dev                dpkg-shlibdeps: the package's library dependencies for cpack
 #   file                    the icon sizes in the install tree test
+#   dbus-bin dbus-daemon    dbus-run-session: the private session bus of the screen-reader test
+#   at-spi2-core            the accessibility bus launcher and registry a screen reader reads
+#   python3-pyatspi         the AT-SPI client that test reads the game through
 TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils \
                 clang libclang-rt-14-dev clang-format desktop-file-utils appstream \
-                shared-mime-info man-db dpkg-dev file
+                shared-mime-info man-db dpkg-dev file dbus-bin dbus-daemon at-spi2-core \
+                python3-pyatspi
 
 # CI=true (as in .ci/run) builds with every warning an error.
 ifeq ($(CI),true)

@@ -19,9 +19,7 @@ namespace zugang {
 
 using tavelo::Zelle;
 
-QString ZellName(Zelle z) {
-    return QString(QChar(u'A' + z.x)) + QString::number(z.y + 1);
-}
+QString ZellName(Zelle z) { return QString(QChar(u'A' + z.x)) + QString::number(z.y + 1); }
 
 namespace {
 
@@ -34,8 +32,9 @@ QString SteinName(int a, int b) {
 QString SteinText(const tavelo::SteinDaten& s) {
     const QString name = SteinName(s.Augen1, s.Augen2);
     if (!s.AufDemFeld()) return name + QStringLiteral(", im Vorrat");
-    return name + QStringLiteral(", liegt auf %1 und %2")
-                      .arg(ZellName(s.FeldPos), ZellName(tavelo::ZweiteZelle(s.FeldPos, s.Waagrecht)));
+    return name +
+           QStringLiteral(", liegt auf %1 und %2")
+               .arg(ZellName(s.FeldPos), ZellName(tavelo::ZweiteZelle(s.FeldPos, s.Waagrecht)));
 }
 
 QString RahmenText(const tavelo::Spiel& spiel, const tavelo::AuswahlDaten& r) {
@@ -199,7 +198,8 @@ public:
         if (!r.Sichtbar || !r.HatAnker()) return {};
         return d_.Global(r.FeldPos, r.Waagrecht ? 2 : 1, r.Waagrecht ? 1 : 2);
     }
-    QAccessible::Role role() const override { return QAccessible::Indicator; }
+    // A label: what a screen reader speaks of it when it takes the focus is its name.
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
         QAccessible::State s;
         const bool sichtbar = d_.Rahmen().Sichtbar && d_.Feld()->isVisible();
@@ -334,10 +334,8 @@ QString BrettDaten::ZellZustand(Zelle z) const {
     else
         t += QStringLiteral(", frei");
     // The pairs this cell is part of that the player marked as holding no stone.
-    const std::array<std::pair<Zelle, bool>, 4> paare{{{z, true},
-                                                        {z, false},
-                                                        {{z.x - 1, z.y}, true},
-                                                        {{z.x, z.y - 1}, false}}};
+    const std::array<std::pair<Zelle, bool>, 4> paare{
+        {{z, true}, {z, false}, {{z.x - 1, z.y}, true}, {{z.x, z.y - 1}, false}}};
     for (const auto& [anker, waagrecht] : paare) {
         if (!s.ImFeld(anker) || !tavelo::AusschlussSichtbar(s, anker, waagrecht)) continue;
         const Zelle andere = anker == z ? tavelo::ZweiteZelle(anker, waagrecht) : anker;
@@ -469,7 +467,12 @@ void Einrichten() {
 
 void BrettAnmelden(QWidget* feld, Brettquelle quelle) {
     new BrettDaten(feld, std::move(quelle));
-    if (QWidget* rand = feld->parentWidget()) rand->setAccessibleName(QStringLiteral("Brettrand"));
+    // The surfaces around it: the board frame, and the client area it lies on with the tray.
+    if (QWidget* rand = feld->parentWidget()) {
+        rand->setAccessibleName(QStringLiteral("Brettrand"));
+        if (QWidget* flaeche = rand->parentWidget())
+            flaeche->setAccessibleName(QStringLiteral("Spielfläche"));
+    }
 }
 
 void MeldungAnmelden(QWidget* tafel) { new MeldungDaten(tafel); }
@@ -500,8 +503,7 @@ void Gezeigt(QWidget* feld, const tavelo::Aenderung& a) {
             if (s.sichtbar) z = {s.pos, tavelo::ZweiteZelle(s.pos, s.waagrecht)};
             return z;
         };
-        for (const Zelle z : zellen(alt))
-            Melden(d->GemachteZelle(z), QAccessible::SelectionRemove);
+        for (const Zelle z : zellen(alt)) Melden(d->GemachteZelle(z), QAccessible::SelectionRemove);
         for (const Zelle z : zellen(neu)) Melden(d->GemachteZelle(z), QAccessible::SelectionAdd);
         if (!neu.sichtbar)
             Melden(rahmen, QAccessible::ObjectHide);

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Hauptfixture.h"
-#include "TStein.h"
 #include "Tipp.h"
+#include "TStein.h"
 #include "Zugang.h"
 
 using namespace tavelo;
@@ -70,7 +70,8 @@ TEST_F(Zugang, CellTextsFollowALayAMarkAHintAndAnUndo) {
     const Paar p{0, 1};
     const SteinDaten& d = S().Stein(p.a, p.b);
     const Zelle a = d.LoesungPos, b = ZweiteZelle(a, d.LoesungWaagrecht);
-    const QString na = QString::fromStdString(ZellName(a)), nb = QString::fromStdString(ZellName(b));
+    const QString na = QString::fromStdString(ZellName(a)),
+                  nb = QString::fromStdString(ZellName(b));
     // A free pair elsewhere to mark: the first one in reading order outside the stone's place.
     Zelle m{-1, -1};
     for (int y = 0; y < S().Zeilen && m.x < 0; ++y)
@@ -80,7 +81,8 @@ TEST_F(Zugang, CellTextsFollowALayAMarkAHintAndAnUndo) {
                 m = {x, y};
     ASSERT_GE(m.x, 0);
     const Zelle m2{m.x + 1, m.y};
-    const QString nm = QString::fromStdString(ZellName(m)), nm2 = QString::fromStdString(ZellName(m2));
+    const QString nm = QString::fromStdString(ZellName(m)),
+                  nm2 = QString::fromStdString(ZellName(m2));
     EXPECT_EQ(Name(a), na + ": " + Nummer(a) + ", frei");
 
     struct Schritt {
@@ -103,8 +105,8 @@ TEST_F(Zugang, CellTextsFollowALayAMarkAHintAndAnUndo) {
           {m2, nm2 + ": " + Nummer(m2) + ", frei, kein Stein mit " + nm}}},
         {"number highlight",
          [&] { w.Zeigen(w.Sitzung().ZahlZeigen(S().Zahlen[m.x][m.y])); },
-         {{m, nm + ": " + Nummer(m) + ", frei, kein Stein mit " + nm2 +
-                  ", als Zahl hervorgehoben"}}},
+         {{m,
+           nm + ": " + Nummer(m) + ", frei, kein Stein mit " + nm2 + ", als Zahl hervorgehoben"}}},
         {"undo",
          [&] { w.Zeigen(w.Sitzung().Rueckgaengig()); },
          {{a, na + ": " + Nummer(a) + ", frei"}, {b, nb + ": " + Nummer(b) + ", frei"}}},
@@ -125,8 +127,10 @@ TEST_F(Zugang, CellTextsFollowALayAMarkAHintAndAnUndo) {
         for (int y = 0; y < S().Zeilen; ++y) {
             const TMarke::Farbe f = w.Marke(x, y)->Anzeige();
             const QString n = Name({x, y});
-            EXPECT_EQ(n.endsWith(", vom Tipp hervorgehoben"), f == TMarke::Farbe::Gelb) << n.toStdString();
-            EXPECT_EQ(n.endsWith(", Grund des Tipps"), f == TMarke::Farbe::Grund) << n.toStdString();
+            EXPECT_EQ(n.endsWith(", vom Tipp hervorgehoben"), f == TMarke::Farbe::Gelb)
+                << n.toStdString();
+            EXPECT_EQ(n.endsWith(", Grund des Tipps"), f == TMarke::Farbe::Grund)
+                << n.toStdString();
             ort += f == TMarke::Farbe::Gelb;
             grund += f == TMarke::Farbe::Grund;
         }
@@ -180,8 +184,10 @@ TEST_F(Zugang, TheFrameIsTheFocusAndFollowsTheKeys) {
     QTest::keyClick(&w, Qt::Key_Return);
     ASSERT_TRUE(S().Belegung[p.x][p.y]);
     EXPECT_NE(Name(p).indexOf(", belegt von Stein "), -1);
-    if (A().Sichtbar) EXPECT_EQ(rahmen->text(QAccessible::Name), erwartet());
-    else EXPECT_TRUE(rahmen->state().invisible);
+    if (A().Sichtbar)
+        EXPECT_EQ(rahmen->text(QAccessible::Name), erwartet());
+    else
+        EXPECT_TRUE(rahmen->state().invisible);
 }
 
 TEST_F(Zugang, StonesAreButtonsNamedByPlaceWhosePressShowsWhereTheyFit) {
@@ -196,10 +202,10 @@ TEST_F(Zugang, StonesAreButtonsNamedByPlaceWhosePressShowsWhereTheyFit) {
 
     const SteinDaten& d = S().Stein(p.a, p.b);
     LegeLoesung(p);
-    const QString auf = QStringLiteral("Stein 2|5, liegt auf %1 und %2")
-                            .arg(QString::fromStdString(ZellName(d.FeldPos)),
-                                 QString::fromStdString(
-                                     ZellName(ZweiteZelle(d.FeldPos, d.Waagrecht))));
+    const QString auf =
+        QStringLiteral("Stein 2|5, liegt auf %1 und %2")
+            .arg(QString::fromStdString(ZellName(d.FeldPos)),
+                 QString::fromStdString(ZellName(ZweiteZelle(d.FeldPos, d.Waagrecht))));
     EXPECT_EQ(Stein(p)->text(QAccessible::Name), auf);
     w.Zeigen(w.Sitzung().Zuruecknehmen(p));
     EXPECT_EQ(Stein(p)->text(QAccessible::Name), QStringLiteral("Stein 2|5, im Vorrat"));
@@ -225,9 +231,9 @@ TEST_F(Zugang, PanelsAreAlertsNamedByTheirShownText) {
     w.Menu().MenuSpielLoesung->trigger();
     QAccessibleInterface* fertig = QAccessible::queryAccessibleInterface(w.FertigPanel());
     EXPECT_EQ(fertig->role(), QAccessible::AlertMessage);
-    EXPECT_EQ(fertig->text(QAccessible::Name),
-              w.FertigLabel()->text() + " " + w.FertigLabel1()->text() + " " +
-                  w.FertigLabel2()->text());
+    EXPECT_EQ(
+        fertig->text(QAccessible::Name),
+        w.FertigLabel()->text() + " " + w.FertigLabel1()->text() + " " + w.FertigLabel2()->text());
 
     // The result panel leaves out the lines it does not show (no hint taken: no hint count).
     w.Menu().MenuSpielNeu->trigger();
