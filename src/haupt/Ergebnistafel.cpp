@@ -47,6 +47,15 @@ QLabel* Label(QWidget* eltern, const QString& text, int x, int y, int w, int h, 
 
 }  // namespace
 
+void TafelnFaerben(const Ergebnistafeln& t, const Farbschema& farben) {
+    for (TFlaeche* p : {t.Geloest, t.Fertig, t.Tipp}) {
+        p->Farbe(farben.Tafel);
+        QPalette pal = p->palette();
+        pal.setColor(QPalette::WindowText, farben.TafelText);
+        p->setPalette(pal);
+    }
+}
+
 Ergebnistafeln TafelnBauen(QWidget* klient) {
     Ergebnistafeln t;
     t.Geloest = Panel(klient, 193, 177);

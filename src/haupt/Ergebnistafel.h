@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "Farbschema.h"
 #include "Flaeche.h"
 #include "Spielzug.h"
 
@@ -45,6 +46,9 @@ void GeloestZeigen(const Ergebnistafeln& t, const tavelo::Ergebnistafel& texte, 
 // as high as the text, at the tray's left edge `links`, centred on a client area of `hoehe`.
 void TippTafelZeigen(const Ergebnistafeln& t, const std::string& satz, int links, int breite,
                      int hoehe);
+
+// Fills the three panels and colours their text as `farben` says.
+void TafelnFaerben(const Ergebnistafeln& t, const tavelo::plattform::Farbschema& farben);
 
 // Puts the two result panels at the tray's left edge for a new layout.
 void TafelnVersetzen(const Ergebnistafeln& t, int links, int hoehe);

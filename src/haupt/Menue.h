@@ -44,6 +44,7 @@ struct Menue {
     // while their items are hidden, so they live on the window; the items only show the text.
     std::array<QShortcut*, 10> FeldKuerzel{};
     QAction* MenuSpielLoesung = nullptr;
+    QAction* MenuKontrast = nullptr;  // "Kontrastreiche Farben", checkable
     QAction* MenuSpielStatistik = nullptr;
     QAction* MenuSpielEnde = nullptr;
     QMenu* MenuZug = nullptr;

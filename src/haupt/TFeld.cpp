@@ -38,6 +38,14 @@ const TMarke* TFeld::MarkeUnter(QPoint p) const {
     return nullptr;
 }
 
+void TFeld::FarbenSetzen(const tavelo::plattform::Farbschema& farben) {
+    if (&farben == farben_) return;
+    farben_ = &farben;
+    for (TMarke& m : marken_) m.FarbenSetzen(farben);
+    bildGueltig_ = false;
+    update();
+}
+
 void TFeld::MarkenFreigeben() {
     marken_.clear();
     marken_.shrink_to_fit();
@@ -97,7 +105,7 @@ void TFeld::Malen(QPainter& maler) {
             // One drawing of the whole board in the box's own pixels: the cells' fill, lines,
             // marks and digits land where a repaint of the box puts them.
             bild_ = QImage(size(), QImage::Format_RGB32);
-            bild_.fill(clOlive);
+            bild_.fill(farben_->Brett);
             QPainter p(&bild_);
             InhaltMalen(p, QRegion(rect()));
             bildGueltig_ = true;
@@ -110,7 +118,7 @@ void TFeld::Malen(QPainter& maler) {
     // The frame over everything the box draws.
     if (!auswahl_.isHidden()) {
         const QRect box(auswahl_.pos() - pos(), auswahl_.size());
-        if (Bereich().boundingRect().intersects(box)) TAuswahl::Malen(maler, box);
+        if (Bereich().boundingRect().intersects(box)) TAuswahl::Malen(maler, box, *farben_);
     }
 }
 
@@ -186,16 +194,17 @@ void TFeld::FeldPaint(QPainter& maler, const QRect& grob) {
     const int h = height();
     const int g = g_;
     Kaesten k(maler);
-    k.Fuellen(1, 1, w, h, clOlive);
+    const tavelo::plattform::Farbschema& f = *farben_;
+    k.Fuellen(1, 1, w, h, f.Brett);
     // Only the lines that cross the area being repainted; the others would be clipped away.
     // Each is one pixel wide, from the board's edge up to the pixel before its far end.
     for (int j = 1; j <= s.Zeilen - 1; ++j) {
         if (j * g < grob.top() || j * g > grob.bottom()) continue;
-        k.Fuellen(0, j * g, s.Spalten * g, j * g + 1, clBlack);
+        k.Fuellen(0, j * g, s.Spalten * g, j * g + 1, f.Linie);
     }
     for (int j = 1; j <= s.Spalten - 1; ++j) {
         if (j * g < grob.left() || j * g > grob.right()) continue;
-        k.Fuellen(j * g, 0, j * g + 1, s.Zeilen * g, clBlack);
+        k.Fuellen(j * g, 0, j * g + 1, s.Zeilen * g, f.Linie);
     }
     // The player's ruled-out pairs: a short bar across the grid line between the two cells.
     if (!tavelo::AusschluesseGesetzt(s)) return;
@@ -205,12 +214,12 @@ void TFeld::FeldPaint(QPainter& maler, const QRect& grob) {
             if (tavelo::AusschlussSichtbar(s, {x, y}, true)) {
                 const int lx = (x + 1) * g, my = y * g + g / 2;
                 k.Fuellen(lx - halb, my - dicke / 2, lx + halb + 1, my - dicke / 2 + dicke,
-                          clBlack);
+                          f.Ausschluss);
             }
             if (tavelo::AusschlussSichtbar(s, {x, y}, false)) {
                 const int ly = (y + 1) * g, mx = x * g + g / 2;
                 k.Fuellen(mx - dicke / 2, ly - halb, mx - dicke / 2 + dicke, ly + halb + 1,
-                          clBlack);
+                          f.Ausschluss);
             }
         }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Auswahl.h"
+#include "Farbschema.h"
 #include "Flaeche.h"
 #include "Spiel.h"
 #include "TAuswahl.h"
@@ -45,6 +46,11 @@ public:
     // Frees the markers (the game's objects go when the window closes).
     void MarkenFreigeben();
 
+    // The colours of cells, lines, marks, digits and frame from now on (`farben` must outlive
+    // the box); the box repaints. The designed ones until chosen otherwise.
+    void FarbenSetzen(const tavelo::plattform::Farbschema& farben);
+    const tavelo::plattform::Farbschema& Farben() const { return *farben_; }
+
 protected:
     void Malen(QPainter& maler) override;
     bool MaltSelbst() const override { return true; }
@@ -62,6 +68,7 @@ private:
     enum class Halter { Feld, Marke, Rahmen };
     Halter Unter(QPoint p) const;
 
+    const tavelo::plattform::Farbschema* farben_ = &tavelo::plattform::EntworfeneFarben();
     std::vector<TMarke> marken_;  // column by column, GitterZeilen to a column
     TAuswahl auswahl_;
     Halter halter_ = Halter::Feld;

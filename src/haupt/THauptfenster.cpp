@@ -93,6 +93,7 @@ THauptfenster::THauptfenster(tavelo::Uhr uhr)
 
     tafeln_ = TafelnBauen(klient_);
     MenueBauen(*this, menu_);
+    KontrastEinrichten();
     SteineBauen();
     DialogOrdnerWaehlen();
     FortsetzungPruefen();

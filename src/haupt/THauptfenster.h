@@ -163,6 +163,8 @@ public:
     void MenuZugWiederherstellenClick();
     void MenuZugTippClick();
     void MenuHilfeClick(int seite);
+    // "Kontrastreiche Farben": the high-contrast colours on or off, kept for the next start.
+    void MenuKontrastClick();
 
     // Keys on the board.
     void PfeilTaste(tavelo::Richtung richtung);
@@ -215,6 +217,9 @@ private:
     void NachVornBringen(const tavelo::NachVorn& liste);
     void StueckeFreigeben();
     void FortsetzungPruefen();
+    // The check mark of "Kontrastreiche Farben" and its colours, as the settings keep them.
+    void KontrastEinrichten();
+    void FarbenZeigen(bool kontrast);
     // The highlight of a board cell's digit, as a screen reader is told it.
     zugang::Licht ZellLicht(tavelo::Zelle z) const;
 

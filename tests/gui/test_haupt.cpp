@@ -255,6 +255,7 @@ TEST_F(Haupt, MenuCaptionsShortcutsAndCheckMarks) {
                                                             "-",
                                                             ">&Felder zeigen mit",
                                                             "Lösung &zeigen",
+                                                            "Kontrastreiche Far&ben",
                                                             "-",
                                                             "Stat&istik ...",
                                                             "&Ende"}));

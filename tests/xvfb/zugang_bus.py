@@ -28,7 +28,7 @@ try:
 except ImportError:
     fehlt("python3-pyatspi")
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-for programm in ("Xvfb", "xdotool"):
+for programm in ("Xvfb", "xdotool", "xdpyinfo"):
     if not any(os.access(os.path.join(p, programm), os.X_OK)
                for p in os.environ.get("PATH", "").split(":")):
         fehlt(programm)
@@ -65,18 +65,34 @@ def bis(bedingung, frist=15.0):
 kinder = []
 ordner = tempfile.TemporaryDirectory()
 try:
-    lesen, schreiben = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=[schreiben], stderr=subprocess.DEVNULL)
-    kinder.append(xvfb)
-    os.close(schreiben)
-    nummer = b""
-    while not nummer.endswith(b"\n"):
-        stueck = os.read(lesen, 16)
-        if not stueck:
-            sys.exit("Xvfb reported no display")
-        nummer += stueck
-    os.environ["DISPLAY"] = ":" + nummer.decode().strip()
+    # Xvfb picks a free display itself (-displayfd); when a server started at the same moment
+    # takes that number too, one of the two goes, and this one starts again.
+    display = None
+    for versuch in range(5):
+        lesen, schreiben = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0",
+                                 "1280x1024x24", "-nolisten", "tcp"], pass_fds=[schreiben],
+                                stderr=subprocess.DEVNULL)
+        os.close(schreiben)
+        nummer = b""
+        while not nummer.endswith(b"\n"):
+            stueck = os.read(lesen, 16)
+            if not stueck:
+                break
+            nummer += stueck
+        os.close(lesen)
+        kandidat = ":" + nummer.decode().strip()
+        if nummer.endswith(b"\n") and xvfb.poll() is None and subprocess.run(
+                ["xdpyinfo", "-display", kandidat], stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL).returncode == 0 and xvfb.poll() is None:
+            display = kandidat
+            kinder.append(xvfb)
+            break
+        xvfb.kill()
+        xvfb.wait()
+    if display is None:
+        sys.exit("Xvfb did not start")
+    os.environ["DISPLAY"] = display
     # The accessibility bus, which the game and this client find through the session bus.
     kinder.append(subprocess.Popen([LAUNCHER, "--launch-immediately"]))
     umgebung = dict(os.environ, QT_QPA_PLATFORM="xcb",
@@ -95,7 +111,8 @@ try:
         return None
 
     app = bis(anwendung, 30)
-    if not pruefen(app is not None, "the game did not appear on the accessibility bus"):
+    if not pruefen(app is not None, "the game did not appear on the accessibility bus (%s)"
+                   % ("running" if spiel.poll() is None else "ended with %s" % spiel.poll())):
         sys.exit(1)
 
     def finden(wurzel, passt):
