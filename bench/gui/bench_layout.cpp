@@ -54,7 +54,7 @@ bool Einstellen(THauptfenster& w, Groesse g) {
         w.resize(g.w, g.h + w.menuBar()->height());
         QApplication::processEvents();
     }
-    return w.Klient()->size() == soll && w.Zustand().MaxAugen == 9;
+    return w.Klient()->size() == soll && w.Sitzung().Zustand().MaxAugen == 9;
 }
 
 // The reference: one image, drawn whole on every paint.

@@ -78,7 +78,7 @@ void Zaehler(benchmark::State& state, std::chrono::steady_clock::time_point star
 }
 
 bool Bereit(benchmark::State& state, THauptfenster& w) {
-    if (w.Zustand().MaxAugen != 9 || w.Layout().FeldGroesse < 8) {
+    if (w.Sitzung().Zustand().MaxAugen != 9 || w.Layout().FeldGroesse < 8) {
         state.SkipWithError("no board of set size 9 laid out");
         return false;
     }
@@ -91,7 +91,8 @@ void BM_Zeigerbewegung_N9(benchmark::State& state) {
     THauptfenster& w = Fenster();
     if (!Bereit(state, w)) return;
     const std::vector<QPoint> weg =
-        Weg(FeldUrsprung(w), w.Layout().FeldGroesse, w.Zustand().Spalten, w.Zustand().Zeilen);
+        Weg(FeldUrsprung(w), w.Layout().FeldGroesse, w.Sitzung().Zustand().Spalten,
+            w.Sitzung().Zustand().Zeilen);
     size_t i = 0;
     int verschoben = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -171,7 +172,7 @@ void BM_Hover_Referenz(benchmark::State& state) {
         return h;
     }();
     const std::vector<QPoint> weg =
-        Weg(FeldUrsprung(w), g, w.Zustand().Spalten, w.Zustand().Zeilen);
+        Weg(FeldUrsprung(w), g, w.Sitzung().Zustand().Spalten, w.Sitzung().Zustand().Zeilen);
     size_t i = 0;
     const int vorher = f->verschoben;
     const auto start = std::chrono::steady_clock::now();

@@ -56,6 +56,8 @@ struct Zug {
     Rahmen Auswahl{};
     bool Geloest = false;
     Ergebnistafel Tafel{};
+    // Several stones changed place (a history step of a "Holen"): every stone is drawn anew.
+    bool Viele = false;
 };
 
 // The stone whose pips are the two numbers under the frame, when the frame is visible and stands

@@ -44,13 +44,13 @@ TEST_F(Fenster, SideWindowsExistHiddenAfterTheMainWindow) {
 
 TEST_F(Fenster, ShowSolutionShowsTheSolutionWindowBesideTheBoardAndLocksPlay) {
     THauptfenster& w = p.Haupt();
-    w.GeloestPanel()->show();
+    w.Tafeln().Geloest->show();
     w.Menu().MenuSpielLoesung->trigger();
     TLoesungsFenster& l = p.Loesung();
     ASSERT_TRUE(l.isVisible());
-    EXPECT_TRUE(w.Zustand().Fertig);
-    EXPECT_TRUE(w.GeloestPanel()->isHidden());
-    EXPECT_FALSE(w.FertigPanel()->isHidden());
+    EXPECT_TRUE(w.Sitzung().Zustand().Fertig);
+    EXPECT_TRUE(w.Tafeln().Geloest->isHidden());
+    EXPECT_FALSE(w.Tafeln().Fertig->isHidden());
 
     // The main window's geometry as it stands: the client area has the size of the main board
     // frame, the board lies where it lies there, and the window is centred on the tray strip.
@@ -77,12 +77,12 @@ TEST_F(Fenster, ShowSolutionShowsTheSolutionWindowBesideTheBoardAndLocksPlay) {
 // gone: "Holen" unlocks play again after the solution was shown.
 TEST_F(Fenster, ThePlayTimeStandsStillWhileTheSolutionWindowIsOpen) {
     THauptfenster& w = p.Haupt();
-    ASSERT_TRUE(w.Sitzung().Zeit().Laeuft());
+    ASSERT_TRUE(w.Sitzung().Partie().Zeit().Laeuft());
     w.Menu().MenuSpielLoesung->trigger();
     ASSERT_TRUE(p.Loesung().isVisible());
-    EXPECT_FALSE(w.Sitzung().Zeit().Laeuft());
+    EXPECT_FALSE(w.Sitzung().Partie().Zeit().Laeuft());
     p.Loesung().close();
-    EXPECT_TRUE(w.Sitzung().Zeit().Laeuft());
+    EXPECT_TRUE(w.Sitzung().Partie().Zeit().Laeuft());
 }
 
 // The solution window keeps its designed place beside the board when the main window moves
@@ -121,7 +121,7 @@ TEST_F(Fenster, TheSolutionWindowKeepsItsPlaceWhenTheMainWindowMovesOrChangesSiz
     const int g = w.Layout().FeldGroesse;
     w.resize(w.width() + 120, w.height() + 90);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.Layout().FeldGroesse != g; }));
-    EXPECT_TRUE(w.Zustand().Fertig) << "a new size keeps the game locked";
+    EXPECT_TRUE(w.Sitzung().Zustand().Fertig) << "a new size keeps the game locked";
     AmPlatz();
 }
 
@@ -169,7 +169,7 @@ TEST_F(Fenster, HelpItemsOpenTheirPages) {
         EXPECT_EQ(p.Hilfe().Reiter()->currentIndex(), k);
     }
     // The help window does not touch the game.
-    EXPECT_FALSE(p.Haupt().Zustand().Fertig);
+    EXPECT_FALSE(p.Haupt().Sitzung().Zustand().Fertig);
 }
 
 // Closing the main window ends the event loop although both side windows are open.
@@ -191,7 +191,7 @@ TEST_F(Fenster, ClosingTheMainWindowEndsTheProgramWithSideWindowsOpen) {
     wache.start(10000);
     EXPECT_EQ(App().exec(), 0);
     EXPECT_FALSE(zuLange);
-    EXPECT_TRUE(p.Haupt().Sitzung().Schliesst());
+    EXPECT_TRUE(p.Haupt().Sitzung().Partie().Schliesst());
 }
 
 // Escape in a side window with the focus closes that window; the main window's own Escape (which
@@ -204,7 +204,7 @@ TEST_F(Fenster, EscapeClosesTheSideWindowWithTheFocusAndLeavesTheMainWindowAlone
             for (int y = 0; y < tavelo::GitterZeilen; ++y) n += w.Marke(x, y)->Hervorgehoben();
         return n;
     };
-    w.MenuFeldClick(2);
+    w.Sitzung().Tun(&tavelo::Partie::ZahlZeigen, 2);
     ASSERT_GT(gelb(), 0);
     const int vorher = gelb();
     struct Fall {

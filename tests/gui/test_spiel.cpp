@@ -24,6 +24,7 @@
 #include "Hauptfixture.h"
 #include "Spielzug.h"
 #include "TAuswahl.h"
+#include "TFeld.h"
 #include "THauptfenster.h"
 #include "TMarke.h"
 #include "TStein.h"
@@ -298,7 +299,7 @@ TEST_F(Spielen, LeftClickOnTheFrameLaysTheFramedStone) {
     EXPECT_EQ(Oben(w.Feld(), Zelle_(d.LoesungPos)), st);
     EXPECT_EQ(S().AnzRueck, 0);
     EXPECT_EQ(hinweis.count(), 0);
-    EXPECT_TRUE(w.GeloestPanel()->isHidden());
+    EXPECT_TRUE(w.Tafeln().Geloest->isHidden());
 }
 
 // The first click lays the stone and hides the frame; the second press lands on the stone just
@@ -342,7 +343,7 @@ TEST_F(Spielen, DoubleClickOnAFrameWhoseStoneLiesElsewhereMovesItAndCountsOne) {
     EXPECT_EQ(w.Stein(z->stein.a, z->stein.b)->pos(),
               w.Feld()->pos() + QPoint(z->anker.x * g, z->anker.y * g - g / 6 - 1));
     EXPECT_TRUE(w.Auswahl()->isHidden());
-    EXPECT_TRUE(w.GeloestPanel()->isHidden());
+    EXPECT_TRUE(w.Tafeln().Geloest->isHidden());
 }
 
 TEST_F(Spielen, RightClickOnATrayStoneDoesNothing) {
@@ -424,7 +425,7 @@ TEST_F(Spielen, AFullGameShowsTheResultPanelWithItsTexts) {
     for (int a = 0; a <= s.MaxAugen; ++a)
         for (int b = a; b <= s.MaxAugen; ++b) {
             SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
-            ASSERT_TRUE(w.GeloestPanel()->isHidden());
+            ASSERT_TRUE(w.Tafeln().Geloest->isHidden());
             LegeAufLoesung(a, b);
             if (!zurueck) {  // one correction: back into the tray and laid again
                 zurueck = true;
@@ -435,19 +436,19 @@ TEST_F(Spielen, AFullGameShowsTheResultPanelWithItsTexts) {
         }
 
     EXPECT_TRUE(s.Fertig);
-    EXPECT_TRUE(w.GeloestPanel()->isVisible());
-    EXPECT_TRUE(w.FertigPanel()->isHidden());
-    EXPECT_EQ(w.GeloestLabel()->text(), QStringLiteral("Aufgabe gelöst !"));
-    EXPECT_TRUE(w.AusDateiLabel()->isHidden());
-    EXPECT_EQ(w.AnzSteineLabel()->text(), QStringLiteral("1 mal Steine angezeigt"));
-    EXPECT_EQ(w.AnzAugenLabel()->text(), QStringLiteral("1 mal Augen angezeigt"));
-    EXPECT_EQ(w.AnzZwischenLabel()->text(), QStringLiteral("0 mal Zwischenstand geholt"));
-    EXPECT_EQ(w.AnzRueckLabel()->text(), QStringLiteral("1 mal Steine korrigiert"));
-    for (QLabel* l :
-         {w.AnzSteineLabel(), w.AnzAugenLabel(), w.AnzZwischenLabel(), w.AnzRueckLabel()})
+    EXPECT_TRUE(w.Tafeln().Geloest->isVisible());
+    EXPECT_TRUE(w.Tafeln().Fertig->isHidden());
+    EXPECT_EQ(w.Tafeln().GeloestLabel->text(), QStringLiteral("Aufgabe gelöst !"));
+    EXPECT_TRUE(w.Tafeln().AusDateiLabel->isHidden());
+    EXPECT_EQ(w.Tafeln().AnzSteineLabel->text(), QStringLiteral("1 mal Steine angezeigt"));
+    EXPECT_EQ(w.Tafeln().AnzAugenLabel->text(), QStringLiteral("1 mal Augen angezeigt"));
+    EXPECT_EQ(w.Tafeln().AnzZwischenLabel->text(), QStringLiteral("0 mal Zwischenstand geholt"));
+    EXPECT_EQ(w.Tafeln().AnzRueckLabel->text(), QStringLiteral("1 mal Steine korrigiert"));
+    for (QLabel* l : {w.Tafeln().AnzSteineLabel, w.Tafeln().AnzAugenLabel,
+                      w.Tafeln().AnzZwischenLabel, w.Tafeln().AnzRueckLabel})
         EXPECT_EQ(l->width(), l->sizeHint().width()) << l->text().toStdString();
     // Above the tray stones: a control on the client area, which draws them under its controls.
-    EXPECT_EQ(w.GeloestPanel()->parentWidget(), w.Klient());
+    EXPECT_EQ(w.Tafeln().Geloest->parentWidget(), w.Klient());
     for (TStein* st : w.Klient()->Vorrat()) EXPECT_TRUE(st->ImVorrat() && st->isHidden());
 
     // Play is locked: a right click on a board stone returns nothing.
@@ -511,7 +512,7 @@ TEST_F(Spielen, ClicksOnBackgroundAndBorderClearHighlightsClicksOnMarkerAndCells
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wo);
-        w.MenuFeldClick(1);
+        w.Sitzung().Tun(&tavelo::Partie::ZahlZeigen, 1);
         ASSERT_GT(Hervorgehoben(), 0);
         ASSERT_EQ(Oben(f.teil, f.punkt), f.oben);
         Klick(f.teil, f.punkt, f.knopf);
@@ -617,14 +618,15 @@ TEST_F(Spielen, TaskStartsHolenAndUndoLeaveNoPictureOfTheBoardBefore) {
                     fern({x + 1, y}))
                     frei = {x, y};
         ASSERT_NE(frei, KeineZelle);
+        // Marks are the player's notes: one set in an earlier round stays.
         RahmenAuf(frei, true);
-        w.AClick(Qt::ControlModifier);
+        if (!S().AusschlussWaag[frei.x][frei.y]) w.Sitzung().Tun(&tavelo::Partie::PaarMarkieren);
         ASSERT_TRUE(S().AusschlussWaag[frei.x][frei.y]);
         // The pointer leaves the board, so the frame no longer lies over the mark: its hiding
         // would repaint the mark's cells whatever the command draws.
         Bewege(w.Klient(), QPoint(2, 2));
         ASSERT_TRUE(w.Auswahl()->isHidden());
-        w.MenuFeldClick(1);
+        w.Sitzung().Tun(&tavelo::Partie::ZahlZeigen, 1);
         const QImage vorher = AufDemSchirm(w.FeldRand());
         ASSERT_GT(GelbePixel(vorher), 0);
         ASSERT_EQ(vorher, Frisch(w.FeldRand()));
@@ -682,7 +684,7 @@ TEST_F(Spielen, TheTrayOnTheScreenFollowsEveryStoneThatLeavesComesBackOrChanges)
 // cells without the hint's yellow: the highlight went with the position it was given for.
 TEST_F(Spielen, AStoneLaidOnTheHintsPlaceAndTakenBackLeavesNoYellow) {
     w.Menu().MenuZugTipp->trigger();
-    ASSERT_FALSE(w.TippPanel()->isHidden());
+    ASSERT_FALSE(w.Tafeln().Tipp->isHidden());
     std::vector<Zelle> gelb;
     for (int x = 0; x < S().Spalten; ++x)
         for (int y = 0; y < S().Zeilen; ++y)
@@ -740,10 +742,10 @@ TEST_F(Spielen, TheHintsReasonCellsAreAquaBesideItsYellowPlaceUntilTheNextAction
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        w.Zeigen(w.Sitzung().Laden(b.aufgabe));
+        w.Sitzung().Tun(&tavelo::Partie::Laden, b.aufgabe);
         g = w.Layout().FeldGroesse;
         QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
-        ASSERT_FALSE(w.TippPanel()->isHidden());
+        ASSERT_FALSE(w.Tafeln().Tipp->isHidden());
         const auto pruefen = [&](bool an) {
             const QImage bild = AufDemSchirm(w.FeldRand());
             for (int x = 0; x < S().Spalten; ++x)
@@ -798,8 +800,8 @@ TEST_F(Spielen, AWrongStoneHintMarksTheStoneUntilTheNextAction) {
         ASSERT_EQ(FarbPixel(AufDemSchirm(st), Gelb_), 0);
 
         QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
-        ASSERT_NE(w.TippLabel()->text().indexOf(QStringLiteral("liegt falsch")), -1)
-            << w.TippLabel()->text().toStdString();
+        ASSERT_NE(w.Tafeln().TippLabel->text().indexOf(QStringLiteral("liegt falsch")), -1)
+            << w.Tafeln().TippLabel->text().toStdString();
         for (int a = 0; a <= S().MaxAugen; ++a)
             for (int b = a; b <= S().MaxAugen; ++b)
                 EXPECT_EQ(w.Stein(a, b)->Markiert(), w.Stein(a, b) == st) << a << "|" << b;
@@ -828,10 +830,10 @@ TEST_F(Spielen, EscapeClearsTheHighlightsAndTheHint) {
     EXPECT_EQ(GelbePixel(AufDemSchirm(w.FeldRand())), 0);
 
     QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
-    ASSERT_FALSE(w.TippPanel()->isHidden());
+    ASSERT_FALSE(w.Tafeln().Tipp->isHidden());
     ASSERT_GT(Hervorgehoben(), 0);
     QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_TRUE(w.TippPanel()->isHidden());
+    EXPECT_TRUE(w.Tafeln().Tipp->isHidden());
     EXPECT_EQ(Hervorgehoben(), 0);
     EXPECT_EQ(S().AnzTipp, 1);
 }
@@ -853,14 +855,14 @@ TEST_F(Spielen, APointerMovePaintsTheFrameAtOnceAKeyWithTheNextPaint) {
     ASSERT_EQ(Oben(w.Feld(), Zelle_({2, 1})), w.Feld());
 
     malen.n = 0;
-    w.FeldMouseMove(Zelle_({2, 1}).x(), Zelle_({2, 1}).y());
+    emit static_cast<TFeld*>(w.Feld())->Maus().Bewegung(Zelle_({2, 1}));
     ASSERT_NE(A().FeldPos, (Zelle{0, 0}));
     EXPECT_GT(malen.n, 0) << "painted inside the pointer handler";
     QApplication::processEvents();
 
     const Zelle vorher = A().FeldPos;
     malen.n = 0;
-    w.PfeilTaste(Richtung::Runter);
+    w.Sitzung().Tun(&tavelo::Partie::RahmenSchieben, Richtung::Runter);
     ASSERT_NE(A().FeldPos, vorher);
     EXPECT_EQ(malen.n, 0) << "a key waits for the event loop";
     QApplication::processEvents();
@@ -891,10 +893,12 @@ TEST_F(Spielen, FrameMovesAfterAChangeOfTheBoardShowWhatAFullRepaintShows) {
         bool vorherGemalt;
     };
     const std::vector<Fall> faelle{
-        {"highlight, painted with the move", [&] { w.MenuFeldClick(S().Zahlen[2][2]); }, false},
-        {"highlight, painted before", [&] { w.MenuFeldClick(S().Zahlen[3][2]); }, true},
-        {"highlights cleared", [&] { w.FormClick(); }, false},
-        {"ruled-out pair", [&] { w.Zeigen(w.Sitzung().PaarMarkieren()); }, false},
+        {"highlight, painted with the move",
+         [&] { w.Sitzung().Tun(&tavelo::Partie::ZahlZeigen, S().Zahlen[2][2]); }, false},
+        {"highlight, painted before",
+         [&] { w.Sitzung().Tun(&tavelo::Partie::ZahlZeigen, S().Zahlen[3][2]); }, true},
+        {"highlights cleared", [&] { w.Sitzung().Tun(&tavelo::Partie::MarkenLoeschen); }, false},
+        {"ruled-out pair", [&] { w.Sitzung().Tun(&tavelo::Partie::PaarMarkieren); }, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

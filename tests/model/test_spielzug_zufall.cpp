@@ -11,6 +11,7 @@
 #include "Handbretter.h"
 #include "Hinweise.h"
 #include "Partie.h"
+#include "PartieZugang.h"
 #include "Spielzug.h"
 #include "Tastatur.h"
 #include "Verlauf.h"
@@ -41,7 +42,7 @@ struct Zufallspiel {
     std::array<std::array<Zelle, TabellenGroesse>, TabellenGroesse> plaetze{};
 
     Zufallspiel(int n, std::uint64_t saat)
-        : p(Zufall(saat)), s(p.Zustand()), z(saat + 1), maxAugen(n) {
+        : p(Zufall(saat)), s(PartieZugang::Zustand(p)), z(saat + 1), maxAugen(n) {
         Neu(n);
     }
 
@@ -154,9 +155,7 @@ struct Zufallspiel {
             case 9: {  // the player aims the frame at a free solution place
                 const Paar st = ZufallsStein();
                 const SteinDaten& d = s.Stein(st.a, st.b);
-                if (!d.AufDemFeld() &&
-                    p.Auswahl().Setzen(s, d.LoesungPos.x, d.LoesungPos.y, d.LoesungWaagrecht))
-                    p.Auswahl().Sichtbar = true;
+                if (!d.AufDemFeld()) p.RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
                 [[fallthrough]];
             }
             case 10: {
