@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
             const tavelo::SteinDaten& d = s.Stein(a, b);
             const int rechts = d.LoesungPos.x + (d.LoesungWaagrecht ? 1 : 0);
             if (rechts > 2) continue;
-            w.Sitzung().Tun(&tavelo::Partie::RahmenAuf, d.LoesungPos, d.LoesungWaagrecht);
+            w.Sitzung().Tun(&tavelo::Partie::AuswahlAuf, d.LoesungPos, d.LoesungWaagrecht);
             w.Sitzung().Tun(&tavelo::Partie::Legen);
         }
     // A new layout, as the window system's next size report brings: the frame goes.

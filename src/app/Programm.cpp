@@ -17,7 +17,7 @@ Hauptgeometrie GeometrieVon(const THauptfenster& w) {
     g.FeldRandBreite = w.FeldRand()->width();
     g.Feld = w.Feld()->size();
     g.FeldLinksOben = w.Feld()->pos();
-    g.FeldGroesse = w.Layout().FeldGroesse;
+    g.ZellGroesse = w.Layout().ZellGroesse;
     return g;
 }
 

@@ -203,7 +203,7 @@ const std::vector<Taste>& Tasten() {
     using tavelo::Partie;
     using tavelo::Richtung;
     auto pfeil = [](Richtung r) {
-        return [r](THauptfenster& w) { w.Sitzung().Tun(&Partie::RahmenSchieben, r); };
+        return [r](THauptfenster& w) { w.Sitzung().Tun(&Partie::AuswahlSchieben, r); };
     };
     auto eingabe = [](bool umschalt) {
         return Befehl(umschalt ? &Partie::Verschieben : &Partie::Legen);
@@ -213,7 +213,7 @@ const std::vector<Taste>& Tasten() {
         {QKeySequence(Qt::Key_Right), pfeil(Richtung::Rechts)},
         {QKeySequence(Qt::Key_Up), pfeil(Richtung::Hoch)},
         {QKeySequence(Qt::Key_Down), pfeil(Richtung::Runter)},
-        {QKeySequence(Qt::Key_Space), Befehl(&Partie::RahmenDrehen)},
+        {QKeySequence(Qt::Key_Space), Befehl(&Partie::AuswahlDrehen)},
         {QKeySequence(Qt::Key_Return), eingabe(false)},
         {QKeySequence(Qt::SHIFT | Qt::Key_Return), eingabe(true)},
         {QKeySequence(Qt::Key_Backspace), Befehl(&Partie::NaechstenZuruecknehmen)},

@@ -56,7 +56,7 @@ THauptfenster::THauptfenster(tavelo::Uhr uhr) : sitzung_(std::move(uhr)) {
     // take their bold face from it; their colours are their own, whatever the desktop's palette.
     feldRand_->setFont(DialogSchrift(11, true));
     feldRand_->setMouseTracking(true);
-    feld_ = new TFeld(feldRand_, sitzung_.Zustand(), layout_.FeldGroesse);
+    feld_ = new TFeld(feldRand_, sitzung_.Zustand(), layout_.ZellGroesse);
     feld_->setMouseTracking(true);
 
     tafeln_ = TafelnBauen(klient_);
@@ -135,7 +135,7 @@ void THauptfenster::Verbinden() {
             [this](QPoint p) { sitzung_.Sofort(&Partie::ZeigerAufZelle, feld_->ZelleUnter(p)); });
     connect(&auswahl_->Maus(), &Zeiger::Druck, this, [this](Qt::MouseButton knopf, QPoint p) {
         if (knopf == Qt::RightButton)
-            sitzung_.Tun(&Partie::RahmenDrehenAm, layout_.FeldGroesse, p.x(), p.y());
+            sitzung_.Tun(&Partie::AuswahlDrehenAm, layout_.ZellGroesse, p.x(), p.y());
         else
             sitzung_.Tun(&Partie::Stand);
     });
@@ -190,7 +190,7 @@ void THauptfenster::StartMeldungen() {
 // ---------------------------------------------------------------------------------------------
 // Drawing a change
 
-void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool rahmenSofort) {
+void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool auswahlSofort) {
     const tavelo::Spiel& s = sitzung_.Zustand();
     if (a.Aufgebaut) SichtbarZeigen(*a.Aufgebaut);
     if (a.Zahlen) ZahlenZeigen();
@@ -202,7 +202,7 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool rahmenSofort) {
                     SteinZeichnen(*stein);
     if (auswahl_)
         auswahl_->Zeigen(a.Auswahl, AuswahlGrenzen(a.Auswahl.FeldPos, a.Auswahl.Waagrecht),
-                         rahmenSofort);
+                         auswahlSofort);
     if (a.SteinBewegt) SteinZeichnen(*steine_[a.SteinBewegt->Stein.a][a.SteinBewegt->Stein.b]);
     if (a.FeldMalen) feld_->update();
     if (a.SteineNeu) {
@@ -238,7 +238,7 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool rahmenSofort) {
     MenueZeigen(a.Menue);
     if (a.LoesungZeigen) emit LoesungVerlangt();
     // The frame keys rest while the board is off the screen: the session hears of a change.
-    const bool aufSchirm = layout_.FeldGroesse > 0;
+    const bool aufSchirm = layout_.ZellGroesse > 0;
     if (brettGemeldet_ != aufSchirm) {
         brettGemeldet_ = aufSchirm;
         sitzung_.Tun(&Partie::FeldAufSchirm, aufSchirm);
@@ -296,7 +296,7 @@ void THauptfenster::TippZeigen(const std::string& satz) {
         return;
     }
     // Over the tray, as wide as the tray (at least as the result panel), as high as the text.
-    const int g = layout_.FeldGroesse;
+    const int g = layout_.ZellGroesse;
     const int breite =
         std::min(sitzung_.Zustand().VorratSpalten * g, klient_->width() - layout_.VorratLinks - 4);
     TippTafelZeigen(tafeln_, satz, layout_.VorratLinks, breite, klient_->height());
@@ -307,9 +307,9 @@ void THauptfenster::TippWeg() { tafeln_.Tipp->hide(); }
 void THauptfenster::SteinZeichnen(TStein& stein) {
     if (stein.Daten().AufDemFeld()) {
         klient_->Abgeben(stein);
-        stein.AufsFeldZeichnen(sitzung_.Zustand(), layout_.FeldGroesse, feldRand_, feld_->pos());
+        stein.AufsFeldZeichnen(sitzung_.Zustand(), layout_.ZellGroesse, feldRand_, feld_->pos());
     } else {
-        stein.ImVorratZeichnen(layout_.FeldGroesse, QPoint(layout_.VorratLinks, layout_.VorratOben),
+        stein.ImVorratZeichnen(layout_.ZellGroesse, QPoint(layout_.VorratLinks, layout_.VorratOben),
                                klient_);
         klient_->Aufnehmen(stein);
     }
@@ -334,7 +334,7 @@ void THauptfenster::NachVornBringen(const tavelo::NachVorn& liste) {
 
 QRect THauptfenster::AuswahlGrenzen(tavelo::Zelle anker, bool waagrecht) const {
     const tavelo::Rechteck r =
-        tavelo::AuswahlGrenzen(feld_->x(), layout_.FeldGroesse, anker, waagrecht);
+        tavelo::AuswahlGrenzen(feld_->x(), layout_.ZellGroesse, anker, waagrecht);
     return QRect(r.links, r.oben, r.breite, r.hoehe);
 }
 
@@ -346,7 +346,7 @@ void THauptfenster::LayoutBerechnen() {
     const int ch = klient_->height();
     layout_ = AnordnungFuer(klient_->width(), ch, s);
     const Anordnung& l = layout_;
-    const int g = l.FeldGroesse;
+    const int g = l.ZellGroesse;
     feldRand_->setGeometry(l.RandLinks, l.RandOben, l.RandBreite, l.RandHoehe);
     feld_->setGeometry(g, g, l.FeldBreite, l.FeldHoehe);
 

@@ -78,10 +78,10 @@ public:
     void StartMeldungen();
 
     // Brings every widget in line with what the change names; no rule of play is applied here.
-    // With `rahmenSofort` the frame's change is painted before returning: what a pointer move
+    // With `auswahlSofort` the frame's change is painted before returning: what a pointer move
     // asks for, so the frame keeps up with the pointer without the event loop running inside a
     // handler. Otherwise it comes with the window's next paint.
-    void Zeigen(const tavelo::Aenderung& aenderung, bool rahmenSofort = false);
+    void Zeigen(const tavelo::Aenderung& aenderung, bool auswahlSofort = false);
     // Bounds, relative to the board frame, of a selection frame anchored at `anker` in the
     // current layout.
     QRect AuswahlGrenzen(tavelo::Zelle anker, bool waagrecht) const;

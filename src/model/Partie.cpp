@@ -90,14 +90,14 @@ Menuezustand Partie::Menue() const {
     return m;
 }
 
-Aenderung Partie::Von(const Rahmen& rahmen) const {
+Aenderung Partie::Von(const AuswahlBild& rahmen) const {
     Aenderung a;
     a.Auswahl = rahmen;
     a.Menue = Menue();
     return a;
 }
 
-Aenderung Partie::Stand() const { return Von(RahmenVon(auswahl_)); }
+Aenderung Partie::Stand() const { return Von(AuswahlBildVon(auswahl_)); }
 
 Aenderung Partie::MitMarken(Aenderung a, const Licht& licht, bool vomTipp) {
     licht_ = licht;
@@ -358,21 +358,21 @@ Aenderung Partie::UeberStein() {
     return a;
 }
 
-Aenderung Partie::RahmenDrehenAm(int g, int x, int y) {
-    return Von(tavelo::RahmenDrehenAm(spiel_, auswahl_, g, x, y));
+Aenderung Partie::AuswahlDrehenAm(int g, int x, int y) {
+    return Von(tavelo::AuswahlDrehenAm(spiel_, auswahl_, g, x, y));
 }
 
-Aenderung Partie::RahmenDrehen() {
+Aenderung Partie::AuswahlDrehen() {
     if (schliesst_) return Stand();
     return Von(Leertaste(spiel_, auswahl_, brettAufSchirm_));
 }
 
-Aenderung Partie::RahmenSchieben(Richtung richtung) {
+Aenderung Partie::AuswahlSchieben(Richtung richtung) {
     if (schliesst_) return Stand();
     return Von(Pfeiltaste(spiel_, auswahl_, richtung, brettAufSchirm_));
 }
 
-Aenderung Partie::RahmenAuf(Zelle anker, bool waagrecht) {
+Aenderung Partie::AuswahlAuf(Zelle anker, bool waagrecht) {
     if (schliesst_ || spiel_.Fertig || !spiel_.ImFeld(anker) ||
         !spiel_.ImFeld(ZweiteZelle(anker, waagrecht)) ||
         !auswahl_.Setzen(spiel_, anker.x, anker.y, waagrecht))
@@ -388,7 +388,7 @@ Aenderung Partie::ZugAenderung(const Zug& zug) {
     Aenderung a;
     if (zug.Viele) {
         // A history step of several stones: all drawn anew; the frame stays as the step left it.
-        const Rahmen rahmen = zug.Auswahl;
+        const AuswahlBild rahmen = zug.Auswahl;
         a = Ausgelegt(false);
         a.Auswahl = rahmen;
         a.FeldMalen = true;

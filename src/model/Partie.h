@@ -72,7 +72,7 @@ struct Bewegung {
 // stone, the board repainted, the stacking, the highlights, the check mark, the panels, the
 // menus. What a command leaves alone stays empty, so a pointer move costs next to nothing.
 struct Aenderung {
-    Rahmen Auswahl{};
+    AuswahlBild Auswahl{};
     std::optional<Aufbau> Aufgebaut;  // a task start
     bool Zahlen = false;              // the board numbers are new
     bool Auslegen = false;            // the set's dimensions may differ: the window lays out anew
@@ -195,12 +195,12 @@ public:
     Aenderung ZeigerAufZelle(Zelle p);  // the pointer over board cell p (KeineZelle: off it)
     Aenderung FeldVerlassen(int x, int y, Rechteck umFeld);  // as FeldVerlassen in Auswahl.h
     Aenderung UeberStein();                                  // the frame hides, keeps its anchor
-    Aenderung RahmenDrehenAm(int g, int x, int y);           // right press, frame pixels
-    Aenderung RahmenDrehen();                                // about the anchor cell
-    Aenderung RahmenSchieben(Richtung richtung);             // an arrow key
+    Aenderung AuswahlDrehenAm(int g, int x, int y);          // right press, frame pixels
+    Aenderung AuswahlDrehen();                               // about the anchor cell
+    Aenderung AuswahlSchieben(Richtung richtung);            // an arrow key
     // The frame shown on (anker, waagrecht) when both cells are free board cells, as the
     // player aims it there; otherwise nothing changes.
-    Aenderung RahmenAuf(Zelle anker, bool waagrecht);
+    Aenderung AuswahlAuf(Zelle anker, bool waagrecht);
 
     // The stones, all recorded in the history.
     Aenderung Legen();        // the framed stone from the tray onto the frame
@@ -228,7 +228,7 @@ private:
         std::optional<Paar> Stein;
     };
 
-    Aenderung Von(const Rahmen& rahmen) const;
+    Aenderung Von(const AuswahlBild& rahmen) const;
     Aenderung ZugAenderung(const Zug& zug);
     Aenderung MitMarken(Aenderung a, const Licht& licht, bool vomTipp);
     Aenderung MitLicht(Aenderung a) const;

@@ -53,7 +53,7 @@ struct Zug {
     ZugArt Art = ZugArt::Keiner;
     Paar Stein{};
     NachVorn Stapel{};
-    Rahmen Auswahl{};
+    AuswahlBild Auswahl{};
     bool Geloest = false;
     Ergebnistafel Tafel{};
     // Several stones changed place (a history step of a "Holen"): every stone is drawn anew.
@@ -99,7 +99,7 @@ Zug Zuruecknehmen(Spiel& spiel, AuswahlDaten& auswahl, SteinDaten& stein);
 struct Auslegung {
     NachVorn Vorrat{};
     NachVorn Feld{};
-    Rahmen Auswahl{};
+    AuswahlBild Auswahl{};
 };
 Auslegung SteineAuslegenModell(Spiel& spiel, AuswahlDaten& auswahl, bool freigeben = true);
 

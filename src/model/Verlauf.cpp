@@ -65,7 +65,7 @@ bool Verlagern(Spiel& s, AuswahlDaten& a, Paar stein, Zelle von, bool vonW, Zell
 
 Zug Nichts(const AuswahlDaten& a) {
     Zug z;
-    z.Auswahl = RahmenVon(a);
+    z.Auswahl = AuswahlBildVon(a);
     return z;
 }
 
@@ -142,7 +142,7 @@ Zug Schritt(Spiel& s, AuswahlDaten& a, Verlauf& verlauf, bool zurueck) {
     // would show it on the freed cells.
     if (!vorher.HatAnker()) {
         a = vorher;
-        z.Auswahl = RahmenVon(a);
+        z.Auswahl = AuswahlBildVon(a);
     }
     return z;
 }

@@ -39,12 +39,12 @@ protected:
         w.Menu().MenuSpielNeu->trigger();
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        ASSERT_GT(w.Layout().FeldGroesse, 0);
+        ASSERT_GT(w.Layout().ZellGroesse, 0);
     }
 
     // Puts the frame on (anker, waagrecht) as the player would aim it, and shows it.
-    void RahmenAuf(tavelo::Zelle anker, bool waagrecht) {
-        w.Sitzung().Tun(&tavelo::Partie::RahmenAuf, anker, waagrecht);
+    void AuswahlAuf(tavelo::Zelle anker, bool waagrecht) {
+        w.Sitzung().Tun(&tavelo::Partie::AuswahlAuf, anker, waagrecht);
         ASSERT_TRUE(A().Sichtbar && A().FeldPos == anker && A().Waagrecht == waagrecht);
     }
 
@@ -53,7 +53,7 @@ protected:
     void LegeLoesung(tavelo::Paar p) {
         const tavelo::SteinDaten& d = S().Stein(p.a, p.b);
         if (d.FeldPos == d.LoesungPos) return;
-        RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
+        AuswahlAuf(d.LoesungPos, d.LoesungWaagrecht);
         w.Sitzung().Tun(&tavelo::Partie::Legen);
         ASSERT_EQ(d.FeldPos, d.LoesungPos) << p.a << "-" << p.b;
     }

@@ -112,7 +112,7 @@ bool OhneRootWiederholt(const char* test) {
 // controls are.
 struct Stand {
     int MaxAugen = 0;
-    int FeldGroesse = 0;
+    int ZellGroesse = 0;
     std::vector<int> zahlen;  // the board's cells, column by column
     std::vector<Zelle> feldPos, loesungPos;
     std::vector<bool> waagrecht, loesungWaagrecht, aufDemRand;
@@ -178,7 +178,7 @@ protected:
         const tavelo::Spiel& s = w.Sitzung().Zustand();
         Stand t;
         t.MaxAugen = s.MaxAugen;
-        t.FeldGroesse = w.Layout().FeldGroesse;
+        t.ZellGroesse = w.Layout().ZellGroesse;
         t.zahlen = Zahlen();
         for (int a = 0; a <= s.MaxAugen; ++a)
             for (int b = a; b <= s.MaxAugen; ++b) {
@@ -199,7 +199,7 @@ protected:
 
     static void GleicherStand(const Stand& ist, const Stand& soll) {
         EXPECT_EQ(ist.MaxAugen, soll.MaxAugen);
-        EXPECT_EQ(ist.FeldGroesse, soll.FeldGroesse);
+        EXPECT_EQ(ist.ZellGroesse, soll.ZellGroesse);
         EXPECT_EQ(ist.zahlen, soll.zahlen);
         EXPECT_EQ(ist.feldPos, soll.feldPos);
         EXPECT_EQ(ist.waagrecht, soll.waagrecht);
@@ -313,7 +313,7 @@ TEST_F(Datei, MidGameSavesTwoLinesWhichLoadTheStonesAgainWithCountersAtZero) {
     EXPECT_EQ(s.MaxAugen, 6);
     EXPECT_EQ(s.Spalten, 7);
     EXPECT_EQ(s.Zeilen, 8);
-    EXPECT_EQ(w.Layout().FeldGroesse, vorher.FeldGroesse);
+    EXPECT_EQ(w.Layout().ZellGroesse, vorher.ZellGroesse);
     EXPECT_EQ(Zahlen(), vorher.zahlen);
     for (int k = 0; k < 9; ++k) EXPECT_EQ(w.Menu().MenuMit[k]->isChecked(), k == 5) << k;
     EXPECT_TRUE(w.Menu().MenuFeld[6]->isVisible());

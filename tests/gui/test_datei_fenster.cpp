@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         p.Haupt().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.Haupt()));
-        ASSERT_GT(p.Haupt().Layout().FeldGroesse, 0);
+        ASSERT_GT(p.Haupt().Layout().ZellGroesse, 0);
     }
     Programm p{App()};
 };
@@ -54,7 +54,7 @@ TEST_F(Fenster, ShowSolutionShowsTheSolutionWindowBesideTheBoardAndLocksPlay) {
 
     // The main window's geometry as it stands: the client area has the size of the main board
     // frame, the board lies where it lies there, and the window is centred on the tray strip.
-    const int g = w.Layout().FeldGroesse;
+    const int g = w.Layout().ZellGroesse;
     EXPECT_EQ(l.size(), w.FeldRand()->size());
     EXPECT_EQ(l.Feld()->geometry(), QRect(QPoint(g, g), w.Feld()->size()));
     const QPoint sx = w.Klient()->mapToGlobal(QPoint(0, 0));
@@ -94,7 +94,7 @@ TEST_F(Fenster, TheSolutionWindowKeepsItsPlaceWhenTheMainWindowMovesOrChangesSiz
     const auto AmPlatz = [&] {
         const QPoint sx = w.Klient()->mapToGlobal(QPoint(0, 0));
         const QRect aussen = l.frameGeometry();
-        const int g = w.Layout().FeldGroesse;
+        const int g = w.Layout().ZellGroesse;
         EXPECT_TRUE(l.isVisible());
         EXPECT_EQ(l.size(), w.FeldRand()->size());
         EXPECT_EQ(l.Feld()->geometry(), QRect(QPoint(g, g), w.Feld()->size()));
@@ -118,9 +118,9 @@ TEST_F(Fenster, TheSolutionWindowKeepsItsPlaceWhenTheMainWindowMovesOrChangesSiz
         ASSERT_TRUE(QTest::qWaitFor([&] { return w.pos() == ziel; }));
         AmPlatz();
     }
-    const int g = w.Layout().FeldGroesse;
+    const int g = w.Layout().ZellGroesse;
     w.resize(w.width() + 120, w.height() + 90);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Layout().FeldGroesse != g; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Layout().ZellGroesse != g; }));
     EXPECT_TRUE(w.Sitzung().Zustand().Fertig) << "a new size keeps the game locked";
     AmPlatz();
 }
@@ -151,7 +151,7 @@ TEST_F(Fenster, WindowsOpenWhollyOnTheirScreenAtTheirDesignedSize) {
     QCoreApplication::processEvents();
     EXPECT_EQ(w.Klient()->size(), KleinsterKlient);
     w.Menu().MenuMit[8]->trigger();
-    EXPECT_EQ(w.Layout().FeldGroesse, 24) << "a set of 9: cells of 24 pixels";
+    EXPECT_EQ(w.Layout().ZellGroesse, 24) << "a set of 9: cells of 24 pixels";
 }
 
 TEST_F(Fenster, HelpItemsOpenTheirPages) {

@@ -87,7 +87,7 @@ TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
     EXPECT_EQ(s.Spalten, 7);
     EXPECT_EQ(s.Zeilen, 8);
     // Until the window system reports a size there is no layout.
-    EXPECT_EQ(w.Layout().FeldGroesse, 0);
+    EXPECT_EQ(w.Layout().ZellGroesse, 0);
     EXPECT_EQ(w.Layout().VorratLinks, 0);
     EXPECT_EQ(w.Layout().VorratOben, 0);
 
@@ -345,7 +345,7 @@ TEST_P(Layouts, FormResizePlacesEverything) {
     if (l.n != 6) SetzeMaxAugen(l.n);
     Klient(l.cw, l.ch);
     const tavelo::Spiel& s = tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
-    EXPECT_EQ(w.Layout().FeldGroesse, l.g);
+    EXPECT_EQ(w.Layout().ZellGroesse, l.g);
     EXPECT_EQ(w.FeldRand()->geometry(), l.feldRand);
     EXPECT_EQ(w.Feld()->geometry(), l.feld);
     EXPECT_EQ(w.Marke(0, 0)->geometry(), l.marke0);
@@ -397,7 +397,7 @@ TEST_F(Haupt, LayoutDoesNothingWhileClosing) {
     const QPoint marke = w.Marke(0, 0)->pos();
     w.Sitzung().Tun(&tavelo::Partie::Schliessen);
     Klient(100, 60);
-    EXPECT_EQ(w.Layout().FeldGroesse, 37);
+    EXPECT_EQ(w.Layout().ZellGroesse, 37);
     EXPECT_EQ(w.Layout().VorratLinks, 410);
     EXPECT_EQ(w.FeldRand()->geometry(), rand);
     EXPECT_EQ(w.Marke(0, 0)->pos(), marke);
@@ -415,17 +415,17 @@ TEST_F(Haupt, LayoutLeavesTheMarkersOffTheBoardAlone) {
 // The first layout comes when the window system reports the size of the shown window: the
 // client area is 749 x 434 below the menu bar.
 TEST_F(Haupt, FirstLayoutWhenTheWindowIsShown) {
-    EXPECT_EQ(w.Layout().FeldGroesse, 0);
+    EXPECT_EQ(w.Layout().ZellGroesse, 0);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.Klient()->size(), QSize(749, 434));
-    EXPECT_EQ(w.Layout().FeldGroesse, 37);
+    EXPECT_EQ(w.Layout().ZellGroesse, 37);
     EXPECT_EQ(w.FeldRand()->geometry(), QRect(37, 31, 334, 371));
 
     // A resize of the window lays out again, for the new client size.
     w.resize(1000, w.height() + 100);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.Klient()->size() == QSize(1000, 534); }));
-    EXPECT_EQ(w.Layout().FeldGroesse, std::min(1000 / 20, 534 / 10));
+    EXPECT_EQ(w.Layout().ZellGroesse, std::min(1000 / 20, 534 / 10));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -690,7 +690,7 @@ TEST_F(Haupt, AResizeRedrawsBoardStonesInPlaceAndTheStoneLayoutUnlocks) {
     w.Marke(1, 1)->FarbeSetzen(TMarke::Farbe::Gelb);
 
     Klient(500, 300);  // a resize re-lays the stones at the new size and keeps the state of play
-    const int g = w.Layout().FeldGroesse;
+    const int g = w.Layout().ZellGroesse;
     ASSERT_EQ(g, std::min(500 / 20, 300 / 10));
     EXPECT_TRUE(s.Fertig);
     EXPECT_FALSE(w.Tafeln().Geloest->isHidden());
@@ -732,7 +732,7 @@ TEST_F(Haupt, NewGameWithNineAndOne) {
     EXPECT_EQ(s.MaxAugen, 9);
     EXPECT_EQ(s.Spalten, 10);
     EXPECT_EQ(s.Zeilen, 11);
-    EXPECT_EQ(w.Layout().FeldGroesse, 28);
+    EXPECT_EQ(w.Layout().ZellGroesse, 28);
     EXPECT_EQ(w.FeldRand()->geometry(), QRect(28, 34, 337, 365));
     EXPECT_EQ(SichtbareSteine(), 55);
     AlleImVorrat();
@@ -746,7 +746,7 @@ TEST_F(Haupt, NewGameWithNineAndOne) {
 
     SetzeMaxAugen(1);
     for (int k = 0; k < 9; ++k) EXPECT_EQ(w.Menu().MenuMit[k]->isChecked(), k == 0);
-    EXPECT_EQ(w.Layout().FeldGroesse, 74);
+    EXPECT_EQ(w.Layout().ZellGroesse, 74);
     EXPECT_EQ(SichtbareSteine(), 3);
     AlleImVorrat();
     for (int k = 0; k < 10; ++k) EXPECT_EQ(w.Menu().MenuFeld[k]->isVisible(), k <= 1);
@@ -821,7 +821,7 @@ TEST_F(Haupt, ASolvedGameKeepsItsResultPanelWhenResized) {
     // Every stone but one through the session, the last one by a click on the frame.
     for (std::size_t i = 0; i + 1 < alle.size(); ++i) HauptFixture::LegeLoesung(alle[i]);
     const SteinDaten& letzter = s.Stein(alle.back().a, alle.back().b);
-    RahmenAuf(letzter.LoesungPos, letzter.LoesungWaagrecht);
+    AuswahlAuf(letzter.LoesungPos, letzter.LoesungWaagrecht);
     w.Sitzung().Tun(&tavelo::Partie::Legen);
     ASSERT_TRUE(s.Fertig);
     ASSERT_FALSE(w.Tafeln().Geloest->isHidden());
@@ -848,7 +848,7 @@ TEST_F(Haupt, RestoringTheMinimisedWindowLaysItOutAgainAndKeepsPlayLocked) {
     w.setWindowState(Qt::WindowNoState);
     EXPECT_TRUE(s.Fertig);
     EXPECT_FALSE(w.Tafeln().Fertig->isHidden());
-    EXPECT_EQ(w.Layout().FeldGroesse, 37);
+    EXPECT_EQ(w.Layout().ZellGroesse, 37);
 }
 
 // Ctrl+8 acts while item 8 is hidden (set size 6).
@@ -859,7 +859,8 @@ TEST_F(Haupt, EndClosesFreesEveryStoneAndMarkerOnceAndBlocksLaterCommands) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     LegeLoesung({{0, 0}, {1, 2}});
-    w.Auswahl()->Zeigen(Rahmen{true, true, {0, 0}, true}, w.AuswahlGrenzen({0, 0}, true), false);
+    w.Auswahl()->Zeigen(AuswahlBild{true, true, {0, 0}, true}, w.AuswahlGrenzen({0, 0}, true),
+                        false);
     ASSERT_TRUE(w.Auswahl()->isVisible());
     QSignalSpy zu(&w, &THauptfenster::Geschlossen);
     std::vector<QPointer<QWidget>> stuecke;
@@ -879,13 +880,13 @@ TEST_F(Haupt, EndClosesFreesEveryStoneAndMarkerOnceAndBlocksLaterCommands) {
         for (int b = 0; b <= 9; ++b) EXPECT_EQ(w.Stein(a, b), nullptr);
 
     // Nothing runs on the freed objects any more: no layout, no task start.
-    const int g = w.Layout().FeldGroesse;
+    const int g = w.Layout().ZellGroesse;
     Klient(300, 200);
     w.Menu().MenuSpielNeu->trigger();
     w.Menu().MenuMit[2]->trigger();
     w.Menu().MenuSpielWieder->trigger();
     w.Sitzung().Tun(&tavelo::Partie::MarkenLoeschen);
-    EXPECT_EQ(w.Layout().FeldGroesse, g);
+    EXPECT_EQ(w.Layout().ZellGroesse, g);
     EXPECT_EQ(w.Sitzung().Zustand().MaxAugen, 6);
 }
 

@@ -167,7 +167,7 @@ TEST_F(Hilfen, CtrlTShowsTheHintPanelLightsItsCellsCountsAndGoesOnTheNextAction)
     // The pointer moving over the window, the board and a stone is no action: the sentence
     // stays readable after "Tipp" was chosen with the mouse.
     QTest::mouseMove(w.Klient(), QPoint(3, 3));
-    QTest::mouseMove(w.Feld(), QPoint(w.Layout().FeldGroesse / 2, w.Layout().FeldGroesse / 2));
+    QTest::mouseMove(w.Feld(), QPoint(w.Layout().ZellGroesse / 2, w.Layout().ZellGroesse / 2));
     QTest::mouseMove(w.Stein(0, 0), QPoint(2, 2));
     EXPECT_FALSE(w.Tafeln().Tipp->isHidden());
     // The next action takes the panel away; the highlight stays until cleared as usual.
@@ -193,7 +193,7 @@ TEST_F(Hilfen, TheResultPanelShowsTheHintLineOnlyWhenHintsWereTaken) {
         for (const Paar p : alle)
             if (!S().Stein(p.a, p.b).AufDemFeld()) rest = p;
         const SteinDaten& d = S().Stein(rest.a, rest.b);
-        RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
+        AuswahlAuf(d.LoesungPos, d.LoesungWaagrecht);
         w.Sitzung().Tun(&tavelo::Partie::Legen);
         ASSERT_TRUE(S().Fertig);
         ASSERT_FALSE(w.Tafeln().Geloest->isHidden());
@@ -210,25 +210,25 @@ TEST_F(Hilfen, CtrlClickOnTheFrameMarksThePairAndLaysNothing) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     // The frame on the first free horizontal pair.
-    RahmenAuf({0, 0}, true);
+    AuswahlAuf({0, 0}, true);
     const QImage vorher = w.Feld()->grab().toImage();
     // A point inside the frame, in the paint box that hands the frame its events.
-    const QPoint aufRahmen = w.Auswahl()->pos() - w.Feld()->pos() + QPoint(5, 5);
-    QTest::mouseClick(w.Feld(), Qt::LeftButton, Qt::ControlModifier, aufRahmen);
+    const QPoint aufAuswahl = w.Auswahl()->pos() - w.Feld()->pos() + QPoint(5, 5);
+    QTest::mouseClick(w.Feld(), Qt::LeftButton, Qt::ControlModifier, aufAuswahl);
     EXPECT_TRUE(S().AusschlussWaag[0][0]);
     EXPECT_FALSE(S().Stein(std::min(S().Zahlen[0][0], S().Zahlen[1][0]),
                            std::max(S().Zahlen[0][0], S().Zahlen[1][0]))
                      .AufDemFeld());
     // The bar across the grid line between the two cells.
     const QImage nachher = w.Feld()->grab().toImage();
-    const int g = w.Layout().FeldGroesse;
+    const int g = w.Layout().ZellGroesse;
     EXPECT_NE(vorher.pixelColor(g - g / 8, g / 2), nachher.pixelColor(g - g / 8, g / 2));
     // Again: unmarked.
-    QTest::mouseClick(w.Feld(), Qt::LeftButton, Qt::ControlModifier, aufRahmen);
+    QTest::mouseClick(w.Feld(), Qt::LeftButton, Qt::ControlModifier, aufAuswahl);
     EXPECT_FALSE(S().AusschlussWaag[0][0]);
     EXPECT_EQ(w.Feld()->grab().toImage(), vorher);
     // A task start clears the marks.
-    QTest::mouseClick(w.Feld(), Qt::LeftButton, Qt::ControlModifier, aufRahmen);
+    QTest::mouseClick(w.Feld(), Qt::LeftButton, Qt::ControlModifier, aufAuswahl);
     w.Menu().MenuSpielWieder->trigger();
     EXPECT_FALSE(S().AusschlussWaag[0][0]);
 }

@@ -67,7 +67,7 @@ protected:
 
     Spiel& S() { return PartieZugang::Zustand(PartieZugang::Von(w->Sitzung())); }
 
-    void RahmenAuf(Zelle anker, bool waagrecht) {
+    void AuswahlAuf(Zelle anker, bool waagrecht) {
         AuswahlDaten& a = tavelo::PartieZugang::Auswahl(tavelo::PartieZugang::Von(w->Sitzung()));
         ASSERT_TRUE(a.Setzen(S(), anker.x, anker.y, waagrecht));
         a.Sichtbar = true;
@@ -85,7 +85,7 @@ protected:
                 if (d.FeldPos == d.LoesungPos && d.Waagrecht == d.LoesungWaagrecht) continue;
                 // A stone elsewhere goes back first, so the frame finds its cells free.
                 if (d.AufDemFeld()) w->Sitzung().Tun(&tavelo::Partie::Zuruecknehmen, Paar{a, b});
-                RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
+                AuswahlAuf(d.LoesungPos, d.LoesungWaagrecht);
                 w->Sitzung().Tun(&tavelo::Partie::Legen);
             }
     }
@@ -315,7 +315,7 @@ TEST_F(Merken, AGameEndedOpenIsTakenUpAgainExactlyAsItWas) {
     LegeLoesungen(4, 6);
     // A stone taken back, a pair marked, a hint taken, a number shown.
     w->Sitzung().Tun(&tavelo::Partie::Zuruecknehmen, Paar{0, 0});
-    RahmenAuf(S().Stein(0, 0).LoesungPos, !S().Stein(0, 0).LoesungWaagrecht);
+    AuswahlAuf(S().Stein(0, 0).LoesungPos, !S().Stein(0, 0).LoesungWaagrecht);
     w->Sitzung().Tun(&tavelo::Partie::PaarMarkieren);
     w->Menu().MenuZugTipp->trigger();
     w->Menu().MenuFeld[2]->trigger();

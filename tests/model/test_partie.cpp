@@ -70,7 +70,7 @@ TEST(Partie, TaskStartsLoadingAndHolenNameEverythingTheyTouch) {
         bool gesetzt = false;
         for (int y = 0; y < t.s().Zeilen && !gesetzt; ++y)
             for (int x = 0; x + 1 < t.s().Spalten && !gesetzt; ++x)
-                gesetzt = t.p.RahmenAuf({x, y}, true).Auswahl.Sichtbar;
+                gesetzt = t.p.AuswahlAuf({x, y}, true).Auswahl.Sichtbar;
         ASSERT_TRUE(gesetzt);
         ASSERT_TRUE(t.p.PaarMarkieren().FeldMalen);
         t.p.LoesungZeigen();
