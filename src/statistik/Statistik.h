@@ -37,7 +37,7 @@ class Statistik {
 public:
     static constexpr int Version = 1;
     static constexpr int HoechsteGroesse = 9;
-    static constexpr int Stufen = 4;  // 0 "Zufällig", 1 leicht, 2 mittel, 3 schwer
+    static constexpr int Stufen = 5;  // 0 "Zufällig", 1 leicht, 2 mittel, 3 schwer, 4 sehr schwer
 
     enum class Zustand {
         Neu,             // no file yet: everything at zero
