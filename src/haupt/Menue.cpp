@@ -61,7 +61,8 @@ QActionGroup* Gruppe(QMenu* menue, bool keine = false) {
 }
 
 // The items of "Schwierigkeit"; a choice the set size cannot reach says which grade it gets.
-constexpr std::array<const char*, 4> StufenNamen{"&Zufällig", "&Leicht", "&Mittel", "&Schwer"};
+constexpr std::array<const char*, tavelo::HoechsteStufe + 1> StufenNamen{
+    "&Zufällig", "&Leicht", "&Mittel", "&Schwer", "S&ehr schwer"};
 
 QString StufenText(int k, int inKraft) {
     QString text = QString::fromUtf8(StufenNamen[k]);
@@ -86,7 +87,7 @@ void MitBauen(THauptfenster& w, ::Menue& m, QMenu* menue) {
 void StufeBauen(THauptfenster& w, ::Menue& m, QMenu* menue) {
     m.MenuSpielStufe = menue;
     QActionGroup* gruppe = Gruppe(menue);
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k <= tavelo::HoechsteStufe; ++k) {
         QAction* a = menue->addAction(QString::fromUtf8(StufenNamen[k]));
         a->setCheckable(true);
         gruppe->addAction(a);

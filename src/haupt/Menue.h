@@ -25,14 +25,14 @@ enum class Fensterbefehl { Laden, Speichern, Kopieren, Einfuegen, Drucken, Stati
 
 // The menu items by their component names. Items of a submenu by index: MenuMit[k] is the
 // number k + 1, MenuFeld[k] the number k, MenuStufe[k] the difficulty k (0 "Zufällig", the
-// designed generator; 1..3 leicht, mittel, schwer).
+// designed generator; 1..4 leicht, mittel, schwer, sehr schwer).
 struct Menue {
     QMenu* MenuSpiel = nullptr;
     QAction* MenuSpielNeu = nullptr;
     QMenu* MenuSpielMit = nullptr;
     std::array<QAction*, 9> MenuMit{};
     QMenu* MenuSpielStufe = nullptr;
-    std::array<QAction*, 4> MenuStufe{};
+    std::array<QAction*, tavelo::HoechsteStufe + 1> MenuStufe{};
     QAction* MenuSpielTag = nullptr;
     QAction* MenuSpielWieder = nullptr;
     QAction* MenuSpielFortsetzen = nullptr;

@@ -85,7 +85,8 @@ Menuezustand Partie::Menue() const {
     m.Stufe = stufe_;
     m.Fortsetzen = fortsetzbar_;
     m.Zwischen = !loesungGezeigt_;
-    for (int k = 0; k < 4; ++k) m.StufeMoeglich[k] = k == 0 || StufeMoeglich(spiel_.MaxAugen, k);
+    for (int k = 0; k <= HoechsteStufe; ++k)
+        m.StufeMoeglich[k] = k == 0 || StufeMoeglich(spiel_.MaxAugen, k);
     m.StufeInKraft = stufe_ == 0 ? 0 : ErreichbareStufe(spiel_.MaxAugen, stufe_);
     return m;
 }

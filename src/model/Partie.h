@@ -16,6 +16,7 @@
 
 #include "Aufgabendatei.h"
 #include "Auswahl.h"
+#include "Einstufung.h"
 #include "Hinweise.h"
 #include "Spiel.h"
 #include "Spielstand.h"
@@ -44,8 +45,8 @@ struct Menuezustand {
     bool Wiederherstellen = false;
     int MaxAugen = 6;  // the item of "Neues Spiel mit" with the check mark
     int Stufe = 0;     // the item of "Schwierigkeit" with the check mark: the choice, also disabled
-    std::array<bool, 4> StufeMoeglich{};  // enabled items of "Schwierigkeit"
-    bool Fortsetzen = false;              // "Letztes Spiel fortsetzen" enabled
+    std::array<bool, HoechsteStufe + 1> StufeMoeglich{};  // enabled items of "Schwierigkeit"
+    bool Fortsetzen = false;                              // "Letztes Spiel fortsetzen" enabled
     // "Ablegen" and "Holen" enabled: not once the solution was shown, until the next task.
     bool Zwischen = true;
     // The grade the current set size gives the chosen difficulty (the highest it reaches at or

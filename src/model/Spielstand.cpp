@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Aufgabendatei.h"
+#include "Einstufung.h"
 #include "Stellung.h"
 
 namespace tavelo {
@@ -272,8 +273,8 @@ Wiederaufnahme SpielstandLesen(std::string_view text, Spiel& spiel, Verlauf& ver
 
     const auto stufe = l.Zeile("stufe", 1);
     if (!stufe) return falsch({});
-    const auto st = Zahlwort<int>((*stufe)[0], 0, 3);
-    if (!st) return falsch("eine Stufe 0 bis 3 erwartet");
+    const auto st = Zahlwort<int>((*stufe)[0], 0, HoechsteStufe);
+    if (!st) return falsch("eine Stufe 0 bis " + std::to_string(HoechsteStufe) + " erwartet");
     b.Stufe = *st;
 
     const auto tag = l.Zeile("tag", 1);

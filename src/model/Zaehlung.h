@@ -1,5 +1,5 @@
 // The statistics' counting rules, without any file: what each outcome of a task adds to the
-// table of one player's results per set size (1..9) and difficulty (0 "Zufällig", 1..3).
+// table of one player's results per set size (1..9) and difficulty (0 "Zufällig", 1..4).
 //
 // The session decides what a command meant for the task (Ausgang: begun on the first act,
 // solved once, solution shown, taken up again, replaced); this table adds it up. Times are in
@@ -58,7 +58,7 @@ struct StatistikEintrag {
 };
 
 inline constexpr int StatistikGroessen = 9;
-inline constexpr int StatistikStufen = 4;  // 0 "Zufällig", 1 leicht, 2 mittel, 3 schwer
+inline constexpr int StatistikStufen = 5;  // 0 "Zufällig", 1 leicht .. 4 sehr schwer
 // [groesse - 1][stufe]
 using Statistiktabelle =
     std::array<std::array<StatistikEintrag, StatistikStufen>, StatistikGroessen>;

@@ -24,7 +24,7 @@ class Statistik {
 public:
     static constexpr int Version = 1;
     static constexpr int HoechsteGroesse = StatistikGroessen;
-    static constexpr int Stufen = StatistikStufen;  // 0 "Zufällig", 1 leicht, 2 mittel, 3 schwer
+    static constexpr int Stufen = StatistikStufen;  // 0 "Zufällig", 1..4 leicht .. sehr schwer
 
     enum class Zustand {
         Neu,             // no file yet: everything at zero

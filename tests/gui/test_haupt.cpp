@@ -279,7 +279,7 @@ TEST_F(Haupt, MenuCaptionsShortcutsAndCheckMarks) {
                                     "&Information"}));
 
     EXPECT_EQ(Eintraege(m.MenuSpielStufe),
-              (std::vector<QString>{"&Zufällig", "&Leicht", "&Mittel", "&Schwer"}));
+              (std::vector<QString>{"&Zufällig", "&Leicht", "&Mittel", "&Schwer", "S&ehr schwer"}));
     EXPECT_EQ(Eintraege(m.MenuZug), (std::vector<QString>{QString::fromUtf8("&Rückgängig"),
                                                           "&Wiederherstellen", "-", "&Tipp"}));
     EXPECT_EQ(m.MenuZugRueckgaengig->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
