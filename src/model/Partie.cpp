@@ -175,7 +175,10 @@ Aenderung Partie::Aufgebaut(const Aufbau& aufbau, bool auslegen,
 
 Aenderung Partie::NeueAufgabe() {
     if (schliesst_) return Stand();
-    auto ersetzt = Ersetzbar();
+    return NeueAufgabeStatt(Ersetzbar());
+}
+
+Aenderung Partie::NeueAufgabeStatt(std::optional<std::string> ersetzt) {
     const Aufbau aufbau = SpielVorbereiten(spiel_);
     if (stufe_ == 0) {
         AufgabeErzeugen(spiel_, [this](int n) { return zufall_.Ueber(n); });
@@ -188,8 +191,10 @@ Aenderung Partie::NeueAufgabe() {
 
 Aenderung Partie::NeuesSpielMit(int n) {
     if (schliesst_ || n < 1 || n > HoechsteAugen) return Stand();
+    // The game replaced is read before the set size changes under it.
+    auto ersetzt = Ersetzbar();
     spiel_.MaxAugen = n;
-    Aenderung a = NeueAufgabe();
+    Aenderung a = NeueAufgabeStatt(std::move(ersetzt));
     a.Auslegen = true;
     return a;
 }
@@ -285,8 +290,9 @@ Aenderung Partie::StufeWaehlen(int stufe) {
     if (schliesst_ || stufe < 0 || stufe > HoechsteStufe ||
         (stufe > 0 && !StufeMoeglich(spiel_.MaxAugen, stufe)))
         return Stand();
+    auto ersetzt = Ersetzbar();
     stufe_ = stufe;
-    return NeueAufgabe();
+    return NeueAufgabeStatt(std::move(ersetzt));
 }
 
 Aenderung Partie::Ablegen() {

@@ -239,6 +239,8 @@ private:
     // on and has not finished.
     std::optional<std::string> Ersetzbar() const;
     Ausgang Zeile() const;
+    // A new task of the current set size and difficulty in place of the game `ersetzt` names.
+    Aenderung NeueAufgabeStatt(std::optional<std::string> ersetzt);
     Aenderung Gezeigt(const Hinweis& hinweis);
     Aenderung Ausgelegt(bool freigeben);
     Aenderung Aufgebaut(const Aufbau& aufbau, bool auslegen, std::optional<std::string> ersetzt);
