@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <functional>
@@ -145,7 +146,9 @@ TEST_F(MitOrdner, DamagedFileIsSetAside) {
         {"doppelt", R"({"format": "tavelo-statistik", "version": 1, "eintraege": [
             {"groesse": 2, "stufe": 0, "begonnen": 1, "geloest": 0, "ohneHilfe": 0, "zeiten": []},
             {"groesse": 2, "stufe": 0, "begonnen": 1, "geloest": 0, "ohneHilfe": 0, "zeiten": []}]})"},
-        {"Bruch", R"({"format": "tavelo-statistik", "version": 1.5, "eintraege": []})"},
+        {"Bruch unter 1", R"({"format": "tavelo-statistik", "version": 0.5, "eintraege": []})"},
+        {"Version 0", R"({"format": "tavelo-statistik", "version": 0, "eintraege": []})"},
+        {"Version als Text", R"({"format": "tavelo-statistik", "version": "2", "eintraege": []})"},
         {"binaer", QByteArray("\0\xff\x01{", 4)},
         {"zu lang", QByteArray(300 * 1024, ' ') + R"({"format": "tavelo-statistik"})"},
     };
@@ -179,7 +182,13 @@ TEST_F(MitOrdner, FileOfANewerVersion) {
         "eintraege": [{"groesse": 6, "stufe": 1, "begonnen": 4, "geloest": 2, "ohneHilfe": 1,
         "bestzeit": 61000, "wenigsteHilfen": 0, "zeiten": [61000, 90000], "serie": 3}]})";
     const QByteArray fremd = R"({"format": "tavelo-statistik", "version": 7, "eintraege": "x"})";
-    for (const QByteArray& inhalt : {lesbar, fremd}) {
+    // Versions no integer type holds, and fractions above ours.
+    const QByteArray riesig = R"({"format": "tavelo-statistik", "version": 1e308})";
+    const QByteArray bruch = R"({"format": "tavelo-statistik", "version": 1.5, "eintraege": []})";
+    const QByteArray lang =
+        R"({"format": "tavelo-statistik", "version": 123456789012345678901234567890})";
+    for (const QByteArray& inhalt : {lesbar, fremd, riesig, bruch, lang}) {
+        SCOPED_TRACE(inhalt.left(60).toStdString());
         Schreiben(inhalt);
         Statistik s(pfad);
         ASSERT_EQ(s.Laden(), Zustand::NeuereVersion);
@@ -194,6 +203,40 @@ TEST_F(MitOrdner, FileOfANewerVersion) {
         s.Leeren();
         EXPECT_EQ(Inhalt(pfad), inhalt);
         EXPECT_EQ(Dateien(), QStringList{QStringLiteral("statistik.json")});
+    }
+}
+
+// A folder, or a FIFO, where the file belongs is told about and left alone: nothing is read
+// from it, moved, or written into it, and the counts go on in memory.
+TEST_F(MitOrdner, AFolderOrFifoInPlaceOfTheFile) {
+    for (const bool ordnerStattDatei : {true, false}) {
+        SCOPED_TRACE(ordnerStattDatei ? "Ordner" : "FIFO");
+        QFile::remove(pfad);
+        QDir(ordner.path()).rmdir(QStringLiteral("statistik.json"));
+        if (ordnerStattDatei) {
+            ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("statistik.json")));
+            QFile f(pfad + QStringLiteral("/darin"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_EQ(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        }
+        Statistik s(pfad);
+        ASSERT_EQ(s.Laden(), Zustand::KeineDatei);
+        EXPECT_FALSE(s.Schreibbar());
+        EXPECT_TRUE(s.Meldung().contains(QStringLiteral("„") + pfad + QStringLiteral("“")))
+            << s.Meldung().toStdString();
+        EXPECT_EQ(s.Meldung().contains(QStringLiteral("ein Ordner")), ordnerStattDatei);
+        s.Begonnen(6, 0);
+        EXPECT_EQ(s.Eintrag(6, 0).begonnen, 1);
+        const QFileInfo danach(pfad);
+        EXPECT_EQ(danach.isDir(), ordnerStattDatei);
+        EXPECT_FALSE(danach.isFile());
+        if (ordnerStattDatei)
+            EXPECT_EQ(QDir(pfad).entryList(QDir::Files), QStringList{QStringLiteral("darin")});
+        EXPECT_EQ(
+            QDir(ordner.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("statistik.json")});
+        if (ordnerStattDatei) QFile::remove(pfad + QStringLiteral("/darin"));
     }
 }
 
