@@ -9,6 +9,7 @@
 
 #include <csignal>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -238,6 +239,63 @@ TEST_F(MitOrdner, AFolderOrFifoInPlaceOfTheFile) {
             QStringList{QStringLiteral("statistik.json")});
         if (ordnerStattDatei) QFile::remove(pfad + QStringLiteral("/darin"));
     }
+}
+
+// The temporary file a kill leaves between naming the finished file and renaming it goes at
+// the next write of the same file that succeeds; the same name written a moment ago (another
+// instance's write under way), other names, links, folders and the other data file's
+// leftovers stay.
+TEST_F(MitOrdner, LeftoversOfAKilledWriteGoAtTheNextWrite) {
+    const QDir d(ordner.path());
+    const QDateTime alt = QDateTime::currentDateTimeUtc().addSecs(-120);
+    const auto anlegen = [&](const QString& name, bool veraltet) {
+        QFile f(d.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{}");
+        f.flush();
+        if (veraltet) ASSERT_TRUE(f.setFileTime(alt, QFileDevice::FileModificationTime));
+    };
+    const QStringList bleiben = {
+        QStringLiteral("letztes-spiel.txt.QwErTy"),
+        QStringLiteral("statistik.json.abc"),
+        QStringLiteral("statistik.json.abc12f"),
+        QStringLiteral("statistik.json.AbCdEfG"),
+        QStringLiteral("Statistik.json.AbCdEf"),
+        QStringLiteral("statistik.jsonxAbCdEf"),
+        QStringLiteral("statistik.json.beschaedigt-20260101-101010"),
+    };
+    for (const QString& n : bleiben) anlegen(n, true);
+    anlegen(QStringLiteral("statistik.json.jflSgR"), true);
+    anlegen(QStringLiteral("statistik.json.GoWzUA"), true);
+    anlegen(QStringLiteral("statistik.json.Frisch"), false);
+    ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("letztes-spiel.txt.QwErTy")),
+                            d.filePath(QStringLiteral("statistik.json.VerLnk"))));
+    ASSERT_TRUE(d.mkdir(QStringLiteral("statistik.json.OrdNer")));
+    QFile(d.filePath(QStringLiteral("statistik.json.VerLnk")))
+        .setFileTime(alt, QFileDevice::FileModificationTime);
+
+    // A write that fails removes nothing.
+    const QString inOrdner = d.filePath(QStringLiteral("statistik.json.OrdNer"));
+    EXPECT_FALSE(tavelo::AtomarSchreiben(inOrdner, "x"));
+    EXPECT_TRUE(d.exists(QStringLiteral("statistik.json.jflSgR")));
+
+    Statistik s(pfad);
+    s.Laden();
+    s.Begonnen(6, 0);
+    QStringList erwartet = bleiben;
+    erwartet << QStringLiteral("statistik.json") << QStringLiteral("statistik.json.Frisch")
+             << QStringLiteral("statistik.json.VerLnk") << QStringLiteral("statistik.json.OrdNer");
+    erwartet.sort();
+    EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
+                  .join(u' ')
+                  .toStdString(),
+              erwartet.join(u' ').toStdString());
+
+    // The saved game's writes take their own leftovers.
+    const QString spiel = d.filePath(QStringLiteral("letztes-spiel.txt"));
+    ASSERT_TRUE(tavelo::AtomarSchreiben(spiel, "Spiel"));
+    EXPECT_FALSE(d.exists(QStringLiteral("letztes-spiel.txt.QwErTy")));
+    EXPECT_TRUE(d.exists(QStringLiteral("statistik.json.Frisch")));
 }
 
 TEST_F(MitOrdner, ClearingWritesAnEmptyStatistics) {
