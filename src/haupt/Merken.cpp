@@ -15,14 +15,17 @@
 
 void THauptfenster::FortsetzungPruefen() {
     // A file that is there but does not read is kept aside, so the next end does not write
-    // over it unseen; the item stays disabled.
+    // over it unseen; the item stays disabled. One of a later version is not damaged: it stays
+    // where it is, for that version to take up.
     const QString pfad = tavelo::DatenDatei(tavelo::FortsetzungsName);
     QByteArray text;
     bool zuGross = false;
     bool gueltig = false;
     if (!pfad.isEmpty() && tavelo::BegrenztLesen(pfad, tavelo::SpielstandGrenze, text, zuGross)) {
-        gueltig = !zuGross && tavelo::SpielstandGueltig(text.toStdString());
-        if (!gueltig) tavelo::BeiseiteLegen(pfad);
+        const std::string inhalt = text.toStdString();
+        gemerktesNeuer_ = tavelo::SpielstandNeuererVersion(inhalt);
+        gueltig = !zuGross && !gemerktesNeuer_ && tavelo::SpielstandGueltig(inhalt);
+        if (!gueltig && !gemerktesNeuer_) tavelo::BeiseiteLegen(pfad);
     }
     partie_.FortsetzenMoeglich(gueltig);
 }
@@ -30,11 +33,16 @@ void THauptfenster::FortsetzungPruefen() {
 void THauptfenster::StartMeldungen() {
     if (const QString meldung = statistik_->Meldung(); !meldung.isEmpty())
         Dialogfenster().Fehler(meldung);
+    if (gemerktesNeuer_)
+        Dialogfenster().Fehler(QStringLiteral(
+            "Das letzte Spiel wurde von einer neueren Version von Tavelo allein gespeichert. "
+            "Diese Version kann es nicht fortsetzen und lässt die Datei unverändert; ein Spiel, "
+            "das jetzt offen bleibt, wird beim Beenden nicht gemerkt."));
 }
 
 void THauptfenster::SpielMerken() {
     const QString pfad = tavelo::DatenDatei(tavelo::FortsetzungsName);
-    if (pfad.isEmpty() || partie_.GemerktesBehalten()) return;
+    if (pfad.isEmpty() || gemerktesNeuer_ || partie_.GemerktesBehalten()) return;
     if (const auto text = partie_.Spielstand())
         tavelo::AtomarSchreiben(pfad, QByteArray::fromStdString(*text));
     else
@@ -68,11 +76,14 @@ void THauptfenster::MenuSpielFortsetzenClick() {
     std::string fehler = "Die Datei ist nicht mehr da.";
     std::optional<tavelo::Aenderung> a;
     if (!pfad.isEmpty() && tavelo::BegrenztLesen(pfad, tavelo::SpielstandGrenze, text, zuGross)) {
-        if (zuGross)
+        const std::string inhalt = text.toStdString();
+        // Written by a later version since the start: kept for it, and not written over.
+        gemerktesNeuer_ = tavelo::SpielstandNeuererVersion(inhalt);
+        if (zuGross && !gemerktesNeuer_)
             fehler = "Die Datei ist zu groß.";
         else
-            a = partie_.Fortsetzen(text.toStdString(), fehler);
-        if (!a) tavelo::BeiseiteLegen(pfad);
+            a = partie_.Fortsetzen(inhalt, fehler);
+        if (!a && !gemerktesNeuer_) tavelo::BeiseiteLegen(pfad);
     }
     if (!a) {
         // The file changed since the start: the item goes, the game stays as it is.

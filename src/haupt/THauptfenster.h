@@ -223,6 +223,9 @@ private:
     std::function<tavelo::Datum()> heute_;
     std::unique_ptr<tavelo::Statistik> statistik_;
     QPointer<StatistikAnsicht> statistikFenster_;
+    // The saved game was written by a later version: kept as it is, never written over in this
+    // run, and told about once at start.
+    bool gemerktesNeuer_ = false;
 
     Menue menu_;
     // What the menus show since the last change that altered them; none before the first.
