@@ -37,6 +37,8 @@ TEST(Befehlszeile, WhatTheArgumentsAskFor) {
     QFile(mitDoppelpunkt).open(QIODevice::WriteOnly);
     const Fall faelle[] = {
         {{"6:0132"}, Art::Spielen, std::nullopt, QStringLiteral("6:0132")},
+        {{"6dh#123"}, Art::Spielen, std::nullopt, QStringLiteral("6dh#123")},
+        {{""}, Art::Spielen, QString()},
         {{mitDoppelpunkt}, Art::Spielen, mitDoppelpunkt},
         {{}, Art::Spielen, std::nullopt},
         {{"/tmp/EINS.TVL"}, Art::Spielen, QStringLiteral("/tmp/EINS.TVL")},
@@ -46,6 +48,8 @@ TEST(Befehlszeile, WhatTheArgumentsAskFor) {
         {{"--help"}, Art::Hilfe, std::nullopt},
         {{"-h"}, Art::Hilfe, std::nullopt},
         {{"--farbe"}, Art::Fehler, std::nullopt},
+        {{"---"}, Art::Fehler, std::nullopt},
+        {{"--=x"}, Art::Fehler, std::nullopt},
         {{"a.tvl", "b.tvl"}, Art::Fehler, std::nullopt},
     };
     for (const Fall& f : faelle) {
@@ -63,6 +67,28 @@ TEST(Befehlszeile, WhatTheArgumentsAskFor) {
     }
     EXPECT_EQ(QCoreApplication::applicationName(), "tavelo-allein");
     EXPECT_EQ(QGuiApplication::desktopFileName(), "de.tavelo.TaveloAllein");
+}
+
+// An unknown option is named as it was typed, whatever Qt makes of its name; known ones run
+// together stay known, and after "--" nothing is an option.
+TEST(Befehlszeile, UnknownOptionsAreNamedAsTyped) {
+    const std::pair<QStringList, QString> faelle[] = {
+        {{"---"}, QStringLiteral("Unbekannte Option „---“.")},
+        {{"--=x"}, QStringLiteral("Unbekannte Option „--=x“.")},
+        {{"--farbe"}, QStringLiteral("Unbekannte Option „--farbe“.")},
+        {{"--farbe=rot"}, QStringLiteral("Unbekannte Option „--farbe=rot“.")},
+        {{"-hx"}, QStringLiteral("Unbekannte Option „-hx“.")},
+        {{"-help"}, QStringLiteral("Unbekannte Option „-help“.")},
+        {{"-x", "--", "-y"}, QStringLiteral("Unbekannte Option „-x“.")},
+        {{"-x", "a.tvl", "---", "-x"}, QStringLiteral("Unbekannte Optionen „-x“, „---“.")},
+    };
+    for (const auto& [argumente, text] : faelle) {
+        SCOPED_TRACE(argumente.join(' ').toStdString());
+        const Aufruf a = BefehlszeileLesen(QStringList{"tavelo-allein"} + argumente);
+        EXPECT_EQ(a.art, Aufruf::Art::Fehler);
+        EXPECT_TRUE(a.text.startsWith(text + u'\n')) << a.text.toStdString();
+    }
+    EXPECT_EQ(BefehlszeileLesen({"tavelo-allein", "-hv"}).art, Aufruf::Art::Hilfe);
 }
 
 // In the build tree the icon comes from the rendered pictures beside the program, in all
@@ -218,7 +244,8 @@ TEST(Befehlszeile, TheProgramShowsHelpAndVersionInGermanWithoutADisplayAndEnds) 
     const Ergebnis falsch = Starten({"--farbe"});
     EXPECT_EQ(falsch.code, 1);
     EXPECT_TRUE(falsch.aus.isEmpty());
-    EXPECT_TRUE(falsch.fehler.contains("Unbekannte Option 'farbe'")) << falsch.fehler.toStdString();
+    EXPECT_TRUE(falsch.fehler.contains(QStringLiteral("Unbekannte Option „--farbe“")))
+        << falsch.fehler.toStdString();
 
     // With an option of the window system beside it.
     const Ergebnis mitQt = Starten({"-platform", "xcb", "-v"});
@@ -264,12 +291,26 @@ TEST_F(Datei, TheNamedFileStartsItsTaskWithoutAFileDialog) {
     EXPECT_FALSE(w.Menu().MenuFeld[4]->isVisible());
 }
 
+// An empty argument names itself in the message; a seed given as the argument gets the same
+// explanation as when pasted.
+TEST_F(Datei, AnEmptyNameAndASeedAreToldAsTheyAre) {
+    w.DateiOeffnen(QString());
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „“ kann nicht geöffnet werden")});
+    dialoge.fehler.clear();
+    const Aufruf a = BefehlszeileLesen({"tavelo-allein", "6dh#123"});
+    ASSERT_TRUE(a.code);
+    w.CodeOeffnen(*a.code);
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler.front().contains(QStringLiteral("Zufallssaat")))
+        << dialoge.fehler.front().toStdString();
+}
+
 TEST_F(Datei, AMissingFileGivesTheMessageAndLeavesTheNewTask) {
     const auto zahlen = w.Zustand().Zahlen;
     const QString name = QStringLiteral("/gibt/es/nicht.tvl");
     w.DateiOeffnen(name);
     EXPECT_EQ(dialoge.gefragt, 0);
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
                                               .arg(QDir::toNativeSeparators(name))});
     EXPECT_EQ(w.Zustand().MaxAugen, 6);
     EXPECT_EQ(w.Zustand().Zahlen, zahlen);

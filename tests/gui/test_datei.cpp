@@ -484,7 +484,7 @@ TEST_F(Datei, LoadingWhatCannotBeOpenedNamesTheFileAndChangesNothing) {
         dialoge.fehler.clear();
         const Stand vorher = Jetzt();
         Laden(Pfad(name));
-        EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
+        EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
                                                   .arg(QDir::toNativeSeparators(Pfad(name)))});
         GleicherStand(Jetzt(), vorher);
     }
@@ -498,7 +498,7 @@ TEST_F(Datei, LoadingAFileWithoutReadRightsNamesTheFile) {
     SpielInGang();
     const Stand vorher = Jetzt();
     Laden(pfad);
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
                                               .arg(QDir::toNativeSeparators(pfad))});
     GleicherStand(Jetzt(), vorher);
 }
@@ -511,7 +511,7 @@ TEST_F(Datei, LoadingAFifoGivesTheMessageAtOnce) {
     SpielInGang();
     const Stand vorher = Jetzt();
     Laden(pfad);
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
                                               .arg(QDir::toNativeSeparators(pfad))});
     GleicherStand(Jetzt(), vorher);
 }
@@ -1007,7 +1007,7 @@ TEST(Dateidialoge, MessagesShowFileNamesAsPlainText) {
         QtDialoge dialoge(nullptr);
         Gezeigt g = Lesen([&] { DateiLaden(dialoge, pfad); });
         EXPECT_EQ(g.format, Qt::PlainText);
-        EXPECT_EQ(g.text, QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(nativ));
+        EXPECT_EQ(g.text, QStringLiteral("Datei „%1“ kann nicht geöffnet werden").arg(nativ));
 
         // Qt's own: the open dialog does not find the file.
         auto laden = SpielLadenDialog(nullptr, tmp.path());
