@@ -206,12 +206,14 @@ TEST(Befehlszeile, OhneFensterOptionen) {
 
 // Runs the built game with `argumente` under LANG=C, so nothing German comes from the
 // environment, and without a display: the help, the version and a wrong option need none.
-Ergebnis Starten(const QStringList& argumente) {
+Ergebnis Starten(const QStringList& argumente, const QStringList& zusatz = {}) {
     QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.remove("QT_QPA_PLATFORM");
     umgebung.remove("DISPLAY");
     umgebung.remove("WAYLAND_DISPLAY");
+    umgebung.remove("XDG_SESSION_TYPE");
+    for (const QString& z : zusatz) umgebung.insert(z.section(u'=', 0, 0), z.section(u'=', 1));
     umgebung.insert("LANG", "C");
     umgebung.remove("LC_ALL");
     umgebung.remove("LANGUAGE");
@@ -251,6 +253,39 @@ TEST(Befehlszeile, TheProgramShowsHelpAndVersionInGermanWithoutADisplayAndEnds) 
     const Ergebnis mitQt = Starten({"-platform", "xcb", "-v"});
     EXPECT_EQ(mitQt.code, 0);
     EXPECT_EQ(mitQt.aus, "tavelo-allein " TAVELO_VERSION "\n");
+}
+
+// Every other start without a display says in German that the game needs a graphical session
+// and ends with status 1, rather than Qt aborting in English: no argument, a file, a code,
+// Qt's own options, and the platform named xcb by the environment with a display that does
+// not answer.
+TEST(Befehlszeile, WithoutADisplayTheGameSaysSoInGermanAndEnds) {
+    struct Fall {
+        QStringList argumente, umgebung;
+    };
+    const Fall faelle[] = {
+        {{}, {}},
+        {{QStringLiteral(TAVELO_AUFGABEN "/DREI.TVL")}, {}},
+        {{"6:0132"}, {}},
+        {{"6dh#123"}, {}},
+        {{"--", "-seltsam.tvl"}, {}},
+        {{"-platform", "xcb", "-style", "fusion"}, {}},
+        {{}, {"QT_QPA_PLATFORM=xcb"}},
+        {{}, {"QT_QPA_PLATFORM=xcb", "DISPLAY=:9999"}},
+        {{"-display", ":9999"}, {}},
+        {{}, {"QT_QPA_PLATFORM=wayland;xcb", "WAYLAND_DISPLAY=gibt-es-nicht-9"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE((f.argumente + f.umgebung).join(' ').toStdString());
+        const Ergebnis e = Starten(f.argumente, f.umgebung);
+        EXPECT_EQ(e.code, 1);
+        EXPECT_TRUE(e.aus.isEmpty());
+        EXPECT_TRUE(e.fehler.startsWith(QStringLiteral(
+            "Tavelo allein braucht eine grafische Sitzung (X11 oder Wayland) und findet keine: ")))
+            << e.fehler.toStdString();
+        EXPECT_FALSE(e.fehler.contains(QStringLiteral("qt.qpa"))) << e.fehler.toStdString();
+    }
+    EXPECT_TRUE(Starten({"-display", ":9999"}).fehler.contains(QStringLiteral("„:9999“")));
 }
 
 class Probedialoge : public Dialoge {
