@@ -59,7 +59,7 @@ int Hauptprogramm(int& argc, char** argv, const std::function<void(QWidget&)>& v
     programm.Haupt().show();
     // After show, so a message about the file stands over the main window.
     if (aufruf.datei) programm.Haupt().DateiOeffnen(*aufruf.datei);
-    if (aufruf.code) programm.Haupt().CodeOeffnen(*aufruf.code);
+    if (aufruf.code) programm.Haupt().Sitzung().CodeOeffnen(*aufruf.code);
     programm.Haupt().StartMeldungen();
     return app.exec();
 }

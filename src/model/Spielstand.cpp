@@ -66,6 +66,12 @@ public:
     // line is missing, has another key, or has not `anzahl` words after it.
     std::optional<std::vector<std::string_view>> Zeile(std::string_view schluessel,
                                                        std::size_t anzahl) {
+        return Zeile(schluessel, anzahl, anzahl);
+    }
+    // A line of `mindestens` to `hoechstens` values.
+    std::optional<std::vector<std::string_view>> Zeile(std::string_view schluessel,
+                                                       std::size_t mindestens,
+                                                       std::size_t hoechstens) {
         if (pos_ >= text_.size())
             return Fehlt("Die Zeile \"" + std::string(schluessel) + "\" fehlt");
         const std::size_t ende = text_.find('\n', pos_);
@@ -77,9 +83,9 @@ public:
             return Fehlt("Zeile " + std::to_string(zeile_) + ": erwartet \"" +
                          std::string(schluessel) + "\"");
         w.erase(w.begin());
-        if (w.size() != anzahl)
+        if (w.size() < mindestens || w.size() > hoechstens)
             return Fehlt("Zeile " + std::to_string(zeile_) + " (\"" + std::string(schluessel) +
-                         "\"): " + std::to_string(anzahl) + " Angaben erwartet");
+                         "\"): " + std::to_string(mindestens) + " Angaben erwartet");
         return w;
     }
     // Notes a fault in the line read last.
@@ -197,6 +203,9 @@ std::string SpielstandAlsText(const Spiel& s, const Verlauf& v, const Spielbegle
         t += "\nzug " + std::to_string(e.Stein.a) + ' ' + std::to_string(e.Stein.b);
         for (const auto& [z, w] : {std::pair{e.Von, e.VonWaagrecht}, {e.Nach, e.NachWaagrecht}})
             t += ' ' + std::to_string(z.x) + ' ' + std::to_string(z.y) + ' ' + (w ? '1' : '0');
+        // Only the later entries of a step of several carry a ninth value, so a history
+        // without such a step is written as before.
+        if (e.MitVorigem) t += " 1";
     }
     t += '\n';
     t += "pruefsumme " + Hex(Pruefsumme(t)) + '\n';
@@ -317,16 +326,22 @@ Wiederaufnahme SpielstandLesen(std::string_view text, Spiel& spiel, Verlauf& ver
     const auto stand = Zahlwort<std::size_t>((*kopf)[0], 0, anzahl.value_or(0));
     if (!anzahl || !stand) return falsch("zwei Zahlen erwartet, die erste nicht größer");
     for (std::size_t i = 0; i < *anzahl; ++i) {
-        const auto zug = l.Zeile("zug", 8);
+        const auto zug = l.Zeile("zug", 8, 9);
         if (!zug) return falsch({});
+        const bool mit = zug->size() == 9;
+        if (mit && ((*zug)[8] != "1" || i == 0))
+            return falsch("eine 1 als neunte Angabe, nicht beim ersten Zug");
         const auto a = Zahlwort<int>((*zug)[0], 0, n);
         const auto bb = Zahlwort<int>((*zug)[1], a.value_or(0), n);
         const auto von = OrtLesen(zug->data() + 2, neu->Spalten, neu->Zeilen);
         const auto nach = OrtLesen(zug->data() + 5, neu->Spalten, neu->Zeilen);
         if (!a || !bb || !von || !nach)
             return falsch("ein Stein des Satzes und zwei Orte erwartet");
-        neuerVerlauf.Aufzeichnen({{*a, *bb}, von->first, von->second, nach->first, nach->second});
+        neuerVerlauf.Aufzeichnen(
+            {{*a, *bb}, von->first, von->second, nach->first, nach->second, mit});
     }
+    if (*stand < *anzahl && neuerVerlauf.Eintraege()[*stand].MitVorigem)
+        return fehler("Die Grenze des Verlaufs liegt in einem Schritt");
     // The entries from `stand` on had been undone: they stay to be redone.
     for (std::size_t i = *stand; i < *anzahl; ++i) neuerVerlauf.Zurueckgehen();
     if (!l.AmEnde())

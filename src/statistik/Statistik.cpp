@@ -18,8 +18,7 @@ const QString Formatname = QStringLiteral("tavelo-statistik");
 // A file with 9 x 4 full entries stays far below this; anything longer is no statistics file.
 constexpr qint64 Dateigrenze = 256 * 1024;
 
-using Tabelle =
-    std::array<std::array<StatistikEintrag, Statistik::Stufen>, Statistik::HoechsteGroesse>;
+using Tabelle = Statistiktabelle;
 
 // A whole number within [0, hoechstens]; JSON numbers are doubles, so fractions and anything
 // beyond 2^53 are refused.
@@ -31,8 +30,6 @@ std::optional<std::int64_t> Ganz(const QJsonValue& v, std::int64_t hoechstens) {
         return std::nullopt;
     return static_cast<std::int64_t>(d);
 }
-
-constexpr std::int64_t GroessteZahl = std::int64_t{1} << 53;
 
 // One entry of the file into `tabelle`; false when anything in it is out of place.
 bool EintragLesen(const QJsonValue& wert, Tabelle& tabelle) {
@@ -99,14 +96,6 @@ std::optional<Tabelle> Lesen(const QByteArray& text, bool& neuer) {
 
 }  // namespace
 
-std::optional<std::int64_t> StatistikEintrag::Median() const {
-    if (zeiten.empty()) return std::nullopt;
-    std::vector<std::int64_t> s = zeiten;
-    std::sort(s.begin(), s.end());
-    const std::size_t m = s.size() / 2;
-    return s.size() % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
-}
-
 QByteArray StatistikAlsJson(const Tabelle& eintraege) {
     QJsonArray liste;
     for (int g = 1; g <= Statistik::HoechsteGroesse; ++g)
@@ -133,18 +122,10 @@ QByteArray StatistikAlsJson(const Tabelle& eintraege) {
 
 Statistik::Statistik(QString pfad) : pfad_(std::move(pfad)) {}
 
-Statistik::~Statistik() { Nachholen(); }
-
-void Statistik::Nachholen() {
-    aufschieben_ = false;
-    if (offen_) Speichern();
-}
-
 QString Statistik::StandardPfad() { return DatenDatei(StatistikName); }
 
 Statistik::Zustand Statistik::Laden() {
     eintraege_ = {};
-    laufend_ = {};
     beiseite_.clear();
     // Something that is no plain file at the path (a folder, a FIFO) is not read: it is not
     // ours to set aside, and every write would fail on it.
@@ -202,59 +183,21 @@ QString Statistik::Meldung() const {
     return {};
 }
 
-StatistikEintrag& Statistik::Feld(int groesse, int stufe) {
-    return eintraege_[std::clamp(groesse, 1, HoechsteGroesse) - 1]
-                     [std::clamp(stufe, 0, Stufen - 1)];
-}
-
 const StatistikEintrag& Statistik::Eintrag(int groesse, int stufe) const {
     return eintraege_[std::clamp(groesse, 1, HoechsteGroesse) - 1]
                      [std::clamp(stufe, 0, Stufen - 1)];
 }
 
-void Statistik::Begonnen(int groesse, int stufe) {
-    StatistikEintrag& e = Feld(groesse, stufe);
-    if (e.begonnen < INT32_MAX) ++e.begonnen;
-    laufend_ = {groesse, stufe, true};
-    Speichern();
-}
-
-void Statistik::Fortgesetzt(int groesse, int stufe, bool loesungGesehen) {
-    laufend_ = {groesse, stufe, !loesungGesehen};
-}
-
-void Statistik::LoesungGezeigt() { laufend_.offen = false; }
-
-void Statistik::Geloest(std::int64_t millisekunden, int hilfen) {
-    if (!laufend_.offen) return;
-    laufend_.offen = false;
-    StatistikEintrag& e = Feld(laufend_.groesse, laufend_.stufe);
-    // A resumed game of a file that was later cleared: it counts as begun here.
-    if (e.geloest >= e.begonnen) e.begonnen = e.geloest + 1;
-    const std::int64_t ms = std::clamp<std::int64_t>(millisekunden, 0, GroessteZahl);
-    hilfen = std::max(hilfen, 0);
-    ++e.geloest;
-    if (hilfen == 0) ++e.ohneHilfe;
-    e.bestzeit = e.bestzeit ? std::min(*e.bestzeit, ms) : ms;
-    e.wenigsteHilfen = e.wenigsteHilfen ? std::min(*e.wenigsteHilfen, hilfen) : hilfen;
-    e.zeiten.push_back(ms);
-    if (e.zeiten.size() > StatistikEintrag::HoechstZeiten) e.zeiten.erase(e.zeiten.begin());
-    Speichern();
+void Statistik::Zaehlen(const Ausgang& ausgang) {
+    if (zaehlung_.Eintragen(eintraege_, ausgang)) Speichern();
 }
 
 void Statistik::Leeren() {
-    eintraege_ = {};
-    laufend_.offen = false;
+    zaehlung_.Leeren(eintraege_);
     Speichern();
 }
 
 void Statistik::Speichern() {
-    if (aufschieben_) {
-        aufschieben_ = false;
-        offen_ = true;
-        return;
-    }
-    offen_ = false;
     if (!Schreibbar() || pfad_.isEmpty()) return;
     gespeichert_ = AtomarSchreiben(pfad_, StatistikAlsJson(eintraege_));
 }

@@ -319,7 +319,7 @@ TEST_F(Datei, TheNamedFileStartsItsTaskWithoutAFileDialog) {
     w.DateiOeffnen(name);
     EXPECT_EQ(dialoge.gefragt, 0);
     EXPECT_TRUE(dialoge.fehler.isEmpty());
-    EXPECT_EQ(w.Zustand().MaxAugen, 3);
+    EXPECT_EQ(w.Sitzung().Zustand().MaxAugen, 3);
     EXPECT_TRUE(w.Menu().MenuMit[2]->isChecked());
     EXPECT_FALSE(w.Menu().MenuMit[5]->isChecked());
     EXPECT_TRUE(w.Menu().MenuFeld[3]->isVisible());
@@ -334,21 +334,21 @@ TEST_F(Datei, AnEmptyNameAndASeedAreToldAsTheyAre) {
     dialoge.fehler.clear();
     const Aufruf a = BefehlszeileLesen({"tavelo-allein", "6dh#123"});
     ASSERT_TRUE(a.code);
-    w.CodeOeffnen(*a.code);
+    w.Sitzung().CodeOeffnen(*a.code);
     ASSERT_EQ(dialoge.fehler.size(), 1);
     EXPECT_TRUE(dialoge.fehler.front().contains(QStringLiteral("Zufallssaat")))
         << dialoge.fehler.front().toStdString();
 }
 
 TEST_F(Datei, AMissingFileGivesTheMessageAndLeavesTheNewTask) {
-    const auto zahlen = w.Zustand().Zahlen;
+    const auto zahlen = w.Sitzung().Zustand().Zahlen;
     const QString name = QStringLiteral("/gibt/es/nicht.tvl");
     w.DateiOeffnen(name);
     EXPECT_EQ(dialoge.gefragt, 0);
     EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
                                               .arg(QDir::toNativeSeparators(name))});
-    EXPECT_EQ(w.Zustand().MaxAugen, 6);
-    EXPECT_EQ(w.Zustand().Zahlen, zahlen);
+    EXPECT_EQ(w.Sitzung().Zustand().MaxAugen, 6);
+    EXPECT_EQ(w.Sitzung().Zustand().Zahlen, zahlen);
 }
 
 }  // namespace

@@ -119,8 +119,8 @@ TEST(KleinerAlsErlaubt, TheBoardFitsTheSizeTheWindowReallyHas) {
     EXPECT_TRUE(gelegt) << "board frame inside its bevel " << rand.width() << " x " << rand.height()
                         << ", the layout for " << breite << " x " << klientHoehe << " gives "
                         << soll.RandBreite << " x " << soll.RandHoehe << " with the bevel";
-    EXPECT_LT(soll.FeldGroesse, 24) << "smaller cells than at the smallest size";
-    EXPECT_GT(soll.FeldGroesse, 0);
+    EXPECT_LT(soll.ZellGroesse, 24) << "smaller cells than at the smallest size";
+    EXPECT_GT(soll.ZellGroesse, 0);
     // Wholly inside the window, where the layout puts it, with green around it.
     const int oben = hoehe - klientHoehe;
     const QRect rahmen(soll.RandLinks, oben + soll.RandOben, soll.RandBreite, soll.RandHoehe);
