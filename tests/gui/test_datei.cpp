@@ -487,8 +487,9 @@ TEST_F(Datei, LoadingWhatCannotBeOpenedNamesTheFileAndChangesNothing) {
         dialoge.fehler.clear();
         const Stand vorher = Jetzt();
         Laden(Pfad(name));
-        EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
-                                                  .arg(QDir::toNativeSeparators(Pfad(name)))});
+        EXPECT_EQ(dialoge.fehler,
+                  QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
+                                  .arg(QDir::toNativeSeparators(Pfad(name)))});
         GleicherStand(Jetzt(), vorher);
     }
 }
