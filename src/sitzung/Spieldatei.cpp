@@ -15,6 +15,13 @@ bool Spieldatei::Pruefen() {
     QByteArray text;
     bool zuGross = false;
     if (pfad_.isEmpty() || !BegrenztLesen(pfad_, SpielstandGrenze, text, zuGross)) return false;
+    if (NeuerErkannt(text.toStdString())) {
+        meldung_ = QStringLiteral(
+            "Das letzte Spiel wurde von einer neueren Version von Tavelo allein gespeichert. "
+            "Diese Version kann es nicht fortsetzen und lässt die Datei unverändert; ein Spiel, "
+            "das jetzt offen bleibt, wird beim Beenden nicht gemerkt.");
+        return false;
+    }
     std::string grund = "Die Datei ist zu groß.";
     if (!zuGross && SpielstandGueltig(text.toStdString(), &grund)) return true;
     const QString beiseite = BeiseiteLegen(pfad_);
@@ -39,18 +46,28 @@ std::optional<std::string> Spieldatei::Lesen(std::string& fehler) {
     if (pfad_.isEmpty() || !BegrenztLesen(pfad_, SpielstandGrenze, text, zuGross))
         return std::nullopt;
     std::string s = text.toStdString();
+    if (NeuerErkannt(s)) {
+        SpielstandGueltig(s, &fehler);
+        return std::nullopt;
+    }
     if (!zuGross && SpielstandGueltig(s, &fehler)) return s;
     if (zuGross) fehler = "Die Datei ist zu groß.";
     BeiseiteLegen(pfad_);
     return std::nullopt;
 }
 
+bool Spieldatei::NeuerErkannt(const std::string& text) {
+    if (!SpielstandNeuererVersion(text)) return false;
+    neuer_ = true;
+    return true;
+}
+
 bool Spieldatei::Schreiben(const std::string& text) {
-    return !pfad_.isEmpty() && AtomarSchreiben(pfad_, QByteArray::fromStdString(text));
+    return !pfad_.isEmpty() && !neuer_ && AtomarSchreiben(pfad_, QByteArray::fromStdString(text));
 }
 
 void Spieldatei::Entfernen() {
-    if (!pfad_.isEmpty()) QFile::remove(pfad_);
+    if (!pfad_.isEmpty() && !neuer_) QFile::remove(pfad_);
 }
 
 }  // namespace tavelo

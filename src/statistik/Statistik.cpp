@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -73,17 +74,18 @@ bool EintragLesen(const QJsonValue& wert, Tabelle& tabelle) {
 }
 
 // The entries of a file's text; nullopt when it is no statistics file of ours or is damaged.
-// `version` gets the file's version when the header is readable.
-std::optional<Tabelle> Lesen(const QByteArray& text, int& version) {
-    version = 0;
+// `neuer` tells that the header names a version above ours: any number, a fraction or one far
+// beyond every integer type included, as a later version may number itself.
+std::optional<Tabelle> Lesen(const QByteArray& text, bool& neuer) {
+    neuer = false;
     QJsonParseError fehler{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &fehler);
     if (fehler.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
     const QJsonObject o = doc.object();
     if (o.value(QStringLiteral("format")).toString() != Formatname) return std::nullopt;
-    const auto v = Ganz(o.value(QStringLiteral("version")), INT32_MAX);
-    if (!v || *v < 1) return std::nullopt;
-    version = static_cast<int>(*v);
+    const QJsonValue version = o.value(QStringLiteral("version"));
+    neuer = version.isDouble() && version.toDouble() > Statistik::Version;
+    if (!neuer && Ganz(version, Statistik::Version) != Statistik::Version) return std::nullopt;
     const QJsonValue liste = o.value(QStringLiteral("eintraege"));
     if (!liste.isArray()) return std::nullopt;
     Tabelle t{};
@@ -125,12 +127,16 @@ QString Statistik::StandardPfad() { return DatenDatei(StatistikName); }
 Statistik::Zustand Statistik::Laden() {
     eintraege_ = {};
     beiseite_.clear();
+    // Something that is no plain file at the path (a folder, a FIFO) is not read: it is not
+    // ours to set aside, and every write would fail on it.
+    if (const QFileInfo info(pfad_); info.exists() && !info.isFile())
+        return zustand_ = Zustand::KeineDatei;
     QByteArray text;
     bool zuGross = false;
     if (!BegrenztLesen(pfad_, Dateigrenze, text, zuGross)) return zustand_ = Zustand::Neu;
-    int version = 0;
-    const std::optional<Tabelle> t = zuGross ? std::nullopt : Lesen(text, version);
-    if (version > Version) {
+    bool neuer = false;
+    const std::optional<Tabelle> t = zuGross ? std::nullopt : Lesen(text, neuer);
+    if (neuer) {
         // A later version keeps this layout or changes it; either way this one must not write
         // over what it cannot fully know. What reads as this version's layout is shown.
         if (t) eintraege_ = *t;
@@ -161,6 +167,13 @@ QString Statistik::Meldung() const {
                        "zählt bis zum Ende des Spiels ohne sie und wird nicht "
                        "gespeichert.")
                 .arg(QDir::toNativeSeparators(pfad_));
+        case Zustand::KeineDatei:
+            return QStringLiteral(
+                       "An der Stelle der Datei der Statistik „%1“ steht %2. Die Statistik "
+                       "zählt bis zum Ende des Spiels ohne sie und wird nicht gespeichert.")
+                .arg(QDir::toNativeSeparators(pfad_),
+                     QFileInfo(pfad_).isDir() ? QStringLiteral("ein Ordner")
+                                              : QStringLiteral("etwas anderes als eine Datei"));
         case Zustand::NeuereVersion:
             return QStringLiteral(
                 "Die Statistik wurde von einer neueren Version von Tavelo "

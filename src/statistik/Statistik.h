@@ -34,6 +34,8 @@ public:
                          // and the file is left alone (nothing is written over it)
         NeuereVersion,   // written by a later version: shown as far as this version reads it,
                          // counted in memory, never written, so the later data stays whole
+        KeineDatei,      // a folder or another thing that is no plain file stands at the
+                         // path: left alone, counted in memory, never written
     };
 
     // The store of the file at `pfad`; nothing is read before Laden().
@@ -50,9 +52,10 @@ public:
     QString Beiseite() const { return beiseite_; }
     // The sentence for the player after Laden(), empty for Neu and Geladen.
     QString Meldung() const;
-    // Whether counts reach the file (false for NeuereVersion and Unbeschreibbar).
+    // Whether counts reach the file (false for NeuereVersion, Unbeschreibbar and KeineDatei).
     bool Schreibbar() const {
-        return zustand_ != Zustand::NeuereVersion && zustand_ != Zustand::Unbeschreibbar;
+        return zustand_ != Zustand::NeuereVersion && zustand_ != Zustand::Unbeschreibbar &&
+               zustand_ != Zustand::KeineDatei;
     }
 
     // Counts what a command meant for the task (Zaehlung.h) and writes the table when that

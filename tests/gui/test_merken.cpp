@@ -478,4 +478,49 @@ TEST_F(Merken, ADamagedResumeFileIsSetAsideAndTheItemStaysDisabled) {
     EXPECT_EQ(S().MaxAugen, 6);
 }
 
+// A saved game of a later version is no damage: it stays byte for byte, the item is greyed, the
+// player is told once at the start, and ending with a game of this run open does not write
+// over it. Written there while this run plays, the item's choice tells and keeps it too.
+TEST_F(Merken, ASavedGameOfALaterVersionIsKeptAndTold) {
+    w.reset();
+    const QString pfad = Datei(FortsetzungsName);
+    const QByteArray spaeter = "Tavelo-Spielstand 2\nfarbe blau\npruefsumme sha256:00\n";
+    ASSERT_TRUE(AtomarSchreiben(pfad, spaeter));
+    Fenster();
+    EXPECT_FALSE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    w->StartMeldungen();
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler.front().contains(QStringLiteral("neueren Version")))
+        << dialoge.fehler.front().toStdString();
+    LegeLoesungen(0, 2);
+    w->close();
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), spaeter);
+    datei.close();
+    EXPECT_EQ(
+        QDir(QFileInfo(pfad).absolutePath()).entryList({QStringLiteral("letztes-spiel.txt*")}),
+        QStringList{QStringLiteral("letztes-spiel.txt")});
+
+    // A game of this version is kept, then replaced by a later version's while the next run
+    // plays: choosing the item says why it cannot go on, and the file stays.
+    ASSERT_TRUE(QFile::remove(pfad));
+    Fenster();
+    LegeLoesungen(0, 1);
+    w->close();
+    Fenster();
+    dialoge.fehler.clear();
+    ASSERT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    ASSERT_TRUE(AtomarSchreiben(pfad, spaeter));
+    w->Menu().MenuSpielFortsetzen->trigger();
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler.front().contains(QStringLiteral("neueren Version")))
+        << dialoge.fehler.front().toStdString();
+    EXPECT_FALSE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    LegeLoesungen(0, 1);
+    w->close();
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), spaeter);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include <csignal>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -137,7 +139,9 @@ TEST_F(MitOrdner, DamagedFileIsSetAside) {
         {"doppelt", R"({"format": "tavelo-statistik", "version": 1, "eintraege": [
             {"groesse": 2, "stufe": 0, "begonnen": 1, "geloest": 0, "ohneHilfe": 0, "zeiten": []},
             {"groesse": 2, "stufe": 0, "begonnen": 1, "geloest": 0, "ohneHilfe": 0, "zeiten": []}]})"},
-        {"Bruch", R"({"format": "tavelo-statistik", "version": 1.5, "eintraege": []})"},
+        {"Bruch unter 1", R"({"format": "tavelo-statistik", "version": 0.5, "eintraege": []})"},
+        {"Version 0", R"({"format": "tavelo-statistik", "version": 0, "eintraege": []})"},
+        {"Version als Text", R"({"format": "tavelo-statistik", "version": "2", "eintraege": []})"},
         {"binaer", QByteArray("\0\xff\x01{", 4)},
         {"zu lang", QByteArray(300 * 1024, ' ') + R"({"format": "tavelo-statistik"})"},
     };
@@ -171,7 +175,13 @@ TEST_F(MitOrdner, FileOfANewerVersion) {
         "eintraege": [{"groesse": 6, "stufe": 1, "begonnen": 4, "geloest": 2, "ohneHilfe": 1,
         "bestzeit": 61000, "wenigsteHilfen": 0, "zeiten": [61000, 90000], "serie": 3}]})";
     const QByteArray fremd = R"({"format": "tavelo-statistik", "version": 7, "eintraege": "x"})";
-    for (const QByteArray& inhalt : {lesbar, fremd}) {
+    // Versions no integer type holds, and fractions above ours.
+    const QByteArray riesig = R"({"format": "tavelo-statistik", "version": 1e308})";
+    const QByteArray bruch = R"({"format": "tavelo-statistik", "version": 1.5, "eintraege": []})";
+    const QByteArray lang =
+        R"({"format": "tavelo-statistik", "version": 123456789012345678901234567890})";
+    for (const QByteArray& inhalt : {lesbar, fremd, riesig, bruch, lang}) {
+        SCOPED_TRACE(inhalt.left(60).toStdString());
         Schreiben(inhalt);
         Statistik s(pfad);
         ASSERT_EQ(s.Laden(), Zustand::NeuereVersion);
@@ -187,6 +197,100 @@ TEST_F(MitOrdner, FileOfANewerVersion) {
         EXPECT_EQ(Inhalt(pfad), inhalt);
         EXPECT_EQ(Dateien(), QStringList{QStringLiteral("statistik.json")});
     }
+}
+
+// A folder, or a FIFO, where the file belongs is told about and left alone: nothing is read
+// from it, moved, or written into it, and the counts go on in memory.
+TEST_F(MitOrdner, AFolderOrFifoInPlaceOfTheFile) {
+    for (const bool ordnerStattDatei : {true, false}) {
+        SCOPED_TRACE(ordnerStattDatei ? "Ordner" : "FIFO");
+        QFile::remove(pfad);
+        QDir(ordner.path()).rmdir(QStringLiteral("statistik.json"));
+        if (ordnerStattDatei) {
+            ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("statistik.json")));
+            QFile f(pfad + QStringLiteral("/darin"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_EQ(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        }
+        Statistik s(pfad);
+        ASSERT_EQ(s.Laden(), Zustand::KeineDatei);
+        EXPECT_FALSE(s.Schreibbar());
+        EXPECT_TRUE(s.Meldung().contains(QStringLiteral("„") + pfad + QStringLiteral("“")))
+            << s.Meldung().toStdString();
+        EXPECT_EQ(s.Meldung().contains(QStringLiteral("ein Ordner")), ordnerStattDatei);
+        s.Zaehlen(Begonnen(6, 0));
+        EXPECT_EQ(s.Eintrag(6, 0).begonnen, 1);
+        const QFileInfo danach(pfad);
+        EXPECT_EQ(danach.isDir(), ordnerStattDatei);
+        EXPECT_FALSE(danach.isFile());
+        if (ordnerStattDatei) {
+            EXPECT_EQ(QDir(pfad).entryList(QDir::Files), QStringList{QStringLiteral("darin")});
+        }
+        EXPECT_EQ(
+            QDir(ordner.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("statistik.json")});
+        if (ordnerStattDatei) QFile::remove(pfad + QStringLiteral("/darin"));
+    }
+}
+
+// The temporary file a kill leaves between naming the finished file and renaming it goes at
+// the next write of the same file that succeeds; the same name written a moment ago (another
+// instance's write under way), other names, links, folders and the other data file's
+// leftovers stay.
+TEST_F(MitOrdner, LeftoversOfAKilledWriteGoAtTheNextWrite) {
+    const QDir d(ordner.path());
+    const QDateTime alt = QDateTime::currentDateTimeUtc().addSecs(-120);
+    const auto anlegen = [&](const QString& name, bool veraltet) {
+        QFile f(d.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{}");
+        f.flush();
+        if (veraltet) {
+            ASSERT_TRUE(f.setFileTime(alt, QFileDevice::FileModificationTime));
+        }
+    };
+    const QStringList bleiben = {
+        QStringLiteral("letztes-spiel.txt.QwErTy"),
+        QStringLiteral("statistik.json.abc"),
+        QStringLiteral("statistik.json.abc12f"),
+        QStringLiteral("statistik.json.AbCdEfG"),
+        QStringLiteral("Statistik.json.AbCdEf"),
+        QStringLiteral("statistik.jsonxAbCdEf"),
+        QStringLiteral("statistik.json.beschaedigt-20260101-101010"),
+    };
+    for (const QString& n : bleiben) anlegen(n, true);
+    anlegen(QStringLiteral("statistik.json.jflSgR"), true);
+    anlegen(QStringLiteral("statistik.json.GoWzUA"), true);
+    anlegen(QStringLiteral("statistik.json.Frisch"), false);
+    ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("letztes-spiel.txt.QwErTy")),
+                            d.filePath(QStringLiteral("statistik.json.VerLnk"))));
+    ASSERT_TRUE(d.mkdir(QStringLiteral("statistik.json.OrdNer")));
+    QFile(d.filePath(QStringLiteral("statistik.json.VerLnk")))
+        .setFileTime(alt, QFileDevice::FileModificationTime);
+
+    // A write that fails removes nothing.
+    const QString inOrdner = d.filePath(QStringLiteral("statistik.json.OrdNer"));
+    EXPECT_FALSE(tavelo::AtomarSchreiben(inOrdner, "x"));
+    EXPECT_TRUE(d.exists(QStringLiteral("statistik.json.jflSgR")));
+
+    Statistik s(pfad);
+    s.Laden();
+    s.Zaehlen(Begonnen(6, 0));
+    QStringList erwartet = bleiben;
+    erwartet << QStringLiteral("statistik.json") << QStringLiteral("statistik.json.Frisch")
+             << QStringLiteral("statistik.json.VerLnk") << QStringLiteral("statistik.json.OrdNer");
+    erwartet.sort();
+    EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
+                  .join(u' ')
+                  .toStdString(),
+              erwartet.join(u' ').toStdString());
+
+    // The saved game's writes take their own leftovers.
+    const QString spiel = d.filePath(QStringLiteral("letztes-spiel.txt"));
+    ASSERT_TRUE(tavelo::AtomarSchreiben(spiel, "Spiel"));
+    EXPECT_FALSE(d.exists(QStringLiteral("letztes-spiel.txt.QwErTy")));
+    EXPECT_TRUE(d.exists(QStringLiteral("statistik.json.Frisch")));
 }
 
 TEST_F(MitOrdner, ClearingWritesAnEmptyStatistics) {
