@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -476,6 +477,47 @@ TEST_F(Merken, ADamagedResumeFileIsSetAsideAndTheItemStaysDisabled) {
     ASSERT_EQ(beiseite.size(), 1);
     EXPECT_TRUE(dialoge.fehler.isEmpty());
     EXPECT_EQ(S().MaxAugen, 6);
+    // Told once, as a damaged statistics file is, with the name it is kept under.
+    w->StartMeldungen();
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler.front().contains(QString::fromUtf8("beschädigt")));
+    EXPECT_TRUE(dialoge.fehler.front().contains(beiseite.front()))
+        << dialoge.fehler.front().toStdString();
+}
+
+// A game with stones on the board that a task start replaces is kept as the saved game, so
+// "Letztes Spiel fortsetzen" brings it back exactly; the game it replaces in turn is kept then.
+TEST_F(Merken, AReplacedGameComesBackThroughLetztesSpielFortsetzen) {
+    const std::vector<std::pair<const char*, std::function<void()>>> starts{
+        {"Neue Aufgabe", [&] { w->Menu().MenuSpielNeu->trigger(); }},
+        {"Neues Spiel mit", [&] { w->Menu().MenuMit[4]->trigger(); }},
+        {"Aufgabe des Tages", [&] { w->Menu().MenuSpielTag->trigger(); }},
+        {"a code pasted",
+         [&] {
+             QGuiApplication::clipboard()->setText(QString::fromStdString(AufgabeAlsCode(S())));
+             w->Menu().MenuSpielEinfuegen->trigger();
+         }},
+    };
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        Fenster();
+        w->Menu().MenuSpielNeu->trigger();
+        LegeLoesungen(0, 2);
+        const Zahlengitter zahlen = S().Zahlen;
+        const std::size_t zuege = w->Sitzung().Partie().ZugVerlauf().Stand();
+        start();
+        ASSERT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+        LegeLoesungen(0, 1);
+        const Zahlengitter zweite = S().Zahlen;
+        w->Menu().MenuSpielFortsetzen->trigger();
+        EXPECT_EQ(S().Zahlen, zahlen);
+        EXPECT_EQ(w->Sitzung().Partie().ZugVerlauf().Stand(), zuege);
+        EXPECT_TRUE(dialoge.fehler.isEmpty()) << dialoge.fehler.join("\n").toStdString();
+        // The game it replaced waits in its place.
+        ASSERT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+        w->Menu().MenuSpielFortsetzen->trigger();
+        EXPECT_EQ(S().Zahlen, zweite);
+    }
 }
 
 // A saved game of a later version is no damage: it stays byte for byte, the item is greyed, the
