@@ -20,6 +20,7 @@
 #include "Anordnung.h"
 #include "Spiel.h"
 #include "XProzesse.h"
+#include "XvfbPfad.h"
 
 namespace {
 
@@ -41,11 +42,7 @@ QRect Rotbraun(const QImage& bild) {
 }
 
 TEST(KleinerAlsErlaubt, TheBoardFitsTheSizeTheWindowReallyHas) {
-    const QString xvfbPfad = QStandardPaths::findExecutable("Xvfb");
-    if (xvfbPfad.isEmpty()) {
-        if (qgetenv("CI") == "true") FAIL() << "Xvfb is not installed";
-        GTEST_SKIP() << "Xvfb is not installed";
-    }
+    XVFB_ODER_UEBERSPRINGEN(xvfbPfad);
     ASSERT_FALSE(QStandardPaths::findExecutable("xwininfo").isEmpty()) << "x11-utils missing";
     ASSERT_FALSE(QStandardPaths::findExecutable("xprop").isEmpty()) << "x11-utils missing";
     ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool missing";
