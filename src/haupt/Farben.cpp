@@ -19,7 +19,7 @@ void THauptfenster::KontrastEinrichten() {
     if (an) FarbenZeigen(true);
 }
 
-void THauptfenster::MenuKontrastClick() {
+void THauptfenster::KontrastUmschalten() {
     // The click has toggled the check mark already.
     const bool an = menu_.MenuKontrast->isChecked();
     tavelo::plattform::Einstellungen()->setValue(KontrastSchluessel, an);

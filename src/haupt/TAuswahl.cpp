@@ -13,14 +13,14 @@ TAuswahl::TAuswahl(TFeld& feld) : feld_(feld) {}
 
 bool TAuswahl::isVisible() const { return sichtbar_ && feld_.isVisible(); }
 
-void TAuswahl::Zeigen(const tavelo::Rahmen& r, const QRect& grenzen, bool sofort) {
+void TAuswahl::Zeigen(const tavelo::AuswahlBild& r, const QRect& grenzen, bool sofort) {
     const QRect alt = sichtbar_ ? box_ : QRect();
     if (r.Versetzt) box_ = grenzen;
     sichtbar_ = r.Sichtbar;
     const QRect neu = sichtbar_ ? box_ : QRect();
     if (alt == neu) return;
     // The area the frame left and the area it now covers, in one box.
-    feld_.RahmenNeuMalen((alt | neu).translated(-feld_.pos()), sofort);
+    feld_.AuswahlNeuMalen((alt | neu).translated(-feld_.pos()), sofort);
 }
 
 void TAuswahl::Malen(QPainter& maler, const QRect& box,

@@ -27,7 +27,7 @@ public:
     // Shows the model's decision: moves the frame to `grenzen` (board frame coordinates) when
     // r.Versetzt, shows or hides it, and has what changed repainted: before returning when
     // `sofort`, with the paint box's next paint otherwise.
-    void Zeigen(const tavelo::Rahmen& r, const QRect& grenzen, bool sofort);
+    void Zeigen(const tavelo::AuswahlBild& r, const QRect& grenzen, bool sofort);
 
     tavelo::plattform::Zeiger& Maus() { return zeiger_; }
 

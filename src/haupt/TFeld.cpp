@@ -86,20 +86,20 @@ private:
 
 }  // namespace
 
-void TFeld::RahmenNeuMalen(const QRect& bereich, bool sofort) {
+void TFeld::AuswahlNeuMalen(const QRect& bereich, bool sofort) {
     if (!isVisible() || bereich.isEmpty()) return;
     if (!sofort) {
         update(bereich);
         return;
     }
-    nurRahmen_ = bereich;
+    nurAuswahl_ = bereich;
     repaint(bereich);
-    nurRahmen_.reset();
+    nurAuswahl_.reset();
 }
 
 void TFeld::Malen(QPainter& maler) {
     const bool einfach = maler.device() && maler.device()->devicePixelRatio() == 1;
-    if (nurRahmen_ && einfach && Bereich() == QRegion(*nurRahmen_) &&
+    if (nurAuswahl_ && einfach && Bereich() == QRegion(*nurAuswahl_) &&
         maler.deviceTransform().type() <= QTransform::TxTranslate) {
         if (!bildGueltig_ || bild_.size() != size()) {
             // One drawing of the whole board in the box's own pixels: the cells' fill, lines,
@@ -110,7 +110,7 @@ void TFeld::Malen(QPainter& maler) {
             InhaltMalen(p, QRegion(rect()));
             bildGueltig_ = true;
         }
-        maler.drawImage(*nurRahmen_, bild_, *nurRahmen_);
+        maler.drawImage(*nurAuswahl_, bild_, *nurAuswahl_);
     } else {
         InhaltMalen(maler, Bereich());
         bildGueltig_ = false;
@@ -168,7 +168,8 @@ void TFeld::InhaltMalen(QPainter& maler, const QRegion& bereich) {
 }
 
 TFeld::Halter TFeld::Unter(QPoint p) const {
-    if (!auswahl_.isHidden() && auswahl_.geometry().contains(mapToParent(p))) return Halter::Rahmen;
+    if (!auswahl_.isHidden() && auswahl_.geometry().contains(mapToParent(p)))
+        return Halter::AuswahlBild;
     return MarkeUnter(p) ? Halter::Marke : Halter::Feld;
 }
 
@@ -180,9 +181,9 @@ bool TFeld::eventFilter(QObject* o, QEvent* e) {
     switch (Weitergeben(*m, halter_, Halter::Feld, [this](QPoint q) { return Unter(q); })) {
         case Halter::Feld: return false;  // on to this box's own Maus()
         case Halter::Marke: m->accept(); return true;
-        case Halter::Rahmen: {
-            const QPoint imRahmen = mapToParent(p) - auswahl_.pos();
-            return auswahl_.Maus().Nehmen(e, imRahmen, auswahl_.rect().contains(imRahmen));
+        case Halter::AuswahlBild: {
+            const QPoint inAuswahl = mapToParent(p) - auswahl_.pos();
+            return auswahl_.Maus().Nehmen(e, inAuswahl, auswahl_.rect().contains(inAuswahl));
         }
     }
     return false;

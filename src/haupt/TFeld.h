@@ -40,7 +40,7 @@ public:
     // The frame moved, appeared or went: `bereich` (this box's coordinates) holds all it
     // covered before and covers now. Repainted before returning when `sofort`, else with the
     // next paint.
-    void RahmenNeuMalen(const QRect& bereich, bool sofort);
+    void AuswahlNeuMalen(const QRect& bereich, bool sofort);
     // The shown marker whose box holds pixel p of this box, or nullptr.
     const TMarke* MarkeUnter(QPoint p) const;
     // Frees the markers (the game's objects go when the window closes).
@@ -65,7 +65,7 @@ private:
     const int& g_;
     // Who takes the pointer's events: by the place of a move without a button, and from a
     // press on until the last button is up.
-    enum class Halter { Feld, Marke, Rahmen };
+    enum class Halter { Feld, Marke, AuswahlBild };
     Halter Unter(QPoint p) const;
 
     const tavelo::plattform::Farbschema* farben_ = &tavelo::plattform::EntworfeneFarben();
@@ -80,5 +80,5 @@ private:
     // of 1 only, where the copy has exactly the pixels of the drawing.
     QImage bild_;
     bool bildGueltig_ = false;
-    std::optional<QRect> nurRahmen_;  // set while the frame alone repaints this box
+    std::optional<QRect> nurAuswahl_;  // set while the frame alone repaints this box
 };

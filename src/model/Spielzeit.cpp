@@ -1,8 +1,23 @@
 #include "Spielzeit.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace tavelo {
+
+namespace {
+
+// bisher + (jetzt - seit), held at the largest time instead of wrapping: a resumed game may
+// bring a time near the top of the range, and a clock step back gives no negative stretch.
+std::int64_t Dazu(std::int64_t bisher, std::int64_t seit, std::int64_t jetzt) {
+    constexpr std::int64_t hoechstens = std::numeric_limits<std::int64_t>::max();
+    std::int64_t strecke = 0;
+    if (jetzt > seit && __builtin_sub_overflow(jetzt, seit, &strecke)) strecke = hoechstens;
+    std::int64_t summe = 0;
+    return __builtin_add_overflow(bisher, strecke, &summe) ? hoechstens : summe;
+}
+
+}  // namespace
 
 void Spielzeit::Starten(std::int64_t bisher) {
     gesammelt_ = bisher < 0 ? 0 : bisher;
@@ -15,13 +30,13 @@ void Spielzeit::Setzen(bool& merkmal, bool wert) {
     if (merkmal == wert) return;
     const bool lief = Laeuft();
     const std::int64_t jetzt = uhr_();
-    if (lief) gesammelt_ += jetzt - seit_;
+    if (lief) gesammelt_ = Dazu(gesammelt_, seit_, jetzt);
     merkmal = wert;
     if (Laeuft()) seit_ = jetzt;
 }
 
 std::int64_t Spielzeit::Millisekunden() const {
-    return Laeuft() ? gesammelt_ + (uhr_() - seit_) : gesammelt_;
+    return Laeuft() ? Dazu(gesammelt_, seit_, uhr_()) : gesammelt_;
 }
 
 std::string ZeitText(std::int64_t millisekunden) {

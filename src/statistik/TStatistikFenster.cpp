@@ -18,7 +18,7 @@ using tavelo::Statistik;
 using tavelo::StatistikEintrag;
 
 QString StufenText(int stufe) {
-    static const char* const namen[] = {"Zufällig", "Leicht", "Mittel", "Schwer"};
+    static const char* const namen[] = {"Zufällig", "Leicht", "Mittel", "Schwer", "Sehr schwer"};
     return stufe >= 0 && stufe < Statistik::Stufen ? QString::fromUtf8(namen[stufe]) : QString();
 }
 

@@ -75,8 +75,19 @@ public:
     const tavelo::AuswahlDaten& Rahmen() const { return quelle_.rahmen; }
     int G() const { return quelle_.g; }
     Licht LichtAuf(Zelle z) const { return quelle_.licht ? quelle_.licht(z) : Licht::Aus; }
-    Warum Grund() const { return warum_; }
-    void GrundSetzen(Warum w) { warum_ = w; }
+    // Takes note of why the digits are lit after a change that names the highlights: the
+    // hint's sentence or a number's check mark come with their own; other new highlights are
+    // a stone's; the same highlights drawn again (a new layout) keep theirs.
+    void Gezeigt(const tavelo::Aenderung& a) {
+        if (!a.Marken) return;
+        if (!a.TippSatz.empty())
+            warum_ = Warum::Tipp;
+        else if (a.Haken >= 0)
+            warum_ = Warum::Zahl;
+        else if (*a.Marken != marken_)
+            warum_ = Warum::Stein;
+        marken_ = *a.Marken;
+    }
 
     // Whether z is a cell of the board, and one the frame shows.
     bool ImBrett(Zelle z) const { return Spiel().ImFeld(z); }
@@ -112,6 +123,7 @@ private:
     QWidget* feld_;
     Brettquelle quelle_;
     Warum warum_ = Warum::Stein;
+    tavelo::Zellmarken marken_{};
     std::array<std::array<QAccessible::Id, tavelo::GitterZeilen>, tavelo::GitterSpalten> zellen_{};
     QAccessible::Id rahmen_ = 0;
 };
@@ -480,10 +492,7 @@ void MeldungAnmelden(QWidget* tafel) { new MeldungDaten(tafel); }
 void Gezeigt(QWidget* feld, const tavelo::Aenderung& a) {
     auto* d = Eigenes<BrettDaten>(feld);
     if (!d) return;
-    if (a.Marken)
-        d->GrundSetzen(!a.TippSatz.empty() ? Warum::Tipp
-                       : a.Haken >= 0      ? Warum::Zahl
-                                           : Warum::Stein);
+    d->Gezeigt(a);
     if (!QAccessible::isActive()) return;
     // A task start may change the board's size, and so its children.
     if (a.Auslegen) Melden(QAccessible::queryAccessibleInterface(feld), QAccessible::ObjectReorder);

@@ -105,8 +105,8 @@ protected:
     // Cell (x, y) lit yellow, (x + 1, y) as the hint's reason, a sentence in the hint's panel,
     // the frame on two cells of the row below.
     void Ausleuchten(int x, int y) {
-        RahmenAuf({x, y + 1}, true);
-        Aenderung a = w.Sitzung().Stand();
+        AuswahlAuf({x, y + 1}, true);
+        Aenderung a = P().Stand();
         Zellmarken ort{}, grund{};
         ort[x][y] = true;
         grund[x + 1][y] = true;
@@ -131,7 +131,7 @@ TEST_F(Farben, TheChoiceIsKeptAndTheDesignedPictureComesBackWhole) {
         THauptfenster zweites;
         EXPECT_TRUE(zweites.Menu().MenuKontrast->isChecked());
         EXPECT_EQ(&static_cast<TFeld*>(zweites.Feld())->Farben(), &plattform::KontrastFarben());
-        EXPECT_EQ(zweites.TippPanel()->Farbe(), plattform::KontrastFarben().Tafel);
+        EXPECT_EQ(zweites.Tafeln().Tipp->Farbe(), plattform::KontrastFarben().Tafel);
     }
     // The printed page keeps the designed colours.
     auto seite = [&] {
@@ -151,7 +151,7 @@ TEST_F(Farben, TheChoiceIsKeptAndTheDesignedPictureComesBackWhole) {
 
 TEST_F(Farben, EveryTextStandsAtLeastSevenToOneAndTheHighlightsStayApart) {
     w.Menu().MenuKontrast->trigger();
-    const int g = w.Layout().FeldGroesse;
+    const int g = w.Layout().ZellGroesse;
     ASSERT_GE(g, 20);
     Ausleuchten(0, 0);
     const QImage bild = Bild();
@@ -167,10 +167,11 @@ TEST_F(Farben, EveryTextStandsAtLeastSevenToOneAndTheHighlightsStayApart) {
         QColor text, hinter;
     };
     // The hint's panel: its text against its fill just inside the bevel.
-    const QRect tipp(w.TippPanel()->mapTo(&w, QPoint(0, 0)), w.TippPanel()->size());
-    ASSERT_FALSE(w.TippPanel()->isHidden());
+    const QRect tipp(w.Tafeln().Tipp->mapTo(&w, QPoint(0, 0)), w.Tafeln().Tipp->size());
+    ASSERT_FALSE(w.Tafeln().Tipp->isHidden());
     const QColor tafel = bild.pixelColor(tipp.topLeft() + QPoint(3, 3));
-    const QRect tippText(w.TippLabel()->mapTo(&w, QPoint(0, 0)), w.TippLabel()->size());
+    const QRect tippText(w.Tafeln().TippLabel->mapTo(&w, QPoint(0, 0)),
+                         w.Tafeln().TippLabel->size());
     for (const Paar& p : {Paar{"digit", ziffer, brett}, Paar{"lit digit", ort, brett},
                           Paar{"reason digit", grund, brett},
                           Paar{"hint panel", Kern(bild, tippText, tafel), tafel}}) {

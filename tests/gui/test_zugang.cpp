@@ -98,17 +98,17 @@ TEST_F(Zugang, CellTextsFollowALayAMarkAHintAndAnUndo) {
           {b, nb + ": " + Nummer(b) + ", belegt von " + stein}}},
         {"mark",
          [&] {
-             RahmenAuf(m, true);
-             w.Zeigen(w.Sitzung().PaarMarkieren());
+             AuswahlAuf(m, true);
+             w.Sitzung().Tun(&Partie::PaarMarkieren);
          },
          {{m, nm + ": " + Nummer(m) + ", frei, kein Stein mit " + nm2},
           {m2, nm2 + ": " + Nummer(m2) + ", frei, kein Stein mit " + nm}}},
         {"number highlight",
-         [&] { w.Zeigen(w.Sitzung().ZahlZeigen(S().Zahlen[m.x][m.y])); },
+         [&] { w.Sitzung().Tun(&Partie::ZahlZeigen, S().Zahlen[m.x][m.y]); },
          {{m,
            nm + ": " + Nummer(m) + ", frei, kein Stein mit " + nm2 + ", als Zahl hervorgehoben"}}},
         {"undo",
-         [&] { w.Zeigen(w.Sitzung().Rueckgaengig()); },
+         [&] { w.Sitzung().Tun(&Partie::Rueckgaengig); },
          {{a, na + ": " + Nummer(a) + ", frei"}, {b, nb + ": " + Nummer(b) + ", frei"}}},
     };
     for (const Schritt& s : schritte) {
@@ -121,7 +121,7 @@ TEST_F(Zugang, CellTextsFollowALayAMarkAHintAndAnUndo) {
     }
 
     // The step hint: every cell it lights reads so, every cell of its reason too.
-    w.Zeigen(w.Sitzung().TippGeben());
+    w.Sitzung().Tun(&Partie::TippGeben);
     int ort = 0, grund = 0;
     for (int x = 0; x < S().Spalten; ++x)
         for (int y = 0; y < S().Zeilen; ++y) {
@@ -136,6 +136,13 @@ TEST_F(Zugang, CellTextsFollowALayAMarkAHintAndAnUndo) {
         }
     EXPECT_GT(ort, 0);
     (void)grund;  // a hint may rest on no other cell
+    // A new layout draws the same highlights again, still the hint's.
+    Klient(820, 480);
+    for (int x = 0; x < S().Spalten; ++x)
+        for (int y = 0; y < S().Zeilen; ++y)
+            if (w.Marke(x, y)->Anzeige() == TMarke::Farbe::Gelb)
+                EXPECT_TRUE(Name({x, y}).endsWith(", vom Tipp hervorgehoben"))
+                    << Name({x, y}).toStdString();
 }
 
 TEST_F(Zugang, TheFrameIsTheFocusAndFollowsTheKeys) {
@@ -207,7 +214,7 @@ TEST_F(Zugang, StonesAreButtonsNamedByPlaceWhosePressShowsWhereTheyFit) {
             .arg(QString::fromStdString(ZellName(d.FeldPos)),
                  QString::fromStdString(ZellName(ZweiteZelle(d.FeldPos, d.Waagrecht))));
     EXPECT_EQ(Stein(p)->text(QAccessible::Name), auf);
-    w.Zeigen(w.Sitzung().Zuruecknehmen(p));
+    w.Sitzung().Tun(&Partie::Zuruecknehmen, p);
     EXPECT_EQ(Stein(p)->text(QAccessible::Name), QStringLiteral("Stein 2|5, im Vorrat"));
 
     // The default action lights where the stone fits, as a click does, and counts as one.
@@ -223,28 +230,28 @@ TEST_F(Zugang, StonesAreButtonsNamedByPlaceWhosePressShowsWhereTheyFit) {
 
 TEST_F(Zugang, PanelsAreAlertsNamedByTheirShownText) {
     w.Menu().MenuZugTipp->trigger();
-    QAccessibleInterface* tipp = QAccessible::queryAccessibleInterface(w.TippPanel());
-    ASSERT_FALSE(w.TippPanel()->isHidden());
+    QAccessibleInterface* tipp = QAccessible::queryAccessibleInterface(w.Tafeln().Tipp);
+    ASSERT_FALSE(w.Tafeln().Tipp->isHidden());
     EXPECT_EQ(tipp->role(), QAccessible::AlertMessage);
-    EXPECT_EQ(tipp->text(QAccessible::Name), w.TippLabel()->text());
+    EXPECT_EQ(tipp->text(QAccessible::Name), w.Tafeln().TippLabel->text());
 
     w.Menu().MenuSpielLoesung->trigger();
-    QAccessibleInterface* fertig = QAccessible::queryAccessibleInterface(w.FertigPanel());
+    QAccessibleInterface* fertig = QAccessible::queryAccessibleInterface(w.Tafeln().Fertig);
     EXPECT_EQ(fertig->role(), QAccessible::AlertMessage);
-    EXPECT_EQ(
-        fertig->text(QAccessible::Name),
-        w.FertigLabel()->text() + " " + w.FertigLabel1()->text() + " " + w.FertigLabel2()->text());
+    EXPECT_EQ(fertig->text(QAccessible::Name), w.Tafeln().FertigLabel->text() + " " +
+                                                   w.Tafeln().FertigLabel1->text() + " " +
+                                                   w.Tafeln().FertigLabel2->text());
 
     // The result panel leaves out the lines it does not show (no hint taken: no hint count).
     w.Menu().MenuSpielNeu->trigger();
     for (int a = 0; a <= S().MaxAugen; ++a)
         for (int b = a; b <= S().MaxAugen; ++b) LegeLoesung({a, b});
-    ASSERT_FALSE(w.GeloestPanel()->isHidden());
+    ASSERT_FALSE(w.Tafeln().Geloest->isHidden());
     const QString geloest =
-        QAccessible::queryAccessibleInterface(w.GeloestPanel())->text(QAccessible::Name);
-    EXPECT_TRUE(geloest.startsWith(w.GeloestLabel()->text())) << geloest.toStdString();
-    EXPECT_NE(geloest.indexOf(w.AnzRueckLabel()->text()), -1);
-    ASSERT_TRUE(w.AnzTippLabel()->isHidden());
+        QAccessible::queryAccessibleInterface(w.Tafeln().Geloest)->text(QAccessible::Name);
+    EXPECT_TRUE(geloest.startsWith(w.Tafeln().GeloestLabel->text())) << geloest.toStdString();
+    EXPECT_NE(geloest.indexOf(w.Tafeln().AnzRueckLabel->text()), -1);
+    ASSERT_TRUE(w.Tafeln().AnzTippLabel->isHidden());
     EXPECT_EQ(geloest.indexOf(QStringLiteral("Tipp")), -1) << geloest.toStdString();
 }
 

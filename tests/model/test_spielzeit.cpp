@@ -62,11 +62,32 @@ TEST_F(MitUhr, ResumedGameAndStartedMinimised) {
     EXPECT_EQ(zeit.Millisekunden(), 91'500);
 }
 
+// A resumed time at the top of the range stays there while the clock runs on, through a
+// pause and after it, instead of wrapping to a negative time (which a saved game writes as 0).
+TEST_F(MitUhr, ATimeAtTheTopOfTheRangeStaysThere) {
+    constexpr std::int64_t hoechst = INT64_MAX;
+    zeit.Starten(hoechst - 100);
+    Warten(1000);
+    EXPECT_EQ(zeit.Millisekunden(), hoechst);
+    zeit.Minimiert(true);
+    EXPECT_EQ(zeit.Millisekunden(), hoechst);
+    zeit.Minimiert(false);
+    Warten(INT64_MAX / 2);
+    EXPECT_EQ(zeit.Millisekunden(), hoechst);
+}
+
 TEST(Spielzeit, Texts) {
     const std::pair<std::int64_t, const char*> faelle[] = {
-        {0, "0:00 min"},          {999, "0:00 min"},        {59'999, "0:59 min"},
-        {60'000, "1:00 min"},     {3'599'999, "59:59 min"}, {3'600'000, "1:00:00 h"},
-        {3'723'000, "1:02:03 h"}, {-5, "0:00 min"},         {100 * 3'600'000LL, "100:00:00 h"},
+        {0, "0:00 min"},
+        {999, "0:00 min"},
+        {59'999, "0:59 min"},
+        {60'000, "1:00 min"},
+        {3'599'999, "59:59 min"},
+        {3'600'000, "1:00:00 h"},
+        {3'723'000, "1:02:03 h"},
+        {-5, "0:00 min"},
+        {100 * 3'600'000LL, "100:00:00 h"},
+        {INT64_MAX, "2562047788015:12:55 h"},
     };
     for (const auto& [ms, text] : faelle) EXPECT_EQ(ZeitText(ms), text) << ms;
 }

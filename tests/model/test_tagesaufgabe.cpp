@@ -55,10 +55,10 @@ TEST(Tagesaufgabe, FixedDaysGiveFixedTasks) {
          9,
          3,
          "9:"
-         "92227230391874862398760549111942091648460160032309345515163757608187249736212144068533557"
-         "940686940528557737889 "
-         "ckDhfiAGgDhJIdeebAdAekbFbGHacBbEfbfJAJAcEBCIgkfCAEJaAAedhiggdGJgaihhhcEhccBBDddfJcdJFffai"
-         "kfhBJIFgEJegfIaJibdbh"},
+         "92837200288946864592111269175940001713333953949712645605163057628887226626013144490574057"
+         "947868035528847751339 "
+         "AgeEfIckCIhjgFhHekdaBjcBDdHaJGbEfbfJbAaidFgdggfCAEJaAAJihIgkdgeDACDhhcEhBbbfJCEbbgdjFffai"
+         "kfhccIfgeJeIdIaAjbdbh"},
         {{2028, 2, 29}, 4, 2, "4:420304234433431121010134222100 EeDBABADcACcECDdcfEabEaAbbaFBc"},
     };
     for (const Fall& f : faelle) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include <csignal>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,6 +22,31 @@ using tavelo::StatistikEintrag;
 using Zustand = Statistik::Zustand;
 
 namespace {
+
+// The outcomes as the session reports them.
+tavelo::Ausgang Begonnen(int groesse, int stufe) {
+    tavelo::Ausgang a;
+    a.Begonnen = true;
+    a.Groesse = groesse;
+    a.Stufe = stufe;
+    return a;
+}
+tavelo::Ausgang Fortgesetzt(int groesse, int stufe) {
+    tavelo::Ausgang a;
+    a.Fortgesetzt = true;
+    a.Groesse = groesse;
+    a.Stufe = stufe;
+    return a;
+}
+tavelo::Ausgang Geloest(int groesse, int stufe, std::int64_t ms, int hilfen) {
+    tavelo::Ausgang a;
+    a.Geloest = true;
+    a.Groesse = groesse;
+    a.Stufe = stufe;
+    a.Millisekunden = ms;
+    a.Hilfen = hilfen;
+    return a;
+}
 
 struct MitOrdner : ::testing::Test {
     QTemporaryDir ordner;
@@ -37,26 +64,23 @@ struct MitOrdner : ::testing::Test {
     QStringList Dateien() { return QDir(ordner.path()).entryList(QDir::Files, QDir::Name); }
 };
 
-// Starts, solves and a shown solution as the game reports them; what the file keeps.
+// Starts, solves and resumed games as the session reports them (a second solve of one task,
+// and a solve after its solution was shown, the session does not report); what the file keeps.
 TEST_F(MitOrdner, CountingAfterARun) {
     {
         Statistik s(pfad);
         EXPECT_EQ(s.Laden(), Zustand::Neu);
         EXPECT_EQ(s.Meldung(), QString());
-        s.Begonnen(6, 0);
-        s.Geloest(247'000, 0);
-        s.Geloest(1000, 0);  // the same task once more: counted once
-        s.Begonnen(6, 0);
-        s.LoesungGezeigt();
-        s.Geloest(2000, 0);  // after the solution was shown: not solved
-        s.Begonnen(6, 0);
-        s.Geloest(100'000, 3);
-        s.Begonnen(3, 2);  // begun, then the game ended; resumed, it is not begun again
-        s.Fortgesetzt(3, 2, false);
-        s.Geloest(50'000, 1);
-        s.Begonnen(4, 1);
-        s.Fortgesetzt(4, 1, true);  // its solution had been shown before the game ended
-        s.Geloest(10'000, 0);
+        s.Zaehlen(Begonnen(6, 0));
+        s.Zaehlen(Geloest(6, 0, 247'000, 0));
+        s.Zaehlen(Begonnen(6, 0));  // its solution was shown
+        s.Zaehlen(Begonnen(6, 0));
+        s.Zaehlen(Geloest(6, 0, 100'000, 3));
+        s.Zaehlen(Begonnen(3, 2));  // begun, then the game ended; resumed, it is not begun again
+        s.Zaehlen(Fortgesetzt(3, 2));
+        s.Zaehlen(Geloest(3, 2, 50'000, 1));
+        s.Zaehlen(Begonnen(4, 1));
+        s.Zaehlen(Fortgesetzt(4, 1));  // its solution had been shown before the game ended
         EXPECT_TRUE(s.Gespeichert());
     }
     Statistik s(pfad);
@@ -78,42 +102,12 @@ TEST_F(MitOrdner, CountingAfterARun) {
 }
 
 // Only the last 50 times stay; the best time and the fewest aids are of every solved task.
-// A write held back waits for Nachholen, for the next change or for the end of the object,
-// and then carries every count.
-TEST_F(MitOrdner, AHeldBackWriteComesLater) {
-    struct Fall {
-        const char* wie;
-        std::function<void(Statistik&)> danach;
-        int begonnen;
-    };
-    const std::vector<Fall> faelle{
-        {"Nachholen", [](Statistik& s) { s.Nachholen(); }, 1},
-        {"the next change", [](Statistik& s) { s.Begonnen(6, 0); }, 2},
-        {"the end of the object", [](Statistik&) {}, 1},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.wie);
-        QFile::remove(pfad);
-        {
-            Statistik s(pfad);
-            s.Laden();
-            s.Aufschieben();
-            s.Begonnen(6, 0);
-            EXPECT_FALSE(QFile::exists(pfad));
-            f.danach(s);
-        }
-        Statistik t(pfad);
-        ASSERT_EQ(t.Laden(), Statistik::Zustand::Geladen);
-        EXPECT_EQ(t.Eintrag(6, 0).begonnen, f.begonnen);
-    }
-}
-
 TEST_F(MitOrdner, TheLast50Times) {
     Statistik s(pfad);
     s.Laden();
     for (int i = 0; i < 55; ++i) {
-        s.Begonnen(9, 3);
-        s.Geloest(i == 0 ? 500 : 1000 + i, i == 0 ? 0 : 2);
+        s.Zaehlen(Begonnen(9, 3));
+        s.Zaehlen(Geloest(9, 3, i == 0 ? 500 : 1000 + i, i == 0 ? 0 : 2));
     }
     Statistik t(pfad);
     ASSERT_EQ(t.Laden(), Zustand::Geladen);
@@ -145,7 +139,9 @@ TEST_F(MitOrdner, DamagedFileIsSetAside) {
         {"doppelt", R"({"format": "tavelo-statistik", "version": 1, "eintraege": [
             {"groesse": 2, "stufe": 0, "begonnen": 1, "geloest": 0, "ohneHilfe": 0, "zeiten": []},
             {"groesse": 2, "stufe": 0, "begonnen": 1, "geloest": 0, "ohneHilfe": 0, "zeiten": []}]})"},
-        {"Bruch", R"({"format": "tavelo-statistik", "version": 1.5, "eintraege": []})"},
+        {"Bruch unter 1", R"({"format": "tavelo-statistik", "version": 0.5, "eintraege": []})"},
+        {"Version 0", R"({"format": "tavelo-statistik", "version": 0, "eintraege": []})"},
+        {"Version als Text", R"({"format": "tavelo-statistik", "version": "2", "eintraege": []})"},
         {"binaer", QByteArray("\0\xff\x01{", 4)},
         {"zu lang", QByteArray(300 * 1024, ' ') + R"({"format": "tavelo-statistik"})"},
     };
@@ -160,7 +156,7 @@ TEST_F(MitOrdner, DamagedFileIsSetAside) {
         EXPECT_TRUE(s.Beiseite().startsWith(pfad + QStringLiteral(".beschaedigt-")));
         EXPECT_TRUE(s.Meldung().contains(s.Beiseite())) << s.Meldung().toStdString();
         EXPECT_EQ(s.Eintrag(6, 0), StatistikEintrag{});
-        s.Begonnen(6, 0);
+        s.Zaehlen(Begonnen(6, 0));
         Statistik t(pfad);
         EXPECT_EQ(t.Laden(), Zustand::Geladen);
         EXPECT_EQ(t.Eintrag(6, 0).begonnen, 1);
@@ -179,7 +175,13 @@ TEST_F(MitOrdner, FileOfANewerVersion) {
         "eintraege": [{"groesse": 6, "stufe": 1, "begonnen": 4, "geloest": 2, "ohneHilfe": 1,
         "bestzeit": 61000, "wenigsteHilfen": 0, "zeiten": [61000, 90000], "serie": 3}]})";
     const QByteArray fremd = R"({"format": "tavelo-statistik", "version": 7, "eintraege": "x"})";
-    for (const QByteArray& inhalt : {lesbar, fremd}) {
+    // Versions no integer type holds, and fractions above ours.
+    const QByteArray riesig = R"({"format": "tavelo-statistik", "version": 1e308})";
+    const QByteArray bruch = R"({"format": "tavelo-statistik", "version": 1.5, "eintraege": []})";
+    const QByteArray lang =
+        R"({"format": "tavelo-statistik", "version": 123456789012345678901234567890})";
+    for (const QByteArray& inhalt : {lesbar, fremd, riesig, bruch, lang}) {
+        SCOPED_TRACE(inhalt.left(60).toStdString());
         Schreiben(inhalt);
         Statistik s(pfad);
         ASSERT_EQ(s.Laden(), Zustand::NeuereVersion);
@@ -187,8 +189,8 @@ TEST_F(MitOrdner, FileOfANewerVersion) {
         EXPECT_FALSE(s.Meldung().isEmpty());
         const int vorher = s.Eintrag(6, 1).begonnen;
         EXPECT_EQ(vorher, inhalt == lesbar ? 4 : 0);
-        s.Begonnen(6, 1);
-        s.Geloest(30'000, 0);
+        s.Zaehlen(Begonnen(6, 1));
+        s.Zaehlen(Geloest(6, 1, 30'000, 0));
         EXPECT_EQ(s.Eintrag(6, 1).begonnen, vorher + 1);
         EXPECT_EQ(s.Eintrag(6, 1).bestzeit, 30'000);
         s.Leeren();
@@ -197,14 +199,108 @@ TEST_F(MitOrdner, FileOfANewerVersion) {
     }
 }
 
+// A folder, or a FIFO, where the file belongs is told about and left alone: nothing is read
+// from it, moved, or written into it, and the counts go on in memory.
+TEST_F(MitOrdner, AFolderOrFifoInPlaceOfTheFile) {
+    for (const bool ordnerStattDatei : {true, false}) {
+        SCOPED_TRACE(ordnerStattDatei ? "Ordner" : "FIFO");
+        QFile::remove(pfad);
+        QDir(ordner.path()).rmdir(QStringLiteral("statistik.json"));
+        if (ordnerStattDatei) {
+            ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("statistik.json")));
+            QFile f(pfad + QStringLiteral("/darin"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_EQ(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        }
+        Statistik s(pfad);
+        ASSERT_EQ(s.Laden(), Zustand::KeineDatei);
+        EXPECT_FALSE(s.Schreibbar());
+        EXPECT_TRUE(s.Meldung().contains(QStringLiteral("„") + pfad + QStringLiteral("“")))
+            << s.Meldung().toStdString();
+        EXPECT_EQ(s.Meldung().contains(QStringLiteral("ein Ordner")), ordnerStattDatei);
+        s.Zaehlen(Begonnen(6, 0));
+        EXPECT_EQ(s.Eintrag(6, 0).begonnen, 1);
+        const QFileInfo danach(pfad);
+        EXPECT_EQ(danach.isDir(), ordnerStattDatei);
+        EXPECT_FALSE(danach.isFile());
+        if (ordnerStattDatei) {
+            EXPECT_EQ(QDir(pfad).entryList(QDir::Files), QStringList{QStringLiteral("darin")});
+        }
+        EXPECT_EQ(
+            QDir(ordner.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("statistik.json")});
+        if (ordnerStattDatei) QFile::remove(pfad + QStringLiteral("/darin"));
+    }
+}
+
+// The temporary file a kill leaves between naming the finished file and renaming it goes at
+// the next write of the same file that succeeds; the same name written a moment ago (another
+// instance's write under way), other names, links, folders and the other data file's
+// leftovers stay.
+TEST_F(MitOrdner, LeftoversOfAKilledWriteGoAtTheNextWrite) {
+    const QDir d(ordner.path());
+    const QDateTime alt = QDateTime::currentDateTimeUtc().addSecs(-120);
+    const auto anlegen = [&](const QString& name, bool veraltet) {
+        QFile f(d.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{}");
+        f.flush();
+        if (veraltet) {
+            ASSERT_TRUE(f.setFileTime(alt, QFileDevice::FileModificationTime));
+        }
+    };
+    const QStringList bleiben = {
+        QStringLiteral("letztes-spiel.txt.QwErTy"),
+        QStringLiteral("statistik.json.abc"),
+        QStringLiteral("statistik.json.abc12f"),
+        QStringLiteral("statistik.json.AbCdEfG"),
+        QStringLiteral("Statistik.json.AbCdEf"),
+        QStringLiteral("statistik.jsonxAbCdEf"),
+        QStringLiteral("statistik.json.beschaedigt-20260101-101010"),
+    };
+    for (const QString& n : bleiben) anlegen(n, true);
+    anlegen(QStringLiteral("statistik.json.jflSgR"), true);
+    anlegen(QStringLiteral("statistik.json.GoWzUA"), true);
+    anlegen(QStringLiteral("statistik.json.Frisch"), false);
+    ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("letztes-spiel.txt.QwErTy")),
+                            d.filePath(QStringLiteral("statistik.json.VerLnk"))));
+    ASSERT_TRUE(d.mkdir(QStringLiteral("statistik.json.OrdNer")));
+    QFile(d.filePath(QStringLiteral("statistik.json.VerLnk")))
+        .setFileTime(alt, QFileDevice::FileModificationTime);
+
+    // A write that fails removes nothing.
+    const QString inOrdner = d.filePath(QStringLiteral("statistik.json.OrdNer"));
+    EXPECT_FALSE(tavelo::AtomarSchreiben(inOrdner, "x"));
+    EXPECT_TRUE(d.exists(QStringLiteral("statistik.json.jflSgR")));
+
+    Statistik s(pfad);
+    s.Laden();
+    s.Zaehlen(Begonnen(6, 0));
+    QStringList erwartet = bleiben;
+    erwartet << QStringLiteral("statistik.json") << QStringLiteral("statistik.json.Frisch")
+             << QStringLiteral("statistik.json.VerLnk") << QStringLiteral("statistik.json.OrdNer");
+    erwartet.sort();
+    EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
+                  .join(u' ')
+                  .toStdString(),
+              erwartet.join(u' ').toStdString());
+
+    // The saved game's writes take their own leftovers.
+    const QString spiel = d.filePath(QStringLiteral("letztes-spiel.txt"));
+    ASSERT_TRUE(tavelo::AtomarSchreiben(spiel, "Spiel"));
+    EXPECT_FALSE(d.exists(QStringLiteral("letztes-spiel.txt.QwErTy")));
+    EXPECT_TRUE(d.exists(QStringLiteral("statistik.json.Frisch")));
+}
+
 TEST_F(MitOrdner, ClearingWritesAnEmptyStatistics) {
     Statistik s(pfad);
     s.Laden();
-    s.Begonnen(5, 3);
-    s.Geloest(1000, 0);
-    s.Begonnen(5, 3);
+    s.Zaehlen(Begonnen(5, 3));
+    s.Zaehlen(Geloest(5, 3, 1000, 0));
+    s.Zaehlen(Begonnen(5, 3));
     s.Leeren();
-    s.Geloest(2000, 0);  // begun before the clearing: not counted
+    s.Zaehlen(Geloest(5, 3, 2000, 0));  // begun before the clearing: not counted
     Statistik t(pfad);
     ASSERT_EQ(t.Laden(), Zustand::Geladen);
     EXPECT_EQ(t.Eintrag(5, 3), StatistikEintrag{});

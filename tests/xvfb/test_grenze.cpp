@@ -17,6 +17,7 @@
 #include <string>
 
 #include "XProzesse.h"
+#include "XvfbPfad.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ private:
 };
 
 TEST(Dateigrenze, SaveCancelledLoadAndPrintUnderAFileSizeLimitOfZeroKeepTheGameAlive) {
-    const QString xvfbPfad = QStandardPaths::findExecutable("Xvfb");
-    if (xvfbPfad.isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+    XVFB_ODER_UEBERSPRINGEN(xvfbPfad);
     ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool missing";
 
     QTemporaryDir ordner;

@@ -1,5 +1,7 @@
 #include "Ablage.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -30,7 +32,30 @@ bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt) {
         datei.cancelWriting();
         return false;
     }
-    return datei.commit();
+    if (!datei.commit()) return false;
+    LiegengebliebeneEntfernen(pfad);
+    return true;
+}
+
+int LiegengebliebeneEntfernen(const QString& pfad, int alter) {
+    const QFileInfo ziel(pfad);
+    const QString name = ziel.fileName();
+    const QDateTime grenze = QDateTime::currentDateTimeUtc().addSecs(-alter);
+    int entfernt = 0;
+    const QFileInfoList kandidaten = ziel.dir().entryInfoList(
+        {name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& f : kandidaten) {
+        const QString rest = f.fileName().mid(name.size() + 1);
+        const bool buchstaben =
+            rest.size() == 6 && std::all_of(rest.begin(), rest.end(), [](QChar c) {
+                return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+            });
+        if (!buchstaben || !f.fileName().startsWith(name + u'.') || f.isSymLink() || !f.isFile() ||
+            f.lastModified().toUTC() > grenze)
+            continue;
+        if (QFile::remove(f.filePath())) ++entfernt;
+    }
+    return entfernt;
 }
 
 bool BegrenztLesen(const QString& pfad, qint64 grenze, QByteArray& inhalt, bool& zuGross) {
