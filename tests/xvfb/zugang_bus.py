@@ -28,7 +28,7 @@ try:
 except ImportError:
     fehlt("python3-pyatspi")
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-for programm in ("Xvfb", "xdotool", "xdpyinfo"):
+for programm in ("Xvfb", "xdotool", "xdpyinfo", "xprop"):
     if not any(os.access(os.path.join(p, programm), os.X_OK)
                for p in os.environ.get("PATH", "").split(":")):
         fehlt(programm)
@@ -65,26 +65,25 @@ def bis(bedingung, frist=15.0):
 kinder = []
 ordner = tempfile.TemporaryDirectory()
 try:
-    # Xvfb picks a free display itself (-displayfd); when a server started at the same moment
-    # takes that number too, one of the two goes, and this one starts again.
+    # A display number of its own, away from the low numbers that servers choosing their own
+    # (-displayfd, as the other real-window tests start them) take, so two tests starting at
+    # the same moment never claim the same one; a number in use is skipped.
     display = None
-    for versuch in range(5):
-        lesen, schreiben = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0",
-                                 "1280x1024x24", "-nolisten", "tcp"], pass_fds=[schreiben],
-                                stderr=subprocess.DEVNULL)
-        os.close(schreiben)
-        nummer = b""
-        while not nummer.endswith(b"\n"):
-            stueck = os.read(lesen, 16)
-            if not stueck:
-                break
-            nummer += stueck
-        os.close(lesen)
-        kandidat = ":" + nummer.decode().strip()
-        if nummer.endswith(b"\n") and xvfb.poll() is None and subprocess.run(
-                ["xdpyinfo", "-display", kandidat], stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL).returncode == 0 and xvfb.poll() is None:
+    for versuch in range(8):
+        nummer = 400 + (os.getpid() * 7 + versuch * 131) % 500
+        if os.path.exists("/tmp/.X%d-lock" % nummer):
+            continue
+        xvfb = subprocess.Popen(["Xvfb", ":%d" % nummer, "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
+        kandidat = ":%d" % nummer
+        bereit = False
+        ende = time.monotonic() + 10
+        while time.monotonic() < ende and xvfb.poll() is None and not bereit:
+            bereit = subprocess.run(["xdpyinfo", "-display", kandidat], stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL).returncode == 0
+            if not bereit:
+                time.sleep(0.05)
+        if bereit and xvfb.poll() is None:
             display = kandidat
             kinder.append(xvfb)
             break
@@ -101,7 +100,19 @@ try:
     # Qt turns its bridge on when the desktop says a screen reader runs; no desktop here says
     # so, so the game is told as a desktop with one would tell it.
     umgebung["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    spiel = subprocess.Popen([spiel_pfad], env=umgebung)
+    # The launcher publishes its bus on the display's root window; the game starts after that.
+    bis(lambda: subprocess.run(["xprop", "-root", "AT_SPI_BUS"], capture_output=True,
+                               text=True).stdout.startswith("AT_SPI_BUS(STRING)"), 10)
+    # On a machine under heavy load a first connection to the display has been seen to fail
+    # (the game then ends at once with its message that no display is reachable); such a
+    # start is tried again, and said so.
+    for versuch in range(3):
+        spiel = subprocess.Popen([spiel_pfad], env=umgebung)
+        try:
+            status = spiel.wait(1.5)
+        except subprocess.TimeoutExpired:
+            break
+        print("the game ended at its start with %d; started again" % status, file=sys.stderr)
     kinder.append(spiel)
 
     def anwendung():
