@@ -29,7 +29,9 @@ Sitzung::Sitzung(tavelo::Uhr uhr, QObject* eltern)
       neben_(tavelo::DatenDatei(tavelo::ZweitesSpielName)),
       heute_([] {
           const QDate d = QDate::currentDate();
-          return tavelo::Datum{d.year(), d.month(), d.day()};
+          return tavelo::Datum{std::chrono::year{d.year()},
+                               std::chrono::month{static_cast<unsigned>(d.month())},
+                               std::chrono::day{static_cast<unsigned>(d.day())}};
       }) {
     statistik_.Laden();
     datei_.Pruefen();

@@ -183,7 +183,7 @@ TEST_F(Merken, ACodeThatDoesNotReadShowsItsMessageAndChangesNothing) {
 // The task of the day
 
 TEST_F(Merken, TheDayTaskItemStartsTheTaskOfTheInjectedDateWithItsTitle) {
-    w->Sitzung().HeuteSetzen([] { return Datum{2026, 12, 30}; });
+    w->Sitzung().HeuteSetzen([] { return std::chrono::year{2026} / 12 / 30; });
     w->Menu().MenuStufe[2]->trigger();
     w->Menu().MenuSpielTag->trigger();
     EXPECT_EQ(w->windowTitle(),
@@ -192,12 +192,12 @@ TEST_F(Merken, TheDayTaskItemStartsTheTaskOfTheInjectedDateWithItsTitle) {
     Spiel erwartet;
     erwartet.MaxAugen = 6;
     SpielVorbereiten(erwartet);
-    EXPECT_EQ(TagesaufgabeErzeugen(erwartet, {2026, 12, 30}, 2), 2);
+    EXPECT_EQ(TagesaufgabeErzeugen(erwartet, (std::chrono::year{2026} / 12 / 30), 2), 2);
     EXPECT_EQ(S().Zahlen, erwartet.Zahlen);
     // The same date again gives the same task; another date another.
     w->Menu().MenuSpielTag->trigger();
     EXPECT_EQ(S().Zahlen, erwartet.Zahlen);
-    w->Sitzung().HeuteSetzen([] { return Datum{2026, 12, 31}; });
+    w->Sitzung().HeuteSetzen([] { return std::chrono::year{2026} / 12 / 31; });
     w->Menu().MenuSpielTag->trigger();
     EXPECT_NE(S().Zahlen, erwartet.Zahlen);
     EXPECT_EQ(w->windowTitle(),
@@ -315,7 +315,7 @@ TEST_F(Merken, AGameEndedOpenIsTakenUpAgainExactlyAsItWas) {
     EXPECT_FALSE(w->Menu().MenuSpielFortsetzen->isEnabled());
     w->Menu().MenuMit[4]->trigger();
     w->Menu().MenuStufe[2]->trigger();
-    w->Sitzung().HeuteSetzen([] { return Datum{2026, 12, 30}; });
+    w->Sitzung().HeuteSetzen([] { return std::chrono::year{2026} / 12 / 30; });
     w->Menu().MenuSpielTag->trigger();
     LegeLoesungen(0, 4);
     w->Menu().MenuZwischenAblegen->trigger();

@@ -89,7 +89,7 @@ Testspiel& Gespielt(Testspiel& p) {
 TEST(Spielstand, EndAndResumeGiveTheSameGame) {
     Testspiel alt;
     Gespielt(alt);
-    const Spielbegleitung begleitung{247'000, 2, Datum{2026, 12, 30}, false};
+    const Spielbegleitung begleitung{247'000, 2, std::chrono::year{2026} / 12 / 30, false};
     const std::string text = SpielstandAlsText(alt.s, alt.v, begleitung);
 
     Testspiel neu;  // another game in progress, replaced by the resumed one
@@ -130,7 +130,7 @@ TEST(Spielstand, FreshTask) {
     const std::string text = SpielstandAlsText(alt.s, alt.v, {});
     Testspiel neu;
     neu.Legen(0, 0);
-    Spielbegleitung b{5, 3, Datum{2000, 1, 1}, true};
+    Spielbegleitung b{5, 3, std::chrono::year{2000} / 1 / 1, true};
     ASSERT_TRUE(SpielstandLesen(text, neu.s, neu.v, b).ok);
     SteineAuslegenModell(neu.s, neu.a);
     EXPECT_EQ(Bild(neu.s, neu.v), Bild(alt.s, alt.v));
@@ -155,9 +155,9 @@ std::string Ersetzen(std::string text, const std::string& alt, const std::string
 // first and the last day the format holds.
 TEST(Spielstand, EdgesOfTimeAndDayReadBackExactly) {
     const Spielbegleitung faelle[] = {
-        {INT64_MAX, 3, Datum{2024, 2, 29}, false},
-        {0, 0, Datum{1, 1, 1}, true},
-        {1, 1, Datum{9999, 12, 31}, false},
+        {INT64_MAX, 3, std::chrono::year{2024} / 2 / 29, false},
+        {0, 0, std::chrono::year{1} / 1 / 1, true},
+        {1, 1, std::chrono::year{9999} / 12 / 31, false},
     };
     for (const Spielbegleitung& begleitung : faelle) {
         SCOPED_TRACE(begleitung.Millisekunden);
