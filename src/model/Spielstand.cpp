@@ -186,7 +186,7 @@ std::string SpielstandAlsText(const Spiel& s, const Verlauf& v, const Spielbegle
          std::to_string(s.AnzTipp);
     t += std::string("\nausdatei ") + (s.AusDatei ? '1' : '0');
     t += "\nausschluss " + Bits(s, s.AusschlussWaag) + ' ' + Bits(s, s.AusschlussSenk);
-    t += "\nzeit " + std::to_string(b.Millisekunden < 0 ? 0 : b.Millisekunden);
+    t += "\nzeit " + std::to_string(b.Zeit.count() < 0 ? 0 : b.Zeit.count());
     t += "\nstufe " + std::to_string(b.Stufe);
     if (b.Tag) {
         char d[16];
@@ -301,7 +301,7 @@ Wiederaufnahme SpielstandLesen(std::string_view text, Spiel& spiel, Verlauf& ver
     if (!zeit) return falsch({});
     const auto ms = Zahlwort<std::int64_t>((*zeit)[0], 0, INT64_MAX);
     if (!ms) return falsch("eine Zeit in Millisekunden erwartet");
-    b.Millisekunden = *ms;
+    b.Zeit = std::chrono::milliseconds(*ms);
 
     const auto stufe = l.Zeile("stufe", 1);
     if (!stufe) return falsch({});

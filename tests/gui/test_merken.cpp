@@ -64,7 +64,7 @@ protected:
     // A new main window on the same data folder and clock (the old one is destroyed first).
     THauptfenster& Fenster() {
         w.reset();
-        w = std::make_unique<THauptfenster>([this] { return jetzt; });
+        w = std::make_unique<THauptfenster>([this] { return std::chrono::milliseconds(jetzt); });
         w->Sitzung().Zufallsquelle() = Zufall(20261230);
         w->DialogeSetzen(&dialoge);
         w->Klient()->resize(749, 434);
@@ -233,7 +233,7 @@ TEST_F(Merken, TheTimeLineShowsOnSolvingAndTheTimeStandsStillWhileMinimised) {
     jetzt += 187'000;
     LegeLoesungen();
     ASSERT_FALSE(w->Tafeln().Geloest->isHidden());
-    EXPECT_EQ(w->Sitzung().Partie().Zeit().Millisekunden(), 247'000);
+    EXPECT_EQ(w->Sitzung().Partie().Zeit().Dauer().count(), 247'000);
     EXPECT_FALSE(w->Tafeln().ZeitLabel->isHidden());
     EXPECT_EQ(w->Tafeln().ZeitLabel->text(), QString::fromUtf8("in 4:07 min gelöst"));
     EXPECT_TRUE(w->Tafeln().AnzTippLabel->isHidden());
@@ -242,7 +242,7 @@ TEST_F(Merken, TheTimeLineShowsOnSolvingAndTheTimeStandsStillWhileMinimised) {
     EXPECT_LE(w->Tafeln().ZeitLabel->geometry().bottom(), w->Tafeln().Geloest->height() - 3);
     // Solved, the time stops.
     jetzt += 50'000;
-    EXPECT_EQ(w->Sitzung().Partie().Zeit().Millisekunden(), 247'000);
+    EXPECT_EQ(w->Sitzung().Partie().Zeit().Dauer().count(), 247'000);
 
     const StatistikEintrag& e = w->Sitzung().Statistiken().Eintrag(6, 0);
     EXPECT_EQ(e.geloest, 1);
@@ -389,7 +389,7 @@ TEST_F(Merken, AGameEndedOpenIsTakenUpAgainExactlyAsItWas) {
                                        w->Sitzung().Partie().ZugVerlauf().Eintraege().end()),
               verlauf);
     EXPECT_EQ(w->Sitzung().Partie().ZugVerlauf().Stand(), stand);
-    EXPECT_EQ(w->Sitzung().Partie().Zeit().Millisekunden(), 123'000);
+    EXPECT_EQ(w->Sitzung().Partie().Zeit().Dauer().count(), 123'000);
     EXPECT_EQ(w->windowTitle(),
               QString::fromUtf8("Tavelo allein – Aufgabe des Tages vom 30.12.2026"));
     // A continuation, not a new start; and the item goes, this being that game now.
