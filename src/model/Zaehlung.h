@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,8 +29,8 @@ struct Ausgang {
     std::optional<std::string> Ersetzt;
     int Groesse = 0;
     int Stufe = 0;
-    std::int64_t Millisekunden = 0;  // with Geloest: the play time
-    int Hilfen = 0;                  // with Geloest: the sum of the aid counters
+    std::chrono::milliseconds Zeit{};  // with Geloest: the play time
+    int Hilfen = 0;                    // with Geloest: the sum of the aid counters
     bool Leer() const {
         return !Begonnen && !Geloest && !LoesungGezeigt && !Fortgesetzt && !Ersetzt;
     }
@@ -82,7 +83,7 @@ public:
         if (a.Geloest && zaehlt_) {
             // A resumed game begun before the table was emptied on another run: begun here.
             if (e.geloest >= e.begonnen) e.begonnen = e.geloest + 1;
-            const std::int64_t ms = std::clamp<std::int64_t>(a.Millisekunden, 0, GroessteZahl);
+            const std::int64_t ms = std::clamp<std::int64_t>(a.Zeit.count(), 0, GroessteZahl);
             const int hilfen = std::max(a.Hilfen, 0);
             ++e.geloest;
             if (hilfen == 0) ++e.ohneHilfe;

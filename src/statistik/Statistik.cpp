@@ -199,7 +199,7 @@ void Statistik::Leeren() {
 
 void Statistik::Speichern() {
     if (!Schreibbar() || pfad_.isEmpty()) return;
-    gespeichert_ = AtomarSchreiben(pfad_, StatistikAlsJson(eintraege_));
+    gespeichert_ = AtomarSchreiben(pfad_, StatistikAlsJson(eintraege_), &fehlergrund_);
 }
 
 }  // namespace tavelo

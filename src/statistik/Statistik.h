@@ -68,8 +68,10 @@ public:
 
     // groesse 1..9, stufe 0..3.
     const StatistikEintrag& Eintrag(int groesse, int stufe) const;
-    // False when the last write failed.
+    // False when the last write failed; the reason then in the system's words.
     bool Gespeichert() const { return gespeichert_; }
+    const QString& Fehlergrund() const { return fehlergrund_; }
+    const QString& Pfad() const { return pfad_; }
 
 private:
     void Speichern();
@@ -78,6 +80,7 @@ private:
     QString beiseite_;
     Zustand zustand_ = Zustand::Neu;
     bool gespeichert_ = true;
+    QString fehlergrund_;
     Statistiktabelle eintraege_{};
     Zaehlung zaehlung_;
 };
