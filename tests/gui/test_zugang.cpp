@@ -140,9 +140,10 @@ TEST_F(Zugang, CellTextsFollowALayAMarkAHintAndAnUndo) {
     Klient(820, 480);
     for (int x = 0; x < S().Spalten; ++x)
         for (int y = 0; y < S().Zeilen; ++y)
-            if (w.Marke(x, y)->Anzeige() == TMarke::Farbe::Gelb)
+            if (w.Marke(x, y)->Anzeige() == TMarke::Farbe::Gelb) {
                 EXPECT_TRUE(Name({x, y}).endsWith(", vom Tipp hervorgehoben"))
                     << Name({x, y}).toStdString();
+            }
 }
 
 TEST_F(Zugang, TheFrameIsTheFocusAndFollowsTheKeys) {
@@ -191,10 +192,11 @@ TEST_F(Zugang, TheFrameIsTheFocusAndFollowsTheKeys) {
     QTest::keyClick(&w, Qt::Key_Return);
     ASSERT_TRUE(S().Belegung[p.x][p.y]);
     EXPECT_NE(Name(p).indexOf(", belegt von Stein "), -1);
-    if (A().Sichtbar)
+    if (A().Sichtbar) {
         EXPECT_EQ(rahmen->text(QAccessible::Name), erwartet());
-    else
+    } else {
         EXPECT_TRUE(rahmen->state().invisible);
+    }
 }
 
 TEST_F(Zugang, StonesAreButtonsNamedByPlaceWhosePressShowsWhereTheyFit) {
