@@ -81,6 +81,7 @@ Menuezustand Partie::Menue() const {
     m.Rueckgaengig = verlauf_.KannRueckgaengig(spiel_);
     m.Wiederherstellen = verlauf_.KannWiederherstellen(spiel_);
     m.MaxAugen = spiel_.MaxAugen;
+    m.Haken = haken_;
     m.Stufe = stufe_;
     m.Fortsetzen = fortsetzbar_;
     m.Zwischen = !loesungGezeigt_;
@@ -147,6 +148,7 @@ Aenderung Partie::Ausgelegt(bool freigeben) {
 // A task start, a load or a restored position: markers, numbers, ruled-out marks and stones all
 // drawn anew, so nothing of the previous picture stays.
 Aenderung Partie::Aufgestellt(const Aufbau& aufbau, bool auslegen) {
+    haken_ = -1;
     Aenderung a = Ausgelegt(true);
     a.Aufgebaut = aufbau;
     a.Zahlen = true;
@@ -462,8 +464,8 @@ Aenderung Partie::Wiederherstellen() {
 
 Aenderung Partie::Gezeigt(const Hinweis& h) {
     if (!h.Anwenden) return Stand();
+    if (h.Haken >= 0) haken_ = h.Haken;
     Aenderung a = MitMarken(Stand(), {h.Marken, {}, std::nullopt}, false);
-    a.Haken = h.Haken;
     Gehandelt(a);
     return a;
 }
