@@ -241,6 +241,8 @@ private:
     // on and has not finished.
     std::optional<std::string> Ersetzbar() const;
     Ausgang Zeile() const;
+    template <class Befehl>
+    Aenderung Offen(Befehl&& befehl);
     // A new task of the current set size and difficulty in place of the game `ersetzt` names.
     Aenderung NeueAufgabeStatt(std::optional<std::string> ersetzt);
     Aenderung Gezeigt(const Hinweis& hinweis);
