@@ -22,17 +22,23 @@ QString DatenDatei(const char* name) {
     return ordner.isEmpty() ? QString() : QDir(ordner).filePath(QString::fromUtf8(name));
 }
 
-bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt) {
-    if (!QDir().mkpath(QFileInfo(pfad).absolutePath())) return false;
+bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* grund) {
+    const auto fehler = [grund](const QString& warum) {
+        if (grund) *grund = warum;
+        return false;
+    };
+    if (!QDir().mkpath(QFileInfo(pfad).absolutePath()))
+        return fehler(QStringLiteral("der Ordner ließ sich nicht anlegen"));
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) return false;
+    if (!datei.open(QIODevice::WriteOnly)) return fehler(datei.errorString());
     // The bytes reach the disk before the commit: a write refused there (a full disk, a file
     // size limit) then cancels, where a commit would put an empty file in the old one's place.
     if (datei.write(inhalt) != inhalt.size() || !datei.flush()) {
+        const QString warum = datei.errorString();
         datei.cancelWriting();
-        return false;
+        return fehler(warum);
     }
-    if (!datei.commit()) return false;
+    if (!datei.commit()) return fehler(datei.errorString());
     LiegengebliebeneEntfernen(pfad);
     return true;
 }

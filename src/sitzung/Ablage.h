@@ -18,9 +18,10 @@ QString DatenDatei(const char* name);
 
 // Writes `inhalt` to `pfad` through a temporary file in the same folder that replaces it only
 // when complete, so a crash or a full disk leaves the old file as it was. Creates the folder.
-// False when the file cannot be written. After a write that succeeded, the temporary files of
-// earlier writes to `pfad` that a kill left behind are removed (LiegengebliebeneEntfernen).
-bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt);
+// False when the file cannot be written; `grund` then gets why, in the system's words (no path).
+// After a write that succeeded, the temporary files of earlier writes to `pfad` that a kill
+// left behind are removed (LiegengebliebeneEntfernen).
+bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* grund = nullptr);
 
 // Removes the temporary files that a write to `pfad` leaves when the program is killed between
 // giving the finished file its temporary name and renaming it: "<name>.XXXXXX" beside it, six
