@@ -140,9 +140,7 @@ const std::array<const char*, HilfeSeiten> HilfeTexte = {
     "Lösung zeigen: Das gelöste Feld statt des Vorrats; das Spiel ist beendet.\r"
     "\r"
     "Statistik ...: Begonnene und gelöste Aufgaben, Zeiten und Hilfen je Größe und "
-    "Schwierigkeit, mit den letzten 50 Zeiten als Kurve. Mehrere zugleich geöffnete Fenster "
-    "zählen zusammen in dieselbe Statistik; „Statistik löschen“ löscht auch, was die anderen "
-    "gezählt haben.\r"
+    "Schwierigkeit, mit den letzten 50 Zeiten als Kurve; mehrere offene Fenster zählen zusammen.\r"
     "Ende: Das Programm wird beendet.",
 
     // 5: Information
