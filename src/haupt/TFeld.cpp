@@ -215,3 +215,43 @@ void TFeld::FeldPaint(QPainter& maler, const QRect& grob) {
             }
         }
 }
+
+void TFeld::MarkenAufstellen(
+    const std::array<std::array<bool, tavelo::GitterZeilen>, tavelo::GitterSpalten>& sichtbar) {
+    for (int x = 0; x < tavelo::GitterSpalten; ++x)
+        for (int y = 0; y < tavelo::GitterZeilen; ++y)
+            if (TMarke* m = Marke(x, y)) m->setVisible(sichtbar[x][y]);
+}
+
+void TFeld::ZahlenSetzen() {
+    for (int x = 0; x < spiel_.Spalten; ++x)
+        for (int y = 0; y < spiel_.Zeilen; ++y)
+            if (TMarke* m = Marke(x, y)) m->setText(QString(QChar(u'0' + spiel_.Zahlen[x][y])));
+}
+
+void TFeld::MarkenFaerben(const tavelo::Zellmarken& marken, const tavelo::Zellmarken& grund) {
+    using Farbe = TMarke::Farbe;
+    for (int x = 0; x < tavelo::GitterSpalten; ++x)
+        for (int y = 0; y < tavelo::GitterZeilen; ++y)
+            if (TMarke* m = Marke(x, y))
+                m->FarbeSetzen(marken[x][y]  ? Farbe::Gelb
+                               : grund[x][y] ? Farbe::Grund
+                                             : Farbe::Schwarz);
+}
+
+void TFeld::MarkenAnordnen() {
+    // The box repaints whole after its new geometry; the markers' own repaint requests would
+    // only add up to the same area.
+    const bool bisher = updatesEnabled();
+    setUpdatesEnabled(false);
+    const int g = g_;
+    const int seite = g / 3 + 1;
+    for (int x = 0; x < spiel_.Spalten; ++x)
+        for (int y = 0; y < spiel_.Zeilen; ++y) {
+            TMarke* m = Marke(x, y);
+            m->setGeometry(QRect((x + 1) * g + (g - seite) / 2 + 1, (y + 1) * g + (g - seite) / 2,
+                                 seite, seite));
+            m->SchriftHoeheSetzen(g / 3);
+        }
+    setUpdatesEnabled(bisher);
+}

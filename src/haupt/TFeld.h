@@ -45,6 +45,15 @@ public:
     // Frees the markers (the game's objects go when the window closes).
     void MarkenFreigeben();
 
+    // The markers of a task start: shown where `sichtbar` says, each with its cell's number.
+    void MarkenAufstellen(const std::array<std::array<bool, tavelo::GitterZeilen>,
+                                           tavelo::GitterSpalten>& sichtbar);
+    void ZahlenSetzen();
+    // Yellow where `marken` lights, aqua where only `grund` does, black elsewhere.
+    void MarkenFaerben(const tavelo::Zellmarken& marken, const tavelo::Zellmarken& grund);
+    // Every marker of the board placed and sized for the current cell size, in one repaint.
+    void MarkenAnordnen();
+
 protected:
     void Malen(QPainter& maler) override;
     bool MaltSelbst() const override { return true; }

@@ -193,7 +193,7 @@ void THauptfenster::StartMeldungen() {
 void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool auswahlSofort) {
     const tavelo::Spiel& s = sitzung_.Zustand();
     if (a.Aufgebaut) SichtbarZeigen(*a.Aufgebaut);
-    if (a.Zahlen) ZahlenZeigen();
+    if (a.Zahlen) feld_->ZahlenSetzen();
     if (a.Auslegen) LayoutBerechnen();
     if (a.SteineNeu)
         for (int p = 0; p <= s.MaxAugen; ++p)
@@ -211,7 +211,7 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool auswahlSofort) {
     }
     if (a.SteinBewegt) NachVornBringen(a.SteinBewegt->Stapel);
     if (a.Marken) {
-        MarkenZeigen(*a.Marken, a.GrundMarken);
+        feld_->MarkenFaerben(*a.Marken, a.GrundMarken);
         SteinMarkieren(a.SteinMarkiert);
     }
     if (a.Haken >= 0)
@@ -246,9 +246,7 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool auswahlSofort) {
 }
 
 void THauptfenster::SichtbarZeigen(const tavelo::Aufbau& aufbau) {
-    for (int x = 0; x < tavelo::GitterSpalten; ++x)
-        for (int y = 0; y < tavelo::GitterZeilen; ++y)
-            if (TMarke* m = feld_->Marke(x, y)) m->setVisible(aufbau.Marken[x][y]);
+    feld_->MarkenAufstellen(aufbau.Marken);
     for (int a = 0; a < tavelo::TabellenGroesse; ++a)
         for (int b = a; b < tavelo::TabellenGroesse; ++b)
             if (TStein* s = steine_[a][b]) s->SichtbarSetzen(aufbau.Steine[a][b]);
@@ -257,24 +255,6 @@ void THauptfenster::SichtbarZeigen(const tavelo::Aufbau& aufbau) {
         a->setVisible(aufbau.FeldMenu[k]);
         a->setChecked(false);
     }
-}
-
-void THauptfenster::ZahlenZeigen() {
-    const tavelo::Spiel& s = sitzung_.Zustand();
-    for (int x = 0; x < s.Spalten; ++x)
-        for (int y = 0; y < s.Zeilen; ++y)
-            if (TMarke* m = feld_->Marke(x, y)) m->setText(QString(QChar(u'0' + s.Zahlen[x][y])));
-}
-
-void THauptfenster::MarkenZeigen(const tavelo::Zellmarken& marken,
-                                 const tavelo::Zellmarken& grund) {
-    using Farbe = TMarke::Farbe;
-    for (int x = 0; x < tavelo::GitterSpalten; ++x)
-        for (int y = 0; y < tavelo::GitterZeilen; ++y)
-            if (TMarke* m = feld_->Marke(x, y))
-                m->FarbeSetzen(marken[x][y]  ? Farbe::Gelb
-                               : grund[x][y] ? Farbe::Grund
-                                             : Farbe::Schwarz);
 }
 
 void THauptfenster::SteinMarkieren(const std::optional<tavelo::Paar>& stein) {
@@ -350,19 +330,7 @@ void THauptfenster::LayoutBerechnen() {
     feldRand_->setGeometry(l.RandLinks, l.RandOben, l.RandBreite, l.RandHoehe);
     feld_->setGeometry(g, g, l.FeldBreite, l.FeldHoehe);
 
-    // The box repaints whole after its new geometry; the markers' own repaint requests would
-    // only add up to the same area.
-    const bool bisher = feld_->updatesEnabled();
-    feld_->setUpdatesEnabled(false);
-    const int seite = g / 3 + 1;
-    for (int x = 0; x < s.Spalten; ++x)
-        for (int y = 0; y < s.Zeilen; ++y) {
-            TMarke* m = feld_->Marke(x, y);
-            m->setGeometry(QRect((x + 1) * g + (g - seite) / 2 + 1, (y + 1) * g + (g - seite) / 2,
-                                 seite, seite));
-            m->SchriftHoeheSetzen(g / 3);
-        }
-    feld_->setUpdatesEnabled(bisher);
+    feld_->MarkenAnordnen();
     TafelnVersetzen(tafeln_, l.VorratLinks, ch);
 }
 

@@ -106,10 +106,7 @@ private:
     void Verbinden();
     void SteineBauen();
     void LayoutBerechnen();
-    void ZahlenZeigen();
     void SichtbarZeigen(const tavelo::Aufbau& aufbau);
-    // Yellow where `marken` lights, aqua where only `grund` does, black elsewhere.
-    void MarkenZeigen(const tavelo::Zellmarken& marken, const tavelo::Zellmarken& grund);
     // Marks the stone named, takes the mark off every other.
     void SteinMarkieren(const std::optional<tavelo::Paar>& stein);
     void MenueZeigen(const tavelo::Menuezustand& m);

@@ -13,10 +13,9 @@ namespace tavelo {
 
 namespace {
 
-std::int64_t SteadyMillisekunden() {
+std::chrono::milliseconds SteadyMillisekunden() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+        std::chrono::steady_clock::now().time_since_epoch());
 }
 
 bool SteinAufDemFeld(const Spiel& s) {
@@ -226,7 +225,7 @@ Aenderung Partie::Tagesaufgabe(Datum heute) {
 
 std::optional<std::string> Partie::Spielstand() const {
     if (!offen_) return std::nullopt;
-    return SpielstandAlsText(spiel_, verlauf_, {zeit_.Millisekunden(), stufe_, tag_, false});
+    return SpielstandAlsText(spiel_, verlauf_, {zeit_.Dauer(), stufe_, tag_, false});
 }
 
 Aenderung Partie::FeldAufSchirm(bool ja) {
@@ -274,7 +273,7 @@ std::optional<Aenderung> Partie::Fortsetzen(std::string_view text, std::string& 
     // A game saved before the player acted on it is begun by the first act after taking it up.
     begonnen_ = !verlauf_.Eintraege().empty() || Hilfen() != 0 || !spiel_.Zwischenstand.empty() ||
                 AusschluesseGesetzt(spiel_) || SteinAufDemFeld(spiel_);
-    zeit_.Starten(b.Millisekunden);
+    zeit_.Starten(b.Zeit);
     // The game now being played is the one that was saved: taking it up again would go back,
     // unless the game it replaced is kept in its place.
     fortsetzbar_ = false;
@@ -414,7 +413,7 @@ Aenderung Partie::ZugAenderung(const Zug& zug) {
         offen_ = false;
         a.Panel = Tafel::Geloest;
         a.Texte = zug.Tafel;
-        a.Texte->Zeit = GeloestZeitZeile(zeit_.Millisekunden());
+        a.Texte->Zeit = GeloestZeitZeile(zeit_.Dauer());
         if (tag_) a.Texte->Tag = "Aufgabe des Tages " + DatumText(*tag_);
         // A task counts as solved once: a second solve after "Holen" is not counted again.
         if (!geloestGezaehlt_ && !loesungGezeigt_) {
@@ -422,7 +421,7 @@ Aenderung Partie::ZugAenderung(const Zug& zug) {
             a.Ergebnis.Geloest = true;
             a.Ergebnis.Groesse = spiel_.MaxAugen;
             a.Ergebnis.Stufe = stufe_;
-            a.Ergebnis.Millisekunden = zeit_.Millisekunden();
+            a.Ergebnis.Zeit = zeit_.Dauer();
             a.Ergebnis.Hilfen = Hilfen();
         }
     }

@@ -151,11 +151,9 @@ std::optional<std::string> DatumLesen(std::string_view w, std::optional<Datum>& 
     const auto m = Zahlwort<int>(w.substr(5, 2), 1, 12);
     const auto d = Zahlwort<int>(w.substr(8, 2), 1, 31);
     if (!j || !m || !d) return std::string();
-    const std::chrono::year_month_day kalender{std::chrono::year{*j},
-                                               std::chrono::month{static_cast<unsigned>(*m)},
-                                               std::chrono::day{static_cast<unsigned>(*d)}};
-    const Datum datum{*j, *m, *d};
-    if (!kalender.ok()) return "den " + DatumText(datum) + " gibt es nicht";
+    const Datum datum{std::chrono::year{*j}, std::chrono::month{static_cast<unsigned>(*m)},
+                      std::chrono::day{static_cast<unsigned>(*d)}};
+    if (!datum.ok()) return "den " + DatumText(datum) + " gibt es nicht";
     tag = datum;
     return std::nullopt;
 }
@@ -188,11 +186,12 @@ std::string SpielstandAlsText(const Spiel& s, const Verlauf& v, const Spielbegle
          std::to_string(s.AnzTipp);
     t += std::string("\nausdatei ") + (s.AusDatei ? '1' : '0');
     t += "\nausschluss " + Bits(s, s.AusschlussWaag) + ' ' + Bits(s, s.AusschlussSenk);
-    t += "\nzeit " + std::to_string(b.Millisekunden < 0 ? 0 : b.Millisekunden);
+    t += "\nzeit " + std::to_string(b.Zeit.count() < 0 ? 0 : b.Zeit.count());
     t += "\nstufe " + std::to_string(b.Stufe);
     if (b.Tag) {
         char d[16];
-        std::snprintf(d, sizeof d, "%04d-%02d-%02d", b.Tag->jahr, b.Tag->monat, b.Tag->tag);
+        std::snprintf(d, sizeof d, "%04d-%02u-%02u", static_cast<int>(b.Tag->year()),
+                      static_cast<unsigned>(b.Tag->month()), static_cast<unsigned>(b.Tag->day()));
         t += std::string("\ntag ") + d;
     } else {
         t += "\ntag -";
@@ -302,7 +301,7 @@ Wiederaufnahme SpielstandLesen(std::string_view text, Spiel& spiel, Verlauf& ver
     if (!zeit) return falsch({});
     const auto ms = Zahlwort<std::int64_t>((*zeit)[0], 0, INT64_MAX);
     if (!ms) return falsch("eine Zeit in Millisekunden erwartet");
-    b.Millisekunden = *ms;
+    b.Zeit = std::chrono::milliseconds(*ms);
 
     const auto stufe = l.Zeile("stufe", 1);
     if (!stufe) return falsch({});

@@ -22,6 +22,7 @@
 // damaged text is refused as a whole and nothing is changed.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,10 +36,10 @@ namespace tavelo {
 
 // What the session keeps of a game beside Spiel and Verlauf.
 struct Spielbegleitung {
-    std::int64_t Millisekunden = 0;  // play time so far
-    int Stufe = 0;                   // chosen difficulty 0..3
-    std::optional<Datum> Tag;        // set for a task of the day
-    bool LoesungGezeigt = false;     // the solution was shown: no longer counts as solved
+    std::chrono::milliseconds Zeit{};  // play time so far
+    int Stufe = 0;                     // chosen difficulty 0..4
+    std::optional<Datum> Tag;          // set for a task of the day
+    bool LoesungGezeigt = false;       // the solution was shown: no longer counts as solved
     friend bool operator==(const Spielbegleitung&, const Spielbegleitung&) = default;
 };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,8 +30,8 @@ struct Ausgang {
     std::optional<std::string> Ersetzt;
     int Groesse = 0;
     int Stufe = 0;
-    std::int64_t Millisekunden = 0;  // with Geloest: the play time
-    int Hilfen = 0;                  // with Geloest: the sum of the aid counters
+    std::chrono::milliseconds Zeit{};  // with Geloest: the play time
+    int Hilfen = 0;                    // with Geloest: the sum of the aid counters
     bool Leer() const {
         return !Begonnen && !Geloest && !LoesungGezeigt && !Fortgesetzt && !Ersetzt;
     }
@@ -118,7 +119,7 @@ public:
         if (a.Begonnen || a.Fortgesetzt) zaehlt_ = true;
         if (a.Begonnen) z.begonnen = 1;
         if (a.Geloest && zaehlt_) {
-            const std::int64_t ms = std::clamp<std::int64_t>(a.Millisekunden, 0, GroessteZahl);
+            const std::int64_t ms = std::clamp<std::int64_t>(a.Zeit.count(), 0, GroessteZahl);
             const int hilfen = std::max(a.Hilfen, 0);
             z.geloest = 1;
             z.ohneHilfe = hilfen == 0;

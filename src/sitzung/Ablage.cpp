@@ -23,22 +23,24 @@ QString DatenDatei(const char* name) {
 }
 
 bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* grund) {
-    const auto fehler = [grund](const QString& warum) {
+    const auto fehlt = [grund](const QString& warum) {
         if (grund) *grund = warum;
         return false;
     };
-    if (!QDir().mkpath(QFileInfo(pfad).absolutePath()))
-        return fehler(QStringLiteral("der Ordner ließ sich nicht anlegen"));
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    if (!QDir().mkpath(ordner))
+        return fehlt(QStringLiteral("Der Ordner „%1“ lässt sich nicht anlegen.")
+                         .arg(QDir::toNativeSeparators(ordner)));
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) return fehler(datei.errorString());
+    if (!datei.open(QIODevice::WriteOnly)) return fehlt(datei.errorString());
     // The bytes reach the disk before the commit: a write refused there (a full disk, a file
     // size limit) then cancels, where a commit would put an empty file in the old one's place.
     if (datei.write(inhalt) != inhalt.size() || !datei.flush()) {
         const QString warum = datei.errorString();
         datei.cancelWriting();
-        return fehler(warum);
+        return fehlt(warum);
     }
-    if (!datei.commit()) return fehler(datei.errorString());
+    if (!datei.commit()) return fehlt(datei.errorString());
     LiegengebliebeneEntfernen(pfad);
     return true;
 }

@@ -14,13 +14,15 @@ QString DatenOrdner();
 // The file `name` in DatenOrdner(); empty without a data folder. The game keeps two there:
 inline constexpr const char* StatistikName = "statistik.json";
 inline constexpr const char* FortsetzungsName = "letztes-spiel.txt";  // the game to resume
+// A second game to resume: one another instance kept in the first file while this one played.
+inline constexpr const char* ZweitesSpielName = "letztes-spiel-2.txt";
 QString DatenDatei(const char* name);
 
 // Writes `inhalt` to `pfad` through a temporary file in the same folder that replaces it only
 // when complete, so a crash or a full disk leaves the old file as it was. Creates the folder.
-// False when the file cannot be written; `grund` then gets why, in the system's words (no path).
-// After a write that succeeded, the temporary files of earlier writes to `pfad` that a kill
-// left behind are removed (LiegengebliebeneEntfernen).
+// False when the file cannot be written. After a write that succeeded, the temporary files of
+// earlier writes to `pfad` that a kill left behind are removed (LiegengebliebeneEntfernen).
+// When it fails, `grund` (if given) gets the reason in the system's words.
 bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* grund = nullptr);
 
 // Removes the temporary files that a write to `pfad` leaves when the program is killed between

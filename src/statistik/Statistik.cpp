@@ -107,7 +107,7 @@ QString OrdnerFehler(const QString& ordner) {
     if (teil.exists() && !teil.isDir()) return qt_error_string(ENOTDIR);
     if (::access(QFile::encodeName(teil.absoluteFilePath()).constData(), W_OK | X_OK) != 0)
         return qt_error_string(errno);
-    return QStringLiteral("die Sperrdatei ließ sich nicht anlegen");
+    return QStringLiteral("Die Sperrdatei ließ sich nicht anlegen.");
 }
 
 }  // namespace
@@ -265,9 +265,11 @@ bool Statistik::Schreiben() {
     Tabelle stand{};
     if (const QFileInfo info(pfad_); info.exists() && !info.isFile()) {
         zustand_ = Zustand::KeineDatei;
-        grund_ = info.isDir()
-                     ? QStringLiteral("an ihrer Stelle steht ein Ordner")
-                     : QStringLiteral("an ihrer Stelle steht etwas anderes als eine Datei");
+        grund_ =
+            info.isDir()
+                ? QStringLiteral("An der Stelle der Datei steht inzwischen ein Ordner.")
+                : QStringLiteral(
+                      "An der Stelle der Datei steht inzwischen etwas anderes als eine Datei.");
         return false;
     } else if (info.exists()) {
         QFile datei(pfad_);
@@ -291,8 +293,8 @@ bool Statistik::Schreiben() {
             }
             zustand_ = Zustand::NeuereVersion;
             grund_ = QStringLiteral(
-                "sie stammt inzwischen von einer neueren Version von "
-                "Tavelo allein und bleibt unverändert");
+                "Die Datei stammt inzwischen von einer neueren Version von "
+                "Tavelo allein und bleibt unverändert.");
             return false;
         }
         if (t) {
@@ -304,8 +306,8 @@ bool Statistik::Schreiben() {
             if (beiseite.isEmpty()) {
                 zustand_ = Zustand::Unbeschreibbar;
                 grund_ = QStringLiteral(
-                    "sie ist inzwischen beschädigt und ließ sich nicht "
-                    "beiseitelegen; sie bleibt unverändert");
+                    "Die Datei ist inzwischen beschädigt und ließ sich nicht "
+                    "beiseitelegen; sie bleibt unverändert.");
                 return false;
             }
             beiseite_ = beiseite;

@@ -81,7 +81,8 @@ public:
     bool Gespeichert() const { return gespeichert_; }
     // Why the last write failed, in German, in the system's words where it gave any; the file
     // is not named. Empty after a write that succeeded.
-    QString Fehlergrund() const { return grund_; }
+    const QString& Fehlergrund() const { return grund_; }
+    const QString& Pfad() const { return pfad_; }
 
     // How long a write waits for another instance's lock before it fails, and the age after
     // which a lock whose owner cannot be checked (another host) counts as left behind. A lock

@@ -37,7 +37,8 @@ enum Spalte {
 };
 
 QString Zeit(const std::optional<std::int64_t>& ms) {
-    return ms ? QString::fromStdString(tavelo::ZeitText(*ms)) : QStringLiteral("–");
+    return ms ? QString::fromStdString(tavelo::ZeitText(std::chrono::milliseconds(*ms)))
+              : QStringLiteral("–");
 }
 
 QTableWidgetItem* Zelle(const QString& text, bool rechts = true) {

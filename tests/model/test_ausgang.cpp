@@ -73,7 +73,11 @@ TEST(Ausgang, CountingRules) {
     };
     const std::vector<Fall> faelle{
         {"a task start alone", [](Lauf& l, auto&, auto&) { l.Tun(l.p.NeueAufgabe()); }, 0, 0},
-        {"the first stone laid", [](Lauf& l, auto&, auto&) { l.Lege({0, 1}); }, 1, 0},
+        {"the first stone laid",
+         [](Lauf& l, auto&, auto&) {
+             l.Lege({0, 1});
+         },
+         1, 0},
         {"two stones: begun once",
          [](Lauf& l, auto&, auto&) {
              l.Lege({0, 1});
@@ -83,7 +87,10 @@ TEST(Ausgang, CountingRules) {
         {"an aid", [](Lauf& l, auto&, auto&) { l.Tun(l.p.ZahlZeigen(1)); }, 1, 0},
         {"a mark", [](Lauf& l, auto&, auto&) { l.Markiere(); }, 1, 0},
         {"the frame moved only",
-         [](Lauf& l, auto&, auto&) { l.Tun(l.p.AuswahlAuf({0, 0}, false)); }, 0, 0},
+         [](Lauf& l, auto&, auto&) {
+             l.Tun(l.p.AuswahlAuf({0, 0}, false));
+         },
+         0, 0},
         {"solved", [](Lauf& l, auto&, auto&) { l.Loesen(); }, 1, 1},
         {"the solution shown",
          [](Lauf& l, auto&, auto&) {
@@ -156,7 +163,11 @@ TEST(Ausgang, AReplacedGameGoesWithTheChange) {
     };
     const std::vector<Fall> faelle{
         {"untouched", [](Lauf&) {}, false},
-        {"a stone laid", [](Lauf& l) { l.Lege({0, 1}); }, true},
+        {"a stone laid",
+         [](Lauf& l) {
+             l.Lege({0, 1});
+         },
+         true},
         {"solved", [](Lauf& l) { l.Loesen(); }, false},
         {"its solution shown", [](Lauf& l) { l.Tun(l.p.LoesungZeigen()); }, false},
     };
@@ -164,7 +175,8 @@ TEST(Ausgang, AReplacedGameGoesWithTheChange) {
         {"Neue Aufgabe", [](Partie& p) { return p.NeueAufgabe(); }},
         {"Neues Spiel mit", [](Partie& p) { return p.NeuesSpielMit(5); }},
         {"Aufgabe wiederholen", [](Partie& p) { return p.Wiederholen(); }},
-        {"Aufgabe des Tages", [](Partie& p) { return p.Tagesaufgabe(Datum{2027, 1, 4}); }},
+        {"Aufgabe des Tages",
+         [](Partie& p) { return p.Tagesaufgabe(std::chrono::year{2027} / 1 / 4); }},
     };
     for (const Fall& f : faelle)
         for (const auto& [name, start] : starts) {

@@ -89,7 +89,8 @@ Testspiel& Gespielt(Testspiel& p) {
 TEST(Spielstand, EndAndResumeGiveTheSameGame) {
     Testspiel alt;
     Gespielt(alt);
-    const Spielbegleitung begleitung{247'000, 2, Datum{2026, 12, 30}, false};
+    const Spielbegleitung begleitung{std::chrono::milliseconds(247'000), 2,
+                                     std::chrono::year{2026} / 12 / 30, false};
     const std::string text = SpielstandAlsText(alt.s, alt.v, begleitung);
 
     Testspiel neu;  // another game in progress, replaced by the resumed one
@@ -130,7 +131,7 @@ TEST(Spielstand, FreshTask) {
     const std::string text = SpielstandAlsText(alt.s, alt.v, {});
     Testspiel neu;
     neu.Legen(0, 0);
-    Spielbegleitung b{5, 3, Datum{2000, 1, 1}, true};
+    Spielbegleitung b{std::chrono::milliseconds(5), 3, std::chrono::year{2000} / 1 / 1, true};
     ASSERT_TRUE(SpielstandLesen(text, neu.s, neu.v, b).ok);
     SteineAuslegenModell(neu.s, neu.a);
     EXPECT_EQ(Bild(neu.s, neu.v), Bild(alt.s, alt.v));
@@ -155,12 +156,12 @@ std::string Ersetzen(std::string text, const std::string& alt, const std::string
 // first and the last day the format holds.
 TEST(Spielstand, EdgesOfTimeAndDayReadBackExactly) {
     const Spielbegleitung faelle[] = {
-        {INT64_MAX, 3, Datum{2024, 2, 29}, false},
-        {0, 0, Datum{1, 1, 1}, true},
-        {1, 1, Datum{9999, 12, 31}, false},
+        {std::chrono::milliseconds(INT64_MAX), 3, std::chrono::year{2024} / 2 / 29, false},
+        {std::chrono::milliseconds(0), 0, std::chrono::year{1} / 1 / 1, true},
+        {std::chrono::milliseconds(1), 1, std::chrono::year{9999} / 12 / 31, false},
     };
     for (const Spielbegleitung& begleitung : faelle) {
-        SCOPED_TRACE(begleitung.Millisekunden);
+        SCOPED_TRACE(begleitung.Zeit.count());
         Testspiel alt;
         const std::string text = SpielstandAlsText(alt.s, alt.v, begleitung);
         Testspiel neu;
@@ -214,7 +215,8 @@ TEST(Spielstand, ALaterVersionIsNotDamage) {
 TEST(Spielstand, DamagedIsRefused) {
     Testspiel alt;
     Gespielt(alt);
-    const std::string text = SpielstandAlsText(alt.s, alt.v, {1000, 1, std::nullopt, false});
+    const std::string text =
+        SpielstandAlsText(alt.s, alt.v, {std::chrono::milliseconds(1000), 1, std::nullopt, false});
     const std::string rumpf = text.substr(0, text.rfind("pruefsumme "));
     const std::string stellung = "stellung " + StellungAlsText(alt.s, true);
     std::string gedreht = text;
@@ -258,12 +260,12 @@ TEST(Spielstand, DamagedIsRefused) {
         neu.Legen(1, 2);
         neu.s.AnzRueck = 9;
         const std::string vorher = Bild(neu.s, neu.v);
-        Spielbegleitung b{5, 3, std::nullopt, true};
+        Spielbegleitung b{std::chrono::milliseconds(5), 3, std::nullopt, true};
         const Wiederaufnahme w = SpielstandLesen(kaputt, neu.s, neu.v, b);
         EXPECT_FALSE(w.ok);
         EXPECT_EQ(w.fehler, meldung);
         EXPECT_EQ(Bild(neu.s, neu.v), vorher);
-        EXPECT_EQ(b, (Spielbegleitung{5, 3, std::nullopt, true}));
+        EXPECT_EQ(b, (Spielbegleitung{std::chrono::milliseconds(5), 3, std::nullopt, true}));
         std::string grund;
         EXPECT_FALSE(SpielstandGueltig(kaputt, &grund));
         EXPECT_EQ(grund, meldung);
@@ -355,9 +357,10 @@ namespace {
 // kept again, it is still the longest, not 0.
 TEST(Spielstand, TheLongestTimeSurvivesAResumedSession) {
     Testspiel alt;
-    const std::string text = SpielstandAlsText(alt.s, alt.v, {INT64_MAX, 0, std::nullopt, false});
+    const std::string text = SpielstandAlsText(
+        alt.s, alt.v, {std::chrono::milliseconds(INT64_MAX), 0, std::nullopt, false});
     std::int64_t jetzt = 1000;
-    Partie p(Zufall(1), [&] { return jetzt; });
+    Partie p(Zufall(1), [&] { return std::chrono::milliseconds(jetzt); });
     std::string fehler;
     ASSERT_TRUE(p.Fortsetzen(text, fehler)) << fehler;
     jetzt += 60'000;

@@ -44,7 +44,7 @@ tavelo::Ausgang Geloest(int groesse, int stufe, std::int64_t ms, int hilfen) {
     a.Geloest = true;
     a.Groesse = groesse;
     a.Stufe = stufe;
-    a.Millisekunden = ms;
+    a.Zeit = std::chrono::milliseconds(ms);
     a.Hilfen = hilfen;
     return a;
 }
