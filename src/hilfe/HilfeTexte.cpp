@@ -120,7 +120,8 @@ const std::array<const char*, HilfeSeiten> HilfeTexte = {
     "Neue Aufgabe: Ein neues, leeres Zahlenfeld erscheint; die Größe bleibt gleich.\r"
     "Neues Spiel mit ...: Ein neues Spiel der Größe 1 bis 9 (höchste Augenzahl).\r"
     "Schwierigkeit: „Zufällig“ wie bisher; „Leicht“, „Mittel“, „Schwer“, „Sehr schwer“: genau "
-    "eine Lösung, die sich ohne Raten finden lässt; beginnt gleich eine Aufgabe, gilt auch beim nächsten Start (grau: in dieser "
+    "eine Lösung, die sich ohne Raten finden lässt; beginnt gleich eine Aufgabe, gilt auch beim "
+    "nächsten Start (grau: in dieser "
     "Größe nicht zu haben, dann gilt die höchste, die sie hat).\r"
     "Aufgabe des Tages: Heute für alle dieselbe Aufgabe dieser Größe und Schwierigkeit.\r"
     "Aufgabe wiederholen: Alle Steine gehen vom Zahlenfeld zurück in den Vorrat.\r"
@@ -139,7 +140,7 @@ const std::array<const char*, HilfeSeiten> HilfeTexte = {
     "Lösung zeigen: Das gelöste Feld statt des Vorrats; das Spiel ist beendet.\r"
     "\r"
     "Statistik ...: Begonnene und gelöste Aufgaben, Zeiten und Hilfen je Größe und "
-    "Schwierigkeit, mit den letzten 50 Zeiten als Kurve.\r"
+    "Schwierigkeit, mit den letzten 50 Zeiten als Kurve; mehrere offene Fenster zählen zusammen.\r"
     "Ende: Das Programm wird beendet.",
 
     // 5: Information
