@@ -18,7 +18,11 @@
 using namespace tavelo::plattform;
 
 TFeld::TFeld(QWidget* eltern, const tavelo::Spiel& spiel, const int& g)
-    : TFlaeche(eltern), spiel_(spiel), g_(g), auswahl_(*this) {
+    : TFlaeche(eltern),
+      spiel_(spiel),
+      g_(g),
+      auswahl_(*this,
+               [this](const QRect& bereich, bool sofort) { AuswahlNeuMalen(bereich, sofort); }) {
     marken_.reserve(tavelo::GitterSpalten * tavelo::GitterZeilen);
     for (int i = 0; i < tavelo::GitterSpalten * tavelo::GitterZeilen; ++i)
         marken_.emplace_back(this);

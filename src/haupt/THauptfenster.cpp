@@ -220,8 +220,6 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool auswahlSofort) {
         feld_->MarkenFaerben(*a.Marken, a.GrundMarken);
         SteinMarkieren(a.SteinMarkiert);
     }
-    if (a.Haken >= 0)
-        for (int k = 0; k < 10; ++k) menu_.MenuFeld[k]->setChecked(k == a.Haken);
     switch (a.Panel) {
         case tavelo::Tafel::Bleibt: break;
         case tavelo::Tafel::Keine:
@@ -257,11 +255,6 @@ void THauptfenster::SichtbarZeigen(const tavelo::Aufbau& aufbau) {
     for (int a = 0; a < tavelo::TabellenGroesse; ++a)
         for (int b = a; b < tavelo::TabellenGroesse; ++b)
             if (TStein* s = steine_[a][b]) s->SichtbarSetzen(aufbau.Steine[a][b]);
-    for (int k = 0; k < tavelo::TabellenGroesse; ++k) {
-        QAction* a = menu_.MenuFeld[k];
-        a->setVisible(aufbau.FeldMenu[k]);
-        a->setChecked(false);
-    }
 }
 
 zugang::Licht THauptfenster::ZellLicht(tavelo::Zelle z) const {

@@ -140,7 +140,7 @@ const std::array<const char*, HilfeSeiten> HilfeTexte = {
     "Lösung zeigen: Das gelöste Feld statt des Vorrats; das Spiel ist beendet.\r"
     "Kontrastreiche Farben: Weiße Ziffern auf Schwarz, bleibt für den nächsten Start.\r"
     "\r"
-    "Statistik ...: Begonnene und gelöste Aufgaben, Zeiten und Hilfen, die letzten 50 als Kurve.\r"
+    "Statistik ...: Aufgaben, Zeiten, Hilfen, die letzten 50 als Kurve; alle Fenster zählen mit.\r"
     "Ende: Das Programm wird beendet.",
 
     // 5: Information

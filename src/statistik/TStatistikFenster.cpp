@@ -56,8 +56,10 @@ TStatistikFenster::TStatistikFenster(Statistik& statistik, QWidget* parent)
     Rueckfrage = [](QWidget* eltern) {
         return QMessageBox::question(eltern, QStringLiteral("Statistik löschen"),
                                      QStringLiteral("Alle Zahlen und Zeiten der Statistik "
-                                                    "löschen? Das lässt sich nicht "
-                                                    "rückgängig machen.")) == QMessageBox::Yes;
+                                                    "löschen, auch was ein anderes zugleich "
+                                                    "geöffnetes Tavelo-Fenster gezählt hat? "
+                                                    "Das lässt sich nicht rückgängig machen.")) ==
+               QMessageBox::Yes;
     };
 
     Tabelle = new QTableWidget(0, Anzahl, this);

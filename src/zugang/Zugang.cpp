@@ -76,17 +76,25 @@ public:
     int G() const { return quelle_.g; }
     Licht LichtAuf(Zelle z) const { return quelle_.licht ? quelle_.licht(z) : Licht::Aus; }
     // Takes note of why the digits are lit after a change that names the highlights: the
-    // hint's sentence or a number's check mark come with their own; other new highlights are
-    // a stone's; the same highlights drawn again (a new layout) keep theirs.
+    // hint's sentence comes with its own; new highlights that are exactly the cells of the
+    // number "Felder zeigen mit" last showed are that number's; other new ones a stone's; the
+    // same highlights drawn again (a new layout) keep theirs.
     void Gezeigt(const tavelo::Aenderung& a) {
         if (!a.Marken) return;
         if (!a.TippSatz.empty())
             warum_ = Warum::Tipp;
-        else if (a.Haken >= 0)
-            warum_ = Warum::Zahl;
         else if (*a.Marken != marken_)
-            warum_ = Warum::Stein;
+            warum_ = ZahlMarken(*a.Marken, a.Menue.Haken) ? Warum::Zahl : Warum::Stein;
         marken_ = *a.Marken;
+    }
+    // Whether `m` lights every board cell holding `zahl` and nothing else.
+    bool ZahlMarken(const tavelo::Zellmarken& m, int zahl) const {
+        if (zahl < 0) return false;
+        const tavelo::Spiel& s = Spiel();
+        for (int x = 0; x < tavelo::GitterSpalten; ++x)
+            for (int y = 0; y < tavelo::GitterZeilen; ++y)
+                if (m[x][y] != (s.ImFeld({x, y}) && s.Zahlen[x][y] == zahl)) return false;
+        return true;
     }
 
     // Whether z is a cell of the board, and one the frame shows.
