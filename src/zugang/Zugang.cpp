@@ -419,7 +419,7 @@ public:
     QString Text() const {
         QStringList teile;
         for (const QLabel* l : tafel_->findChildren<QLabel*>())
-            if (!l->isHidden() && !l->text().isEmpty()) teile << l->text();
+            if (const QString t = l->text().trimmed(); !l->isHidden() && !t.isEmpty()) teile << t;
         return teile.join(QLatin1Char(' '));
     }
     QWidget* Tafel() const { return tafel_; }
@@ -436,7 +436,11 @@ private:
     QWidget* tafel_;
 };
 
-// A panel: an alert, which screen readers speak when it shows, named by its text.
+// A panel: an alert, named by its text, which screen readers speak when it shows. An alert
+// that starts showing is what Orca presents by itself: Qt's AT-SPI bridge turns the show into
+// object:state-changed:showing, while it sends nothing at all for QAccessible::Alert events,
+// and Orca speaks a name change only for the object that has the focus, which a panel never
+// has.
 class MeldungZugang : public QAccessibleWidget {
 public:
     MeldungZugang(QWidget* w, const MeldungDaten& d)

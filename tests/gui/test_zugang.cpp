@@ -240,9 +240,8 @@ TEST_F(Zugang, PanelsAreAlertsNamedByTheirShownText) {
     w.Menu().MenuSpielLoesung->trigger();
     QAccessibleInterface* fertig = QAccessible::queryAccessibleInterface(w.Tafeln().Fertig);
     EXPECT_EQ(fertig->role(), QAccessible::AlertMessage);
-    EXPECT_EQ(fertig->text(QAccessible::Name), w.Tafeln().FertigLabel->text() + " " +
-                                                   w.Tafeln().FertigLabel1->text() + " " +
-                                                   w.Tafeln().FertigLabel2->text());
+    EXPECT_EQ(fertig->text(QAccessible::Name),
+              QStringLiteral("Aufgabe beendet Starte neu über das Menü \"Spiel\""));
 
     // The result panel leaves out the lines it does not show (no hint taken: no hint count).
     w.Menu().MenuSpielNeu->trigger();

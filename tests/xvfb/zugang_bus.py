@@ -205,6 +205,14 @@ try:
                                     and g[1] == 1 and g[2] == "alert"), None))
         pruefen(meldung is not None and len(meldung[3]) > 10,
                 "the hint panel announced nothing; heard %r" % gehoert)
+
+        # "Lösung zeigen" from the keyboard: the ended task's panel is heard.
+        gehoert.clear()
+        subprocess.run(["xdotool", "key", "--delay", "150", "alt+s", "z"], check=False)
+        beendet = bis(lambda: next((g for g in gehoert if g[0] == "object:state-changed:showing"
+                                    and g[1] == 1 and g[2] == "alert"
+                                    and g[3].startswith("Aufgabe beendet")), None))
+        pruefen(beendet is not None, "no alert 'Aufgabe beendet'; heard %r" % gehoert)
 finally:
     for k in reversed(kinder):
         k.terminate()
