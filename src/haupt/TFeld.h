@@ -46,8 +46,8 @@ public:
     void MarkenFreigeben();
 
     // The markers of a task start: shown where `sichtbar` says, each with its cell's number.
-    void MarkenAufstellen(const std::array<std::array<bool, tavelo::GitterZeilen>,
-                                           tavelo::GitterSpalten>& sichtbar);
+    void MarkenAufstellen(
+        const std::array<std::array<bool, tavelo::GitterZeilen>, tavelo::GitterSpalten>& sichtbar);
     void ZahlenSetzen();
     // Yellow where `marken` lights, aqua where only `grund` does, black elsewhere.
     void MarkenFaerben(const tavelo::Zellmarken& marken, const tavelo::Zellmarken& grund);
