@@ -75,7 +75,11 @@ QStringList Sitzung::StartMeldungen() const {
 void Sitzung::Weiter(tavelo::Aenderung a, bool sofort) {
     const tavelo::Ausgang& e = a.Ergebnis;
     if (!e.Leer()) {
+        const tavelo::Statistik::Zustand vorher = statistik_.Stand();
         statistik_.Zaehlen(e);
+        // The file turned damaged, foreign or a later version's since the last write.
+        if (statistik_.Stand() != vorher && !statistik_.Meldung().isEmpty())
+            emit Meldung(statistik_.Meldung());
         if (!statistik_.Gespeichert())
             Gescheitert(QStringLiteral("Die Statistik"), statistik_.Pfad(),
                         statistik_.Fehlergrund());

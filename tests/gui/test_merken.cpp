@@ -669,3 +669,25 @@ TEST_F(Merken, AStatisticsWriteRefusedByTheDiskIsToldOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The statistics file damaged while the game runs: the next count sets it aside and the player
+// is told, once, as at the start.
+TEST_F(Merken, AStatisticsFileDamagedDuringTheRunIsTold) {
+    LegeLoesungen(0, 1);
+    ASSERT_TRUE(QFile::exists(Statistik::StandardPfad()));
+    QFile datei(Statistik::StandardPfad());
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write("{kaputt");
+    datei.close();
+    w->Menu().MenuSpielNeu->trigger();
+    LegeLoesungen(0, 1);
+    ASSERT_EQ(dialoge.fehler.size(), 1) << dialoge.fehler.join(u'\n').toStdString();
+    EXPECT_TRUE(dialoge.fehler.front().contains(QString::fromUtf8("beschädigt")));
+    w->Menu().MenuSpielNeu->trigger();
+    LegeLoesungen(0, 1);
+    EXPECT_EQ(dialoge.fehler.size(), 1);
+}
+
+}  // namespace
