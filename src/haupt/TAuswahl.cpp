@@ -25,8 +25,8 @@ void TAuswahl::Zeigen(const tavelo::AuswahlBild& r, const QRect& grenzen, bool s
 
 void TAuswahl::Malen(QPainter& maler, const QRect& box,
                      const tavelo::plattform::Farbschema& farben) {
-    const QColor& hell = farben.RahmenHell;
-    const QColor& dunkel = farben.RahmenDunkel;
+    const QColor& hell = farben.AuswahlHell;
+    const QColor& dunkel = farben.AuswahlDunkel;
     // A lowered etched frame: a light outline one pixel right of and below a shadow outline.
     const int w = box.width();
     const int h = box.height();

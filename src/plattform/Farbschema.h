@@ -10,16 +10,16 @@
 namespace tavelo::plattform {
 
 struct Farbschema {
-    QColor Brett;         // the cells' fill
-    QColor Linie;         // the grid lines between the cells
-    QColor Ausschluss;    // the bar of a pair ruled out
-    QColor Ziffer;        // a digit without highlight
-    QColor Ort;           // a lit digit: where a stone fits, a number, the hint's place
-    QColor Grund;         // a digit the hint's reason rests on
-    QColor RahmenHell;    // the frame's light outline
-    QColor RahmenDunkel;  // its shadow outline, one pixel up and left
-    QColor Tafel;         // the panels' fill
-    QColor TafelText;     // their text
+    QColor Brett;          // the cells' fill
+    QColor Linie;          // the grid lines between the cells
+    QColor Ausschluss;     // the bar of a pair ruled out
+    QColor Ziffer;         // a digit without highlight
+    QColor Ort;            // a lit digit: where a stone fits, a number, the hint's place
+    QColor Grund;          // a digit the hint's reason rests on
+    QColor AuswahlHell;    // the frame's light outline
+    QColor AuswahlDunkel;  // its shadow outline, one pixel up and left
+    QColor Tafel;          // the panels' fill
+    QColor TafelText;      // their text
 };
 
 // The designed colours.

@@ -37,7 +37,7 @@ QString SteinText(const tavelo::SteinDaten& s) {
                .arg(ZellName(s.FeldPos), ZellName(tavelo::ZweiteZelle(s.FeldPos, s.Waagrecht)));
 }
 
-QString RahmenText(const tavelo::Spiel& spiel, const tavelo::AuswahlDaten& r) {
+QString AuswahlText(const tavelo::Spiel& spiel, const tavelo::AuswahlDaten& r) {
     const Zelle p = r.FeldPos, q = tavelo::ZweiteZelle(p, r.Waagrecht);
     if (!r.Sichtbar || !spiel.ImFeld(p) || !spiel.ImFeld(q))
         return QStringLiteral("Rahmen nicht auf dem Brett");
@@ -59,7 +59,7 @@ enum class Warum { Stein, Zahl, Tipp };
 
 class BrettZugang;
 class ZelleZugang;
-class RahmenZugang;
+class AuswahlZugang;
 
 // What the board keeps for its accessible objects: a child of the paint box, so it goes with
 // it. The cells and the frame are objects without a QObject of their own; they are made when
@@ -72,7 +72,7 @@ public:
 
     QWidget* Feld() const { return feld_; }
     const tavelo::Spiel& Spiel() const { return quelle_.spiel; }
-    const tavelo::AuswahlDaten& Rahmen() const { return quelle_.rahmen; }
+    const tavelo::AuswahlDaten& Auswahl() const { return quelle_.auswahl; }
     int G() const { return quelle_.g; }
     Licht LichtAuf(Zelle z) const { return quelle_.licht ? quelle_.licht(z) : Licht::Aus; }
     // Takes note of why the digits are lit after a change that names the highlights: the
@@ -99,8 +99,8 @@ public:
 
     // Whether z is a cell of the board, and one the frame shows.
     bool ImBrett(Zelle z) const { return Spiel().ImFeld(z); }
-    bool ImRahmen(Zelle z) const {
-        const tavelo::AuswahlDaten& r = Rahmen();
+    bool InAuswahl(Zelle z) const {
+        const tavelo::AuswahlDaten& r = Auswahl();
         return r.Sichtbar && r.HatAnker() &&
                (z == r.FeldPos || z == tavelo::ZweiteZelle(r.FeldPos, r.Waagrecht));
     }
@@ -115,7 +115,7 @@ public:
     QAccessibleInterface* ZelleObjekt(Zelle z);
     // The cell's object only if it has been made.
     QAccessibleInterface* GemachteZelle(Zelle z) const;
-    QAccessibleInterface* RahmenObjekt();
+    QAccessibleInterface* AuswahlObjekt();
 
     // What the last notification left, to tell what changed.
     struct Stand {
@@ -124,7 +124,7 @@ public:
         bool waagrecht = true;
         QString text;
     };
-    Stand rahmenStand;
+    Stand auswahlStand;
     std::array<std::array<QString, tavelo::GitterZeilen>, tavelo::GitterSpalten> zellTexte;
 
 private:
@@ -133,7 +133,7 @@ private:
     Warum warum_ = Warum::Stein;
     tavelo::Zellmarken marken_{};
     std::array<std::array<QAccessible::Id, tavelo::GitterZeilen>, tavelo::GitterSpalten> zellen_{};
-    QAccessible::Id rahmen_ = 0;
+    QAccessible::Id auswahl_ = 0;
 };
 
 // A cell: role cell, the table-cell interface, its name "C4: 3, frei".
@@ -167,7 +167,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         s.selectable = true;
-        s.selected = d_.ImRahmen(z_);
+        s.selected = d_.InAuswahl(z_);
         s.readOnly = true;
         s.invisible = !d_.Feld()->isVisible();
         return s;
@@ -178,7 +178,7 @@ public:
         return nullptr;
     }
 
-    bool isSelected() const override { return d_.ImRahmen(z_); }
+    bool isSelected() const override { return d_.InAuswahl(z_); }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return z_.x; }
@@ -193,9 +193,9 @@ private:
 };
 
 // The selection frame: the focus of the board while it shows, named by what it frames.
-class RahmenZugang : public QAccessibleInterface {
+class AuswahlZugang : public QAccessibleInterface {
 public:
-    explicit RahmenZugang(BrettDaten& d) : d_(d) {}
+    explicit AuswahlZugang(BrettDaten& d) : d_(d) {}
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -209,12 +209,12 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return RahmenText(d_.Spiel(), d_.Rahmen());
+        if (t == QAccessible::Name) return AuswahlText(d_.Spiel(), d_.Auswahl());
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        const tavelo::AuswahlDaten& r = d_.Rahmen();
+        const tavelo::AuswahlDaten& r = d_.Auswahl();
         if (!r.Sichtbar || !r.HatAnker()) return {};
         return d_.Global(r.FeldPos, r.Waagrecht ? 2 : 1, r.Waagrecht ? 1 : 2);
     }
@@ -222,7 +222,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
         QAccessible::State s;
-        const bool sichtbar = d_.Rahmen().Sichtbar && d_.Feld()->isVisible();
+        const bool sichtbar = d_.Auswahl().Sichtbar && d_.Feld()->isVisible();
         s.invisible = !sichtbar;
         s.focusable = true;
         s.focused = sichtbar && d_.Feld()->window()->isActiveWindow();
@@ -250,12 +250,12 @@ public:
     QAccessibleInterface* child(int i) const override {
         const int n = Zellen();
         if (i < 0 || i > n) return nullptr;
-        if (i == n) return d_.RahmenObjekt();
+        if (i == n) return d_.AuswahlObjekt();
         return d_.ZelleObjekt({i % columnCount(), i / columnCount()});
     }
     int indexOfChild(const QAccessibleInterface* kind) const override {
         if (!kind) return -1;
-        if (kind == d_.RahmenObjekt()) return Zellen();
+        if (kind == d_.AuswahlObjekt()) return Zellen();
         if (kind->role() != QAccessible::Cell || kind->parent() != this) return -1;
         auto* zelle = const_cast<QAccessibleInterface*>(kind)->tableCellInterface();
         if (!zelle) return -1;
@@ -265,13 +265,13 @@ public:
         const int g = d_.G();
         if (g <= 0) return nullptr;
         const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
-        const tavelo::AuswahlDaten& r = d_.Rahmen();
-        if (r.Sichtbar && d_.RahmenObjekt()->rect().contains(x, y)) return d_.RahmenObjekt();
+        const tavelo::AuswahlDaten& r = d_.Auswahl();
+        if (r.Sichtbar && d_.AuswahlObjekt()->rect().contains(x, y)) return d_.AuswahlObjekt();
         if (p.x() < 0 || p.y() < 0) return nullptr;
         return d_.ZelleObjekt({p.x() / g, p.y() / g});
     }
     QAccessibleInterface* focusChild() const override {
-        return d_.Rahmen().Sichtbar ? d_.RahmenObjekt() : nullptr;
+        return d_.Auswahl().Sichtbar ? d_.AuswahlObjekt() : nullptr;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
@@ -287,7 +287,7 @@ public:
     int selectedCellCount() const override { return selectedCells().size(); }
     QList<QAccessibleInterface*> selectedCells() const override {
         QList<QAccessibleInterface*> l;
-        const tavelo::AuswahlDaten& r = d_.Rahmen();
+        const tavelo::AuswahlDaten& r = d_.Auswahl();
         if (!r.Sichtbar || !r.HatAnker()) return l;
         for (const Zelle z : {r.FeldPos, tavelo::ZweiteZelle(r.FeldPos, r.Waagrecht)})
             if (QAccessibleInterface* c = d_.ZelleObjekt(z)) l.append(c);
@@ -319,7 +319,7 @@ BrettDaten::~BrettDaten() {
     for (auto& spalte : zellen_)
         for (QAccessible::Id id : spalte)
             if (id) QAccessible::deleteAccessibleInterface(id);
-    if (rahmen_) QAccessible::deleteAccessibleInterface(rahmen_);
+    if (auswahl_) QAccessible::deleteAccessibleInterface(auswahl_);
 }
 
 QAccessibleInterface* BrettDaten::ZelleObjekt(Zelle z) {
@@ -337,9 +337,9 @@ QAccessibleInterface* BrettDaten::GemachteZelle(Zelle z) const {
     return QAccessible::accessibleInterface(zellen_[z.x][z.y]);
 }
 
-QAccessibleInterface* BrettDaten::RahmenObjekt() {
-    if (!rahmen_) rahmen_ = QAccessible::registerAccessibleInterface(new RahmenZugang(*this));
-    return QAccessible::accessibleInterface(rahmen_);
+QAccessibleInterface* BrettDaten::AuswahlObjekt() {
+    if (!auswahl_) auswahl_ = QAccessible::registerAccessibleInterface(new AuswahlZugang(*this));
+    return QAccessible::accessibleInterface(auswahl_);
 }
 
 QString BrettDaten::ZellText(Zelle z) const {
@@ -511,14 +511,14 @@ void Gezeigt(QWidget* feld, const tavelo::Aenderung& a) {
 
     // The frame: a move, turn or appearance is a move of the focus; a new text in place is a
     // name change, which screen readers speak for the focus.
-    const tavelo::AuswahlDaten& r = d->Rahmen();
-    BrettDaten::Stand neu{r.Sichtbar, r.FeldPos, r.Waagrecht, RahmenText(d->Spiel(), r)};
-    BrettDaten::Stand& alt = d->rahmenStand;
+    const tavelo::AuswahlDaten& r = d->Auswahl();
+    BrettDaten::Stand neu{r.Sichtbar, r.FeldPos, r.Waagrecht, AuswahlText(d->Spiel(), r)};
+    BrettDaten::Stand& alt = d->auswahlStand;
     const bool versetzt =
         neu.sichtbar != alt.sichtbar ||
         (neu.sichtbar && (!(neu.pos == alt.pos) || neu.waagrecht != alt.waagrecht));
     if (versetzt || neu.text != alt.text) {
-        QAccessibleInterface* rahmen = d->RahmenObjekt();
+        QAccessibleInterface* auswahl = d->AuswahlObjekt();
         auto zellen = [](const BrettDaten::Stand& s) {
             std::array<Zelle, 2> z{Zelle{-1, -1}, Zelle{-1, -1}};
             if (s.sichtbar) z = {s.pos, tavelo::ZweiteZelle(s.pos, s.waagrecht)};
@@ -527,11 +527,11 @@ void Gezeigt(QWidget* feld, const tavelo::Aenderung& a) {
         for (const Zelle z : zellen(alt)) Melden(d->GemachteZelle(z), QAccessible::SelectionRemove);
         for (const Zelle z : zellen(neu)) Melden(d->GemachteZelle(z), QAccessible::SelectionAdd);
         if (!neu.sichtbar)
-            Melden(rahmen, QAccessible::ObjectHide);
+            Melden(auswahl, QAccessible::ObjectHide);
         else if (versetzt)
-            Melden(rahmen, QAccessible::Focus);
+            Melden(auswahl, QAccessible::Focus);
         else
-            Melden(rahmen, QAccessible::NameChanged);
+            Melden(auswahl, QAccessible::NameChanged);
         alt = neu;
     }
 

@@ -25,11 +25,11 @@ namespace zugang {
 // The highlight of one cell's digit as the board shows it.
 enum class Licht { Aus, Ort, Grund };
 
-// What the board's objects read. `spiel`, `rahmen` and `g` (the cell size in pixels) must
+// What the board's objects read. `spiel`, `auswahl` and `g` (the cell size in pixels) must
 // outlive the paint box; `licht` gives the highlight the digit of a board cell is drawn in.
 struct Brettquelle {
     const tavelo::Spiel& spiel;
-    const tavelo::AuswahlDaten& rahmen;
+    const tavelo::AuswahlDaten& auswahl;
     const int& g;
     std::function<Licht(tavelo::Zelle)> licht;
 };
@@ -59,6 +59,6 @@ QString ZellName(tavelo::Zelle z);
 QString SteinText(const tavelo::SteinDaten& stein);
 // "Rahmen auf C4 und D4: 3 und 5, passt zu 3|5" or "..., kein Stein frei für 3|5"; for a
 // hidden frame "Rahmen nicht auf dem Brett".
-QString RahmenText(const tavelo::Spiel& spiel, const tavelo::AuswahlDaten& rahmen);
+QString AuswahlText(const tavelo::Spiel& spiel, const tavelo::AuswahlDaten& auswahl);
 
 }  // namespace zugang

@@ -182,12 +182,12 @@ TEST_F(Farben, EveryTextStandsAtLeastSevenToOneAndTheHighlightsStayApart) {
     // Lines and frame are no text; they stand out at least 3:1, the frame brighter than the
     // grid.
     const QColor linie = bild.pixelColor(ImFenster(QRect(g, g / 2 + 2 * g, 1, 1)).topLeft());
-    const QRect rahmen(w.Auswahl()->pos() - w.Feld()->pos(), w.Auswahl()->size());
-    const QColor rahmenFarbe =
-        bild.pixelColor(ImFenster(QRect(rahmen.left() + g / 2, rahmen.top() + 1, 1, 1)).topLeft());
+    const QRect auswahl(w.Auswahl()->pos() - w.Feld()->pos(), w.Auswahl()->size());
+    const QColor auswahlFarbe = bild.pixelColor(
+        ImFenster(QRect(auswahl.left() + g / 2, auswahl.top() + 1, 1, 1)).topLeft());
     EXPECT_GE(Kontrast(linie, brett), 3.0) << linie.name().toStdString();
-    EXPECT_GE(Kontrast(rahmenFarbe, brett), 3.0) << rahmenFarbe.name().toStdString();
-    EXPECT_GT(Leuchtdichte(rahmenFarbe), Leuchtdichte(linie));
+    EXPECT_GE(Kontrast(auswahlFarbe, brett), 3.0) << auswahlFarbe.name().toStdString();
+    EXPECT_GT(Leuchtdichte(auswahlFarbe), Leuchtdichte(linie));
 
     // The place and the reason highlights, and each against a plain digit, seen with normal
     // vision and through both simulations.

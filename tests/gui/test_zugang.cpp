@@ -151,8 +151,8 @@ TEST_F(Zugang, TheFrameIsTheFocusAndFollowsTheKeys) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_Right);
     ASSERT_TRUE(A().Sichtbar);
-    QAccessibleInterface* rahmen = Brett()->focusChild();
-    ASSERT_NE(rahmen, nullptr);
+    QAccessibleInterface* auswahl = Brett()->focusChild();
+    ASSERT_NE(auswahl, nullptr);
     auto erwartet = [&] {
         const Zelle p = A().FeldPos, q = ZweiteZelle(p, A().Waagrecht);
         const int u = S().Zahlen[p.x][p.y], v = S().Zahlen[q.x][q.y];
@@ -165,9 +165,9 @@ TEST_F(Zugang, TheFrameIsTheFocusAndFollowsTheKeys) {
             .arg(std::min(u, v))
             .arg(std::max(u, v));
     };
-    EXPECT_EQ(rahmen->text(QAccessible::Name), erwartet());
-    EXPECT_TRUE(rahmen->state().focused);
-    EXPECT_FALSE(rahmen->state().invisible);
+    EXPECT_EQ(auswahl->text(QAccessible::Name), erwartet());
+    EXPECT_TRUE(auswahl->state().focused);
+    EXPECT_FALSE(auswahl->state().invisible);
     // Its cells are the table's selection.
     const QList<QAccessibleInterface*> gewaehlt = Brett()->tableInterface()->selectedCells();
     ASSERT_EQ(gewaehlt.size(), 2);
@@ -180,8 +180,8 @@ TEST_F(Zugang, TheFrameIsTheFocusAndFollowsTheKeys) {
         const bool waagrecht = A().Waagrecht;
         QTest::keyClick(&w, k);
         ASSERT_TRUE(!(A().FeldPos == vorher) || A().Waagrecht != waagrecht);
-        EXPECT_EQ(Brett()->focusChild(), rahmen);
-        EXPECT_EQ(rahmen->text(QAccessible::Name), erwartet());
+        EXPECT_EQ(Brett()->focusChild(), auswahl);
+        EXPECT_EQ(auswahl->text(QAccessible::Name), erwartet());
         EXPECT_TRUE(Zelle_(A().FeldPos)->state().selected);
         EXPECT_FALSE(Zelle_(vorher)->state().selected && !(vorher == A().FeldPos) &&
                      !(vorher == ZweiteZelle(A().FeldPos, A().Waagrecht)));
@@ -193,9 +193,9 @@ TEST_F(Zugang, TheFrameIsTheFocusAndFollowsTheKeys) {
     ASSERT_TRUE(S().Belegung[p.x][p.y]);
     EXPECT_NE(Name(p).indexOf(", belegt von Stein "), -1);
     if (A().Sichtbar) {
-        EXPECT_EQ(rahmen->text(QAccessible::Name), erwartet());
+        EXPECT_EQ(auswahl->text(QAccessible::Name), erwartet());
     } else {
-        EXPECT_TRUE(rahmen->state().invisible);
+        EXPECT_TRUE(auswahl->state().invisible);
     }
 }
 
