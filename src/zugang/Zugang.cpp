@@ -400,7 +400,11 @@ public:
         s.focusable = false;
         return s;
     }
-    QStringList actionNames() const override { return {pressAction()}; }
+    // The solution window's stones report nothing and offer nothing.
+    QStringList actionNames() const override {
+        if (Stein()->Maus().signalsBlocked()) return {};
+        return {pressAction()};
+    }
     QString localizedActionDescription(const QString& aktion) const override {
         if (aktion == pressAction()) return QStringLiteral("Zeigt, wo der Stein noch passt");
         return QAccessibleWidget::localizedActionDescription(aktion);

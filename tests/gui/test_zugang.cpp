@@ -228,6 +228,17 @@ TEST_F(Zugang, StonesAreButtonsNamedByPlaceWhosePressShowsWhereTheyFit) {
     EXPECT_GT(Gelb(), 0);
     EXPECT_EQ(S().AnzSteine, vorher + 1);
     EXPECT_TRUE(Name(d.LoesungPos).endsWith(", hier passt der Stein"));
+
+    // A stone of the solution window is read the same way and offers no action.
+    SteinDaten loesung{};
+    loesung.Augen1 = 1;
+    loesung.Augen2 = 3;
+    loesung.FeldPos = {2, 1};
+    QWidget eltern;
+    TStein fest(loesung, &eltern, false);
+    QAccessibleInterface* f = QAccessible::queryAccessibleInterface(&fest);
+    EXPECT_EQ(f->text(QAccessible::Name), QStringLiteral("Stein 1|3, liegt auf C2 und C3"));
+    EXPECT_TRUE(f->actionInterface()->actionNames().isEmpty());
 }
 
 TEST_F(Zugang, PanelsAreAlertsNamedByTheirShownText) {
