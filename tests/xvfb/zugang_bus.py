@@ -2,7 +2,9 @@
 # The game read as a screen reader reads it: on an X server of its own (Xvfb), with the
 # accessibility bus of a private session bus (run under dbus-run-session) and its launcher from
 # at-spi2-core, through the AT-SPI client pyatspi. Reads the board's cells and one stone, moves
-# the frame with a real key and hears the focus move, and hears the hint panel announce itself.
+# the frame with a real key and hears the focus move, hears the hint panel and "Aufgabe
+# beendet" announce themselves, and plays a small task to its end from the keyboard alone,
+# reading the board through the bus, until the result is announced.
 #
 #   dbus-run-session -- zugang_bus.py GAME
 #
@@ -213,6 +215,68 @@ try:
                                     and g[1] == 1 and g[2] == "alert"
                                     and g[3].startswith("Aufgabe beendet")), None))
         pruefen(beendet is not None, "no alert 'Aufgabe beendet'; heard %r" % gehoert)
+
+        # A whole task from the keyboard, as a player who only hears it would play it: a new
+        # task of size 1 ("Neues Spiel mit", 1), its cells read, the frame walked with the keys
+        # until it frames a pair of a cover of the free cells, the stone laid with Return, until
+        # the result is announced.
+        gehoert.clear()
+        # Escape closes the solution window, which has the focus now.
+        subprocess.run(["xdotool", "key", "Escape"], check=False)
+        subprocess.run(["xdotool", "windowfocus", "--sync", fenster[0]], check=False)
+        subprocess.run(["xdotool", "key", "--delay", "150", "alt+s", "m", "1"], check=False)
+        pruefen(bis(lambda: (tabelle.nColumns, tabelle.nRows) == (2, 3)),
+                "no task of size 1 after Neues Spiel mit 1")
+        geloest = gelegt = None
+        tasten = ["Right", "Down", "space", "Left", "Up"]
+        for schritt in range(80):
+            zellen = {}
+            for z in range(tabelle.nRows):
+                for sp in range(tabelle.nColumns):
+                    n = tabelle.getAccessibleAt(z, sp).name
+                    if n.split(", ")[1] == "frei":
+                        zellen[(sp, z)] = int(n.split(": ")[1].split(",")[0])
+            vorrat = {tuple(int(a) for a in b.name[6:b.name.index(",")].split("|"))
+                      for b in [finden(app, lambda o, p=p: o.getRoleName() == "push button"
+                                       and p in o.name) for p in ("0|0", "0|1", "1|1")]
+                      if b is not None and b.name.endswith("im Vorrat")}
+
+            def decken(frei, steine):
+                """The pairs of one cover of the cells `frei` by `steine`, or None."""
+                if not frei:
+                    return []
+                a = min(frei, key=lambda c: (c[1], c[0]))
+                for b in ((a[0] + 1, a[1]), (a[0], a[1] + 1)):
+                    if b in frei:
+                        st = tuple(sorted((frei[a], frei[b])))
+                        if st in steine:
+                            rest = decken({c: v for c, v in frei.items() if c not in (a, b)},
+                                          steine - {st})
+                            if rest is not None:
+                                return [{a, b}] + rest
+                return None
+
+            deckung = decken(zellen, vorrat)
+            if not deckung:
+                break
+            name = brett[brett.childCount - 1].name
+            m = re.match(r"Rahmen auf ([A-Z])(\d+) und ([A-Z])(\d+)", name)
+            if m:
+                paar = {(ord(m.group(1)) - 65, int(m.group(2)) - 1),
+                        (ord(m.group(3)) - 65, int(m.group(4)) - 1)}
+                if paar in deckung:
+                    subprocess.run(["xdotool", "key", "Return"], check=False)
+                    bis(lambda: brett[brett.childCount - 1].name != name, 2)
+                    geloest = next((g for g in gehoert if g[2] == "alert"
+                                    and g[3].startswith("Aufgabe gelöst")), None)
+                    if geloest:
+                        break
+                    continue
+            subprocess.run(["xdotool", "key", tasten[schritt % len(tasten)]], check=False)
+            bis(lambda: brett[brett.childCount - 1].name != name, 1)
+        geloest = geloest or bis(lambda: next((g for g in gehoert if g[2] == "alert"
+                                               and g[3].startswith("Aufgabe gelöst")), None), 5)
+        pruefen(geloest is not None, "a task played from the keyboard announced no result")
 finally:
     for k in reversed(kinder):
         k.terminate()
