@@ -11,6 +11,9 @@ namespace {
 // The difficulty last chosen, kept in the game's settings file for the next start.
 const QString StufeSchluessel = QStringLiteral("Spiel/Schwierigkeit");
 
+// Whether the board's frame always shows its coordinates; off when missing.
+const QString KoordinatenSchluessel = QStringLiteral("Spiel/Koordinaten");
+
 int GemerkteStufe() {
     bool ok = false;
     const int stufe = tavelo::plattform::Einstellungen()->value(StufeSchluessel, 0).toInt(&ok);
@@ -30,6 +33,8 @@ Sitzung::Sitzung(tavelo::Uhr uhr, QObject* eltern)
       }) {
     statistik_.Laden();
     partie_.FortsetzenMoeglich(datei_.Pruefen());
+    partie_.KoordinatenWaehlen(
+        tavelo::plattform::Einstellungen()->value(KoordinatenSchluessel, false).toBool());
 }
 
 QStringList Sitzung::StartMeldungen() const {
@@ -66,6 +71,11 @@ void Sitzung::StufeWaehlen(int stufe) {
     Tun(&tavelo::Partie::StufeWaehlen, stufe);
     if (!partie_.Schliesst())
         tavelo::plattform::Einstellungen()->setValue(StufeSchluessel, partie_.Stufe());
+}
+
+void Sitzung::KoordinatenWaehlen(bool ja) {
+    Tun(&tavelo::Partie::KoordinatenWaehlen, ja);
+    tavelo::plattform::Einstellungen()->setValue(KoordinatenSchluessel, ja);
 }
 
 void Sitzung::Tagesaufgabe() { Tun(&tavelo::Partie::Tagesaufgabe, heute_()); }
