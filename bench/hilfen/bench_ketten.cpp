@@ -80,7 +80,11 @@ int main(int argc, char** argv) {
                         kuerzeste.push_back(kurz < 0 ? lang : kurz);
                         ++verteilung[lang];
                         ++verteilungKurz[kurz < 0 ? lang : kurz];
-                        if (kurz >= 0 && lang > 2 * kurz + 1) ++zuLang;
+                        if (kurz >= 0 && lang > 2 * kurz + 1) {
+                            ++zuLang;
+                            std::printf("   zu lang: Satz %d Stufe %d Saat %d: %d statt %d\n", n,
+                                        stufe, saat, lang, kurz);
+                        }
                         ++gefunden;
                         break;
                     }

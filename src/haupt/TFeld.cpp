@@ -251,16 +251,6 @@ void TFeld::TippFlaechenMalen(const Fueller& fuellen) const {
     const auto zelle = [&](tavelo::Zelle z, const QColor& farbe) {
         fuellen(z.x * g + 1, z.y * g + 1, (z.x + 1) * g, (z.y + 1) * g, farbe);
     };
-    // A stone's two cells as one: the grid line between them filled as well.
-    const auto stein = [&](tavelo::Lage l, const QColor& farbe) {
-        const tavelo::Zelle p = l.Anker, q = tavelo::ZweiteZelle(p, l.Waagrecht);
-        zelle(p, farbe);
-        zelle(q, farbe);
-        if (l.Waagrecht)
-            fuellen(q.x * g, p.y * g + 1, q.x * g + 1, (p.y + 1) * g, farbe);
-        else
-            fuellen(p.x * g + 1, q.y * g, (p.x + 1) * g, q.y * g + 1, farbe);
-    };
     for (int x = 0; x < s.Spalten; ++x)
         for (int y = 0; y < s.Zeilen; ++y) {
             if (b.Platz[x][y])
@@ -268,15 +258,32 @@ void TFeld::TippFlaechenMalen(const Fueller& fuellen) const {
             else if (b.Grund[x][y])
                 zelle({x, y}, TippGrund);
         }
-    for (const tavelo::Lage& l : b.Gezwungen) stein(l, TippGrund);
-    if (b.Versuch) stein(*b.Versuch, TippVersuch);
+    for (const tavelo::Lage& l : b.Gezwungen) {
+        zelle(l.Anker, TippGrund);
+        zelle(tavelo::ZweiteZelle(l.Anker, l.Waagrecht), TippGrund);
+    }
+    if (b.Versuch) {
+        zelle(b.Versuch->Anker, TippVersuch);
+        zelle(tavelo::ZweiteZelle(b.Versuch->Anker, b.Versuch->Waagrecht), TippVersuch);
+    }
     if (s.ImFeld(b.OhneStein)) zelle(b.OhneStein, TippOhneStein);
 }
 
 void TFeld::TippUmrissMalen(const Fueller& fuellen) const {
     const tavelo::TippBild& b = tippBild_;
     const int g = g_;
-    if (!b.Versuch || g <= 1) return;
+    if (g <= 1) return;
+    // A stone's two cells read as one: the grid line between them in their fill.
+    const auto verbinden = [&](tavelo::Lage l, const QColor& farbe) {
+        const tavelo::Zelle p = l.Anker, q = tavelo::ZweiteZelle(p, l.Waagrecht);
+        if (l.Waagrecht)
+            fuellen(q.x * g, p.y * g + 1, q.x * g + 1, (p.y + 1) * g, farbe);
+        else
+            fuellen(p.x * g + 1, q.y * g, (p.x + 1) * g, q.y * g + 1, farbe);
+    };
+    for (const tavelo::Lage& l : b.Gezwungen) verbinden(l, TippGrund);
+    if (!b.Versuch) return;
+    verbinden(*b.Versuch, TippVersuch);
     // Inside the stone's cells, clear of the grid lines around it.
     const tavelo::Zelle p = b.Versuch->Anker, q = tavelo::ZweiteZelle(p, b.Versuch->Waagrecht);
     const int x1 = p.x * g + 1, y1 = p.y * g + 1, x2 = (q.x + 1) * g, y2 = (q.y + 1) * g;

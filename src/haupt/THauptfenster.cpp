@@ -354,14 +354,15 @@ void THauptfenster::TippWeg() {
 void THauptfenster::TippLeisteAnpassen(int um) {
     mitte_->updateGeometry();
     const bool fest = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    // Shrinks only by what it grew: a window the player resized meanwhile keeps the rest.
-    if (um < 0) um = -std::min(-um, gewachsen_);
+    // Shrinks by the strip when it grew for it, also when the sentence wrapped anew at a width
+    // the player chose meanwhile: the client area keeps the size it had with the strip.
+    if (um < 0 && gewachsen_ == 0) um = 0;
     if (um == 0 || fest) {
         if (fest) gewachsen_ = 0;
         MitteAnordnen();
         return;
     }
-    gewachsen_ += um;
+    gewachsen_ = um < 0 ? 0 : gewachsen_ + um;
     // The central widget places the client area and the strip when its new size arrives (now,
     // from the window system, or at a hidden window's first layout); placing them before would
     // shrink the client area for a moment.

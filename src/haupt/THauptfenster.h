@@ -143,7 +143,7 @@ private:
     // Whether the session was last told that the board is on the screen.
     std::optional<bool> brettGemeldet_;
     QWidget* mitte_ = nullptr;  // the central widget: the client area and the hint's strip
-    int gewachsen_ = 0;         // what the window grew by for the strip
+    int gewachsen_ = 0;         // what the window grew by for the strip; 0: it did not
     TKlient* klient_ = nullptr;
     TRand* feldRand_ = nullptr;
     TFeld* feld_ = nullptr;

@@ -208,7 +208,7 @@ TEST_F(Haupt, TheLongestHintSentencesFitTheStripBelowTheClientAreaCoveringNothin
              {QSize(26 * 24, 13 * 24), QSize(749, 434), QSize(1000, 312), QSize(26 * 24, 600)}) {
             const int rand = w.height() - w.centralWidget()->height();
             w.resize(klient.width(), klient.height() + rand);
-            QTRY_COMPARE(w.Klient()->size(), klient);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.Klient()->size() == klient; }));
             const int fensterHoehe = w.height();
             for (const std::string& satz : saetze) {
                 SCOPED_TRACE(std::to_string(n) + " " + std::to_string(klient.width()) + "x" +
@@ -219,8 +219,10 @@ TEST_F(Haupt, TheLongestHintSentencesFitTheStripBelowTheClientAreaCoveringNothin
                 const QLabel* l = w.Tafeln().TippLabel;
                 ASSERT_FALSE(w.Tafeln().Tipp->isHidden());
                 EXPECT_EQ(l->text().toStdString(), satz);
-                QTRY_COMPARE(w.centralWidget()->height(),
-                             klient.height() + w.Tafeln().Tipp->height());
+                ASSERT_TRUE(QTest::qWaitFor([&] {
+                    return w.centralWidget()->height() ==
+                           klient.height() + w.Tafeln().Tipp->height();
+                }));
                 EXPECT_EQ(w.Klient()->size(), klient);
                 const QRect tafel = w.Tafeln().Tipp->geometry();
                 EXPECT_TRUE(w.centralWidget()->rect().contains(tafel));
@@ -243,7 +245,7 @@ TEST_F(Haupt, TheLongestHintSentencesFitTheStripBelowTheClientAreaCoveringNothin
                 a.TippSatz.clear();
                 w.Zeigen(a);
                 EXPECT_TRUE(w.Tafeln().Tipp->isHidden());
-                QTRY_COMPARE(w.height(), fensterHoehe);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return w.height() == fensterHoehe; }));
                 EXPECT_EQ(w.Klient()->size(), klient);
             }
         }
