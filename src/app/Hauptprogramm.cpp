@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "Anzeige.h"
 #include "Befehlszeile.h"
 #include "Einstellungen.h"
 #include "ErstesBild.h"
@@ -38,6 +39,12 @@ int Hauptprogramm(int& argc, char** argv, const std::function<void(QWidget&)>& v
         case Aufruf::Art::Version: std::fputs(aufruf.text.toUtf8().constData(), stdout); return 0;
         case Aufruf::Art::Fehler: std::fputs(aufruf.text.toUtf8().constData(), stderr); return 1;
         case Aufruf::Art::Spielen: break;
+    }
+
+    // Every other start needs the window system: without one, a German word and status 1.
+    if (const QString fehlt = FensterSystemFehlt(argc, argv); !fehlt.isEmpty()) {
+        std::fputs(fehlt.toUtf8().constData(), stderr);
+        return 1;
     }
 
     tavelo::plattform::QtEinstellungenUmleiten();

@@ -94,8 +94,8 @@ Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
     // solution window is left to its own place, which lies over the main window's client area.
     tavelo::plattform::AufDemSchirmHalten(*haupt_);
     // Below this client size a set of 9 (10 x 11 cells) gets cells under 24 pixels and numbers
-    // under 8 pixels (a third of the cell), too small to read; the window stops there.
-    haupt->Klient()->setMinimumSize(KleinsterKlient);
+    // under 8 pixels (a third of the cell), too small to read; the window asks to stop there.
+    haupt->Klient()->KleinsteGroesse(KleinsterKlient);
 
     // The play time stands still while the solution is shown, until its window goes.
     new Verborgen(loesung, loesung,

@@ -291,6 +291,10 @@ void MenueAbgleichen(const Menue& m, const tavelo::Menuezustand& z) {
     }
     for (int k = 0; k < static_cast<int>(m.MenuMit.size()); ++k)
         m.MenuMit[k]->setChecked(k + 1 == z.MaxAugen);
+    for (int k = 0; k < static_cast<int>(m.MenuFeld.size()); ++k) {
+        m.MenuFeld[k]->setVisible(k <= z.MaxAugen);
+        m.MenuFeld[k]->setChecked(k == z.Haken);
+    }
     for (int k = 0; k < static_cast<int>(m.MenuStufe.size()); ++k) {
         m.MenuStufe[k]->setEnabled(z.StufeMoeglich[k]);
         m.MenuStufe[k]->setChecked(k == z.Stufe);

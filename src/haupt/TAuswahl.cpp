@@ -7,12 +7,12 @@
 
 #include "Leinwand.h"
 #include "Plattform.h"
-#include "TFeld.h"
 
 using tavelo::plattform::clGray;
 using tavelo::plattform::clWhite;
 
-TAuswahl::TAuswahl(TFeld& feld) : feld_(feld) {}
+TAuswahl::TAuswahl(const QWidget& feld, NeuMalen neuMalen)
+    : feld_(feld), neuMalen_(std::move(neuMalen)) {}
 
 bool TAuswahl::isVisible() const { return sichtbar_ && feld_.isVisible(); }
 
@@ -23,7 +23,7 @@ void TAuswahl::Zeigen(const tavelo::AuswahlBild& r, const QRect& grenzen, bool s
     const QRect neu = sichtbar_ ? box_ : QRect();
     if (alt == neu) return;
     // The area the frame left and the area it now covers, in one box.
-    feld_.AuswahlNeuMalen((alt | neu).translated(-feld_.pos()), sofort);
+    neuMalen_((alt | neu).translated(-feld_.pos()), sofort);
 }
 
 void TAuswahl::Malen(QPainter& maler, const QRect& box) {

@@ -18,7 +18,11 @@
 using namespace tavelo::plattform;
 
 TFeld::TFeld(QWidget* eltern, const tavelo::Spiel& spiel, const int& g)
-    : TFlaeche(eltern), spiel_(spiel), g_(g), auswahl_(*this) {
+    : TFlaeche(eltern),
+      spiel_(spiel),
+      g_(g),
+      auswahl_(*this,
+               [this](const QRect& bereich, bool sofort) { AuswahlNeuMalen(bereich, sofort); }) {
     marken_.reserve(tavelo::GitterSpalten * tavelo::GitterZeilen);
     for (int i = 0; i < tavelo::GitterSpalten * tavelo::GitterZeilen; ++i)
         marken_.emplace_back(this);
@@ -292,4 +296,44 @@ void TFeld::TippUmrissMalen(const Fueller& fuellen) const {
     fuellen(x1, y2 - d, x2, y2, clWhite);
     fuellen(x1, y1 + d, x1 + d, y2 - d, clWhite);
     fuellen(x2 - d, y1 + d, x2, y2 - d, clWhite);
+}
+
+void TFeld::MarkenAufstellen(
+    const std::array<std::array<bool, tavelo::GitterZeilen>, tavelo::GitterSpalten>& sichtbar) {
+    for (int x = 0; x < tavelo::GitterSpalten; ++x)
+        for (int y = 0; y < tavelo::GitterZeilen; ++y)
+            if (TMarke* m = Marke(x, y)) m->setVisible(sichtbar[x][y]);
+}
+
+void TFeld::ZahlenSetzen() {
+    for (int x = 0; x < spiel_.Spalten; ++x)
+        for (int y = 0; y < spiel_.Zeilen; ++y)
+            if (TMarke* m = Marke(x, y)) m->setText(QString(QChar(u'0' + spiel_.Zahlen[x][y])));
+}
+
+void TFeld::MarkenFaerben(const tavelo::Zellmarken& marken, const tavelo::Zellmarken& grund) {
+    using Farbe = TMarke::Farbe;
+    for (int x = 0; x < tavelo::GitterSpalten; ++x)
+        for (int y = 0; y < tavelo::GitterZeilen; ++y)
+            if (TMarke* m = Marke(x, y))
+                m->FarbeSetzen(marken[x][y]  ? Farbe::Gelb
+                               : grund[x][y] ? Farbe::Grund
+                                             : Farbe::Schwarz);
+}
+
+void TFeld::MarkenAnordnen() {
+    // The box repaints whole after its new geometry; the markers' own repaint requests would
+    // only add up to the same area.
+    const bool bisher = updatesEnabled();
+    setUpdatesEnabled(false);
+    const int g = g_;
+    const int seite = g / 3 + 1;
+    for (int x = 0; x < spiel_.Spalten; ++x)
+        for (int y = 0; y < spiel_.Zeilen; ++y) {
+            TMarke* m = Marke(x, y);
+            m->setGeometry(QRect((x + 1) * g + (g - seite) / 2 + 1, (y + 1) * g + (g - seite) / 2,
+                                 seite, seite));
+            m->SchriftHoeheSetzen(g / 3);
+        }
+    setUpdatesEnabled(bisher);
 }

@@ -53,6 +53,15 @@ public:
     void TippBildSetzen(const tavelo::TippBild& bild);
     const tavelo::TippBild& TippBild() const { return tippBild_; }
 
+    // The markers of a task start: shown where `sichtbar` says, each with its cell's number.
+    void MarkenAufstellen(
+        const std::array<std::array<bool, tavelo::GitterZeilen>, tavelo::GitterSpalten>& sichtbar);
+    void ZahlenSetzen();
+    // Yellow where `marken` lights, aqua where only `grund` does, black elsewhere.
+    void MarkenFaerben(const tavelo::Zellmarken& marken, const tavelo::Zellmarken& grund);
+    // Every marker of the board placed and sized for the current cell size, in one repaint.
+    void MarkenAnordnen();
+
 protected:
     void Malen(QPainter& maler) override;
     bool MaltSelbst() const override { return true; }

@@ -46,17 +46,20 @@ public:
     QWidget* klient = nullptr;
     QWidget* leiste = nullptr;
     int LeistenHoehe() const { return leiste && !leiste->isHidden() ? leiste->height() : 0; }
-    // The client area's smallest size, and the strip below it.
+    // The smallest size the client area asks for, and the strip below it: a hint, as the
+    // client area's own is.
     QSize minimumSizeHint() const override {
-        return klient ? klient->minimumSize() + QSize(0, LeistenHoehe()) : QSize();
+        return klient ? klient->minimumSizeHint() + QSize(0, LeistenHoehe()) : QSize();
     }
+    // The window's layout asks again.
+    void Mindestens() { updateGeometry(); }
 
 protected:
     void resizeEvent(QResizeEvent*) override { anordnen_(); }
     bool event(QEvent* e) override {
-        // A child's smallest size changed (the program sets the client area's): the window's
-        // layout asks again.
-        if (e->type() == QEvent::LayoutRequest) updateGeometry();
+        // Before the first show, and whenever a child's smallest size changed later (the
+        // program sets the client area's).
+        if (e->type() == QEvent::Polish || e->type() == QEvent::LayoutRequest) Mindestens();
         return QWidget::event(e);
     }
 
@@ -231,7 +234,7 @@ void THauptfenster::StartMeldungen() {
 void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool auswahlSofort) {
     const tavelo::Spiel& s = sitzung_.Zustand();
     if (a.Aufgebaut) SichtbarZeigen(*a.Aufgebaut);
-    if (a.Zahlen) ZahlenZeigen();
+    if (a.Zahlen) feld_->ZahlenSetzen();
     if (a.Auslegen) LayoutBerechnen();
     if (a.SteineNeu)
         for (int p = 0; p <= s.MaxAugen; ++p)
@@ -249,13 +252,11 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool auswahlSofort) {
     }
     if (a.SteinBewegt) NachVornBringen(a.SteinBewegt->Stapel);
     if (a.Marken) {
-        MarkenZeigen(*a.Marken, a.GrundMarken);
+        feld_->MarkenFaerben(*a.Marken, a.GrundMarken);
         SteinMarkieren(a.SteinMarkiert);
         feld_->TippBildSetzen(a.Bild);
     }
     feldRand_->KoordinatenSetzen(a.Koordinaten, s.Spalten, s.Zeilen, layout_.ZellGroesse);
-    if (a.Haken >= 0)
-        for (int k = 0; k < 10; ++k) menu_.MenuFeld[k]->setChecked(k == a.Haken);
     switch (a.Panel) {
         case tavelo::Tafel::Bleibt: break;
         case tavelo::Tafel::Keine:
@@ -286,35 +287,10 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool auswahlSofort) {
 }
 
 void THauptfenster::SichtbarZeigen(const tavelo::Aufbau& aufbau) {
-    for (int x = 0; x < tavelo::GitterSpalten; ++x)
-        for (int y = 0; y < tavelo::GitterZeilen; ++y)
-            if (TMarke* m = feld_->Marke(x, y)) m->setVisible(aufbau.Marken[x][y]);
+    feld_->MarkenAufstellen(aufbau.Marken);
     for (int a = 0; a < tavelo::TabellenGroesse; ++a)
         for (int b = a; b < tavelo::TabellenGroesse; ++b)
             if (TStein* s = steine_[a][b]) s->SichtbarSetzen(aufbau.Steine[a][b]);
-    for (int k = 0; k < tavelo::TabellenGroesse; ++k) {
-        QAction* a = menu_.MenuFeld[k];
-        a->setVisible(aufbau.FeldMenu[k]);
-        a->setChecked(false);
-    }
-}
-
-void THauptfenster::ZahlenZeigen() {
-    const tavelo::Spiel& s = sitzung_.Zustand();
-    for (int x = 0; x < s.Spalten; ++x)
-        for (int y = 0; y < s.Zeilen; ++y)
-            if (TMarke* m = feld_->Marke(x, y)) m->setText(QString(QChar(u'0' + s.Zahlen[x][y])));
-}
-
-void THauptfenster::MarkenZeigen(const tavelo::Zellmarken& marken,
-                                 const tavelo::Zellmarken& grund) {
-    using Farbe = TMarke::Farbe;
-    for (int x = 0; x < tavelo::GitterSpalten; ++x)
-        for (int y = 0; y < tavelo::GitterZeilen; ++y)
-            if (TMarke* m = feld_->Marke(x, y))
-                m->FarbeSetzen(marken[x][y]  ? Farbe::Gelb
-                               : grund[x][y] ? Farbe::Grund
-                                             : Farbe::Schwarz);
 }
 
 void THauptfenster::SteinMarkieren(const std::optional<tavelo::Paar>& stein) {
@@ -352,7 +328,7 @@ void THauptfenster::TippWeg() {
 }
 
 void THauptfenster::TippLeisteAnpassen(int um) {
-    mitte_->updateGeometry();
+    static_cast<Mitte*>(mitte_)->Mindestens();
     const bool fest = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     // Shrinks by the strip when it grew for it, also when the sentence wrapped anew at a width
     // the player chose meanwhile: the client area keeps the size it had with the strip.
@@ -428,19 +404,7 @@ void THauptfenster::LayoutBerechnen() {
     feldRand_->setGeometry(l.RandLinks, l.RandOben, l.RandBreite, l.RandHoehe);
     feld_->setGeometry(g, g, l.FeldBreite, l.FeldHoehe);
 
-    // The box repaints whole after its new geometry; the markers' own repaint requests would
-    // only add up to the same area.
-    const bool bisher = feld_->updatesEnabled();
-    feld_->setUpdatesEnabled(false);
-    const int seite = g / 3 + 1;
-    for (int x = 0; x < s.Spalten; ++x)
-        for (int y = 0; y < s.Zeilen; ++y) {
-            TMarke* m = feld_->Marke(x, y);
-            m->setGeometry(QRect((x + 1) * g + (g - seite) / 2 + 1, (y + 1) * g + (g - seite) / 2,
-                                 seite, seite));
-            m->SchriftHoeheSetzen(g / 3);
-        }
-    feld_->setUpdatesEnabled(bisher);
+    feld_->MarkenAnordnen();
     TafelnVersetzen(tafeln_, l.VorratLinks, ch);
 }
 
@@ -464,6 +428,11 @@ void THauptfenster::changeEvent(QEvent* e) {
 
 // ---------------------------------------------------------------------------------------------
 // Life cycle
+
+void THauptfenster::setVisible(bool sichtbar) {
+    if (sichtbar) static_cast<Mitte*>(mitte_)->Mindestens();
+    QMainWindow::setVisible(sichtbar);
+}
 
 void THauptfenster::closeEvent(QCloseEvent* e) {
     sitzung_.Merken();

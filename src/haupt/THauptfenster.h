@@ -92,6 +92,10 @@ public:
     // Fertig, the result panel, the stones' places and the highlights stay.
     void FormResize();
 
+    // Before showing, the smallest size of the client area (which the program sets after
+    // building the window) reaches the window's own.
+    void setVisible(bool sichtbar) override;
+
 signals:
     // The window has closed: the program ends with it.
     void Geschlossen();
@@ -109,10 +113,7 @@ private:
     void Verbinden();
     void SteineBauen();
     void LayoutBerechnen();
-    void ZahlenZeigen();
     void SichtbarZeigen(const tavelo::Aufbau& aufbau);
-    // Yellow where `marken` lights, aqua where only `grund` does, black elsewhere.
-    void MarkenZeigen(const tavelo::Zellmarken& marken, const tavelo::Zellmarken& grund);
     // Marks the stone named, takes the mark off every other.
     void SteinMarkieren(const std::optional<tavelo::Paar>& stein);
     void MenueZeigen(const tavelo::Menuezustand& m);

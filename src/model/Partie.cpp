@@ -13,10 +13,9 @@ namespace tavelo {
 
 namespace {
 
-std::int64_t SteadyMillisekunden() {
+std::chrono::milliseconds SteadyMillisekunden() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+        std::chrono::steady_clock::now().time_since_epoch());
 }
 
 bool SteinAufDemFeld(const Spiel& s) {
@@ -95,6 +94,7 @@ Menuezustand Partie::Menue() const {
     m.Rueckgaengig = verlauf_.KannRueckgaengig(spiel_);
     m.Wiederherstellen = verlauf_.KannWiederherstellen(spiel_);
     m.MaxAugen = spiel_.MaxAugen;
+    m.Haken = haken_;
     m.Stufe = stufe_;
     m.Fortsetzen = fortsetzbar_;
     m.Zwischen = !loesungGezeigt_;
@@ -128,6 +128,13 @@ Aenderung Partie::MitLicht(Aenderung a) const {
     a.Bild = licht_.Bild;
     a.Koordinaten = koordinaten_ || (tippMarken_ && licht_.NenntZellen);
     return a;
+}
+
+// Every command that a closing session ignores runs through here: once the window closes it
+// returns the state as it is.
+template <class Befehl>
+Aenderung Partie::Offen(Befehl&& befehl) {
+    return schliesst_ ? Stand() : befehl();
 }
 
 Ausgang Partie::Zeile() const {
@@ -165,6 +172,7 @@ Aenderung Partie::Ausgelegt(bool freigeben) {
 // A task start, a load or a restored position: markers, numbers, ruled-out marks and stones all
 // drawn anew, so nothing of the previous picture stays.
 Aenderung Partie::Aufgestellt(const Aufbau& aufbau, bool auslegen) {
+    haken_ = -1;
     Aenderung a = Ausgelegt(true);
     a.Aufgebaut = aufbau;
     a.Zahlen = true;
@@ -191,8 +199,10 @@ Aenderung Partie::Aufgebaut(const Aufbau& aufbau, bool auslegen,
 }
 
 Aenderung Partie::NeueAufgabe() {
-    if (schliesst_) return Stand();
-    auto ersetzt = Ersetzbar();
+    return Offen([&] { return NeueAufgabeStatt(Ersetzbar()); });
+}
+
+Aenderung Partie::NeueAufgabeStatt(std::optional<std::string> ersetzt) {
     const Aufbau aufbau = SpielVorbereiten(spiel_);
     if (stufe_ == 0) {
         AufgabeErzeugen(spiel_, [this](int n) { return zufall_.Ueber(n); });
@@ -204,41 +214,48 @@ Aenderung Partie::NeueAufgabe() {
 }
 
 Aenderung Partie::NeuesSpielMit(int n) {
-    if (schliesst_ || n < 1 || n > HoechsteAugen) return Stand();
-    spiel_.MaxAugen = n;
-    Aenderung a = NeueAufgabe();
-    a.Auslegen = true;
-    return a;
+    return Offen([&] {
+        if (n < 1 || n > HoechsteAugen) return Stand();
+        // The game replaced is read before the set size changes under it.
+        auto ersetzt = Ersetzbar();
+        spiel_.MaxAugen = n;
+        Aenderung a = NeueAufgabeStatt(std::move(ersetzt));
+        a.Auslegen = true;
+        return a;
+    });
 }
 
 Aenderung Partie::Wiederholen() {
-    if (schliesst_) return Stand();
-    auto ersetzt = Ersetzbar();
-    return Aufgebaut(SpielVorbereiten(spiel_), false, std::move(ersetzt));
+    return Offen([&] {
+        auto ersetzt = Ersetzbar();
+        return Aufgebaut(SpielVorbereiten(spiel_), false, std::move(ersetzt));
+    });
 }
 
 Aenderung Partie::Laden(const Aufgabe& aufgabe) {
-    if (schliesst_) return Stand();
-    auto ersetzt = Ersetzbar();
-    const Aufbau aufbau = AufgabeAnwenden(spiel_, aufgabe);
-    aufgabenStufe_ = 0;
-    return Aufgebaut(aufbau, true, std::move(ersetzt));
+    return Offen([&] {
+        auto ersetzt = Ersetzbar();
+        const Aufbau aufbau = AufgabeAnwenden(spiel_, aufgabe);
+        aufgabenStufe_ = 0;
+        return Aufgebaut(aufbau, true, std::move(ersetzt));
+    });
 }
 
 Aenderung Partie::Tagesaufgabe(Datum heute) {
-    if (schliesst_) return Stand();
-    auto ersetzt = Ersetzbar();
-    const Aufbau aufbau = SpielVorbereiten(spiel_);
-    aufgabenStufe_ = TagesaufgabeErzeugen(spiel_, heute, stufe_);
-    Aenderung a = Aufgebaut(aufbau, false, std::move(ersetzt));
-    tag_ = heute;
-    a.Titel = TitelFuer(tag_);
-    return a;
+    return Offen([&] {
+        auto ersetzt = Ersetzbar();
+        const Aufbau aufbau = SpielVorbereiten(spiel_);
+        aufgabenStufe_ = TagesaufgabeErzeugen(spiel_, heute, stufe_);
+        Aenderung a = Aufgebaut(aufbau, false, std::move(ersetzt));
+        tag_ = heute;
+        a.Titel = TitelFuer(tag_);
+        return a;
+    });
 }
 
 std::optional<std::string> Partie::Spielstand() const {
     if (!offen_) return std::nullopt;
-    return SpielstandAlsText(spiel_, verlauf_, {zeit_.Millisekunden(), stufe_, tag_, false});
+    return SpielstandAlsText(spiel_, verlauf_, {zeit_.Dauer(), stufe_, tag_, false});
 }
 
 Aenderung Partie::FeldAufSchirm(bool ja) {
@@ -286,7 +303,7 @@ std::optional<Aenderung> Partie::Fortsetzen(std::string_view text, std::string& 
     // A game saved before the player acted on it is begun by the first act after taking it up.
     begonnen_ = !verlauf_.Eintraege().empty() || Hilfen() != 0 || !spiel_.Zwischenstand.empty() ||
                 AusschluesseGesetzt(spiel_) || SteinAufDemFeld(spiel_);
-    zeit_.Starten(b.Millisekunden);
+    zeit_.Starten(b.Zeit);
     // The game now being played is the one that was saved: taking it up again would go back,
     // unless the game it replaced is kept in its place.
     fortsetzbar_ = false;
@@ -299,34 +316,41 @@ std::optional<Aenderung> Partie::Fortsetzen(std::string_view text, std::string& 
 }
 
 Aenderung Partie::StufeWaehlen(int stufe) {
-    if (schliesst_ || stufe < 0 || stufe > HoechsteStufe ||
-        (stufe > 0 && !StufeMoeglich(spiel_.MaxAugen, stufe)))
-        return Stand();
-    stufe_ = stufe;
-    return NeueAufgabe();
+    return Offen([&] {
+        if (stufe < 0 || stufe > HoechsteStufe ||
+            (stufe > 0 && !StufeMoeglich(spiel_.MaxAugen, stufe)))
+            return Stand();
+        auto ersetzt = Ersetzbar();
+        stufe_ = stufe;
+        return NeueAufgabeStatt(std::move(ersetzt));
+    });
 }
 
 Aenderung Partie::Ablegen() {
-    if (schliesst_ || loesungGezeigt_) return Stand();
-    spiel_.Zwischenstand = StellungAlsText(spiel_, true);
-    Aenderung a = Stand();
-    Gehandelt(a);
-    return a;
+    return Offen([&] {
+        if (loesungGezeigt_) return Stand();
+        spiel_.Zwischenstand = StellungAlsText(spiel_, true);
+        Aenderung a = Stand();
+        Gehandelt(a);
+        return a;
+    });
 }
 
 Aenderung Partie::Holen() {
-    if (schliesst_ || loesungGezeigt_ || spiel_.Zwischenstand.empty()) return Stand();
-    const Plaetze vorher = PlaetzeVon(spiel_);
-    StellungAusText(spiel_, spiel_.Zwischenstand, true);
-    ++spiel_.AnzZwischen;
-    // The ruled-out marks are the player's notes and stay. The restored placement is one step
-    // of the history, so an undo brings back the placement before it.
-    Aenderung a = Ausgelegt(true);
-    verlauf_.Aufzeichnen(HolenSchritt(spiel_, vorher));
-    a.FeldMalen = true;
-    a.Menue = Menue();
-    Gehandelt(a);
-    return a;
+    return Offen([&] {
+        if (loesungGezeigt_ || spiel_.Zwischenstand.empty()) return Stand();
+        const Plaetze vorher = PlaetzeVon(spiel_);
+        StellungAusText(spiel_, spiel_.Zwischenstand, true);
+        ++spiel_.AnzZwischen;
+        // The ruled-out marks are the player's notes and stay. The restored placement is one step
+        // of the history, so an undo brings back the placement before it.
+        Aenderung a = Ausgelegt(true);
+        verlauf_.Aufzeichnen(HolenSchritt(spiel_, vorher));
+        a.FeldMalen = true;
+        a.Menue = Menue();
+        Gehandelt(a);
+        return a;
+    });
 }
 
 Aenderung Partie::LoesungZeigen() {
@@ -354,11 +378,12 @@ Aenderung Partie::Schliessen() {
 }
 
 Aenderung Partie::NeueGroesse() {
-    if (schliesst_) return Stand();
-    // The hint's sentence is read beside its lit cells, which a new size draws again.
-    Aenderung a = Ausgelegt(false);
-    a.TippBleibt = true;
-    return a;
+    return Offen([&] {
+        // The hint's sentence is read beside its lit cells, which a new size draws again.
+        Aenderung a = Ausgelegt(false);
+        a.TippBleibt = true;
+        return a;
+    });
 }
 
 Aenderung Partie::ZeigerAufZelle(Zelle p) {
@@ -384,24 +409,24 @@ Aenderung Partie::AuswahlDrehenAm(int g, int x, int y) {
 }
 
 Aenderung Partie::AuswahlDrehen() {
-    if (schliesst_) return Stand();
-    return Von(Leertaste(spiel_, auswahl_, brettAufSchirm_));
+    return Offen([&] { return Von(Leertaste(spiel_, auswahl_, brettAufSchirm_)); });
 }
 
 Aenderung Partie::AuswahlSchieben(Richtung richtung) {
-    if (schliesst_) return Stand();
-    return Von(Pfeiltaste(spiel_, auswahl_, richtung, brettAufSchirm_));
+    return Offen([&] { return Von(Pfeiltaste(spiel_, auswahl_, richtung, brettAufSchirm_)); });
 }
 
 Aenderung Partie::AuswahlAuf(Zelle anker, bool waagrecht) {
-    if (schliesst_ || spiel_.Fertig || !spiel_.ImFeld(anker) ||
-        !spiel_.ImFeld(ZweiteZelle(anker, waagrecht)) ||
-        !auswahl_.Setzen(spiel_, anker.x, anker.y, waagrecht))
-        return Stand();
-    auswahl_.Sichtbar = true;
-    Aenderung a = Stand();
-    a.Auswahl.Versetzt = true;
-    return a;
+    return Offen([&] {
+        if (spiel_.Fertig || !spiel_.ImFeld(anker) ||
+            !spiel_.ImFeld(ZweiteZelle(anker, waagrecht)) ||
+            !auswahl_.Setzen(spiel_, anker.x, anker.y, waagrecht))
+            return Stand();
+        auswahl_.Sichtbar = true;
+        Aenderung a = Stand();
+        a.Auswahl.Versetzt = true;
+        return a;
+    });
 }
 
 Aenderung Partie::ZugAenderung(const Zug& zug) {
@@ -428,7 +453,7 @@ Aenderung Partie::ZugAenderung(const Zug& zug) {
         offen_ = false;
         a.Panel = Tafel::Geloest;
         a.Texte = zug.Tafel;
-        a.Texte->Zeit = GeloestZeitZeile(zeit_.Millisekunden());
+        a.Texte->Zeit = GeloestZeitZeile(zeit_.Dauer());
         if (tag_) a.Texte->Tag = "Aufgabe des Tages " + DatumText(*tag_);
         // A task counts as solved once: a second solve after "Holen" is not counted again.
         if (!geloestGezaehlt_ && !loesungGezeigt_) {
@@ -436,7 +461,7 @@ Aenderung Partie::ZugAenderung(const Zug& zug) {
             a.Ergebnis.Geloest = true;
             a.Ergebnis.Groesse = spiel_.MaxAugen;
             a.Ergebnis.Stufe = stufe_;
-            a.Ergebnis.Millisekunden = zeit_.Millisekunden();
+            a.Ergebnis.Zeit = zeit_.Dauer();
             a.Ergebnis.Hilfen = Hilfen();
         }
     }
@@ -445,100 +470,96 @@ Aenderung Partie::ZugAenderung(const Zug& zug) {
 }
 
 Aenderung Partie::Legen() {
-    if (schliesst_) return Stand();
-    return ZugAenderung(tavelo::Legen(spiel_, auswahl_, verlauf_));
+    return Offen([&] { return ZugAenderung(tavelo::Legen(spiel_, auswahl_, verlauf_)); });
 }
 
 Aenderung Partie::Verschieben() {
-    if (schliesst_) return Stand();
-    return ZugAenderung(tavelo::Verschieben(spiel_, auswahl_, verlauf_));
+    return Offen([&] { return ZugAenderung(tavelo::Verschieben(spiel_, auswahl_, verlauf_)); });
 }
 
 Aenderung Partie::Zuruecknehmen(Paar stein) {
-    if (schliesst_) return Stand();
-    return ZugAenderung(
-        tavelo::Zuruecknehmen(spiel_, auswahl_, spiel_.Stein(stein.a, stein.b), verlauf_));
+    return Offen([&] {
+        return ZugAenderung(
+            tavelo::Zuruecknehmen(spiel_, auswahl_, spiel_.Stein(stein.a, stein.b), verlauf_));
+    });
 }
 
 Aenderung Partie::NaechstenZuruecknehmen() {
-    if (schliesst_) return Stand();
-    return ZugAenderung(Ruecktaste(spiel_, auswahl_, verlauf_));
+    return Offen([&] { return ZugAenderung(Ruecktaste(spiel_, auswahl_, verlauf_)); });
 }
 
 Aenderung Partie::Rueckgaengig() {
-    if (schliesst_) return Stand();
-    return ZugAenderung(tavelo::Rueckgaengig(spiel_, auswahl_, verlauf_));
+    return Offen([&] { return ZugAenderung(tavelo::Rueckgaengig(spiel_, auswahl_, verlauf_)); });
 }
 
 Aenderung Partie::Wiederherstellen() {
-    if (schliesst_) return Stand();
-    return ZugAenderung(tavelo::Wiederherstellen(spiel_, auswahl_, verlauf_));
+    return Offen(
+        [&] { return ZugAenderung(tavelo::Wiederherstellen(spiel_, auswahl_, verlauf_)); });
 }
 
 Aenderung Partie::Gezeigt(const Hinweis& h) {
     if (!h.Anwenden) return Stand();
+    if (h.Haken >= 0) haken_ = h.Haken;
     Aenderung a = MitMarken(Stand(), {h.Marken, {}, std::nullopt}, false);
-    a.Haken = h.Haken;
     Gehandelt(a);
     return a;
 }
 
 Aenderung Partie::WoPasst(Paar stein) {
-    if (schliesst_) return Stand();
-    return Gezeigt(tavelo::WoPasst(spiel_, spiel_.Stein(stein.a, stein.b)));
+    return Offen([&] { return Gezeigt(tavelo::WoPasst(spiel_, spiel_.Stein(stein.a, stein.b))); });
 }
 
 Aenderung Partie::WoPasstUmrahmt() {
-    if (schliesst_) return Stand();
-    return Gezeigt(Fragezeichen(spiel_, auswahl_));
+    return Offen([&] { return Gezeigt(Fragezeichen(spiel_, auswahl_)); });
 }
 
 Aenderung Partie::ZahlZeigen(int n) {
-    if (schliesst_) return Stand();
-    return Gezeigt(tavelo::ZahlZeigen(spiel_, n));
+    return Offen([&] { return Gezeigt(tavelo::ZahlZeigen(spiel_, n)); });
 }
 
 Aenderung Partie::TippGeben() {
-    if (schliesst_) return Stand();
-    if (loesungGezeigt_) {
-        // Nothing is counted: the task is over, and the sentence says what comes next.
-        Aenderung a = Stand();
-        a.TippSatz =
-            "Die Lösung wurde gezeigt: Diese Aufgabe ist beendet. Eine neue beginnt mit "
-            "\u201ENeue Aufgabe\u201C.";
+    return Offen([&] {
+        if (loesungGezeigt_) {
+            // Nothing is counted: the task is over, and the sentence says what comes next.
+            Aenderung a = Stand();
+            a.TippSatz =
+                "Die Lösung wurde gezeigt: Diese Aufgabe ist beendet. Eine neue beginnt mit "
+                "\u201ENeue Aufgabe\u201C.";
+            return a;
+        }
+        const Tipp tipp = tavelo::TippGeben(spiel_);
+        if (tipp.Art == TippArt::Keiner) return Stand();
+        Licht licht{tipp.Marken, tipp.GrundMarken, std::nullopt, TippBildVon(tipp),
+                    NenntZellen(tipp.Satz)};
+        // The lit cells of a wrong stone lie under it: the stone itself is marked; so is the
+        // stone a chain leaves without a place.
+        if (tipp.Art == TippArt::Falsch)
+            licht.Stein = tipp.Stein;
+        else if (tipp.OhnePlatz != KeinPaar)
+            licht.Stein = tipp.OhnePlatz;
+        Aenderung a = MitMarken(Stand(), licht, true);
+        a.TippSatz = tipp.Satz;
+        // A place that goes is the player's to mark: the frame is put on it, where the mark
+        // key and Ctrl + click set the mark.
+        if (tipp.Schritt == TippSchritt::Streichen && brettAufSchirm_ && !spiel_.Fertig &&
+            auswahl_.Setzen(spiel_, tipp.Platz.Anker.x, tipp.Platz.Anker.y, tipp.Platz.Waagrecht)) {
+            auswahl_.Sichtbar = true;
+            a.Auswahl = AuswahlBildVon(auswahl_);
+            a.Auswahl.Versetzt = true;
+            a.TippSatz += " Der Rahmen steht auf dem Platz: M oder Strg+Klick markiert ihn.";
+        }
+        Gehandelt(a);
         return a;
-    }
-    const Tipp tipp = tavelo::TippGeben(spiel_);
-    if (tipp.Art == TippArt::Keiner) return Stand();
-    Licht licht{tipp.Marken, tipp.GrundMarken, std::nullopt, TippBildVon(tipp),
-                NenntZellen(tipp.Satz)};
-    // The lit cells of a wrong stone lie under it: the stone itself is marked; so is the stone
-    // a chain leaves without a place.
-    if (tipp.Art == TippArt::Falsch)
-        licht.Stein = tipp.Stein;
-    else if (tipp.OhnePlatz != KeinPaar)
-        licht.Stein = tipp.OhnePlatz;
-    Aenderung a = MitMarken(Stand(), licht, true);
-    a.TippSatz = tipp.Satz;
-    // A place that goes is the player's to mark: the frame is put on it, where the mark key
-    // and Ctrl + click set the mark.
-    if (tipp.Schritt == TippSchritt::Streichen && brettAufSchirm_ && !spiel_.Fertig &&
-        auswahl_.Setzen(spiel_, tipp.Platz.Anker.x, tipp.Platz.Anker.y, tipp.Platz.Waagrecht)) {
-        auswahl_.Sichtbar = true;
-        a.Auswahl = AuswahlBildVon(auswahl_);
-        a.Auswahl.Versetzt = true;
-        a.TippSatz += " Der Rahmen steht auf dem Platz: M oder Strg+Klick markiert ihn.";
-    }
-    Gehandelt(a);
-    return a;
+    });
 }
 
 Aenderung Partie::PaarMarkieren() {
-    if (schliesst_) return Stand();
-    Aenderung a = Stand();
-    a.FeldMalen = Markentaste(spiel_, auswahl_);
-    if (a.FeldMalen) Gehandelt(a);
-    return a;
+    return Offen([&] {
+        Aenderung a = Stand();
+        a.FeldMalen = Markentaste(spiel_, auswahl_);
+        if (a.FeldMalen) Gehandelt(a);
+        return a;
+    });
 }
 
 Aenderung Partie::MarkenLoeschen() { return MitMarken(Stand(), {}, false); }

@@ -44,7 +44,10 @@ enum class Tafel {
 struct Menuezustand {
     bool Rueckgaengig = false;  // "Rückgängig" enabled
     bool Wiederherstellen = false;
-    int MaxAugen = 6;  // the item of "Neues Spiel mit" with the check mark
+    int MaxAugen = 6;  // the item of "Neues Spiel mit" with the check mark; "Felder zeigen mit"
+                       // shows its items 0..MaxAugen
+    int Haken = -1;    // the item of "Felder zeigen mit" with the check mark, -1 none: the
+                       // number last shown since the task started
     int Stufe = 0;     // the item of "Schwierigkeit" with the check mark: the choice, also disabled
     std::array<bool, HoechsteStufe + 1> StufeMoeglich{};  // enabled items of "Schwierigkeit"
     bool Fortsetzen = false;                              // "Letztes Spiel fortsetzen" enabled
@@ -86,10 +89,10 @@ struct TippBild {
 };
 
 // Everything one command changed that the window shows, applied in this order: the task
-// start's Aufbau (markers, stones and "Felder zeigen mit" items shown or hidden, no highlight,
-// no check mark), the numbers, a new layout, every stone drawn anew, the frame, one moved
-// stone, the board repainted, the stacking, the highlights, the check mark, the panels, the
-// menus. What a command leaves alone stays empty, so a pointer move costs next to nothing.
+// start's Aufbau (markers and stones shown or hidden, no highlight), the numbers, a new layout,
+// every stone drawn anew, the frame, one moved stone, the board repainted, the stacking, the
+// highlights, the panels, the menus (enabled, checked and shown items, all from Menue). What a
+// command leaves alone stays empty, so a pointer move costs next to nothing.
 struct Aenderung {
     AuswahlBild Auswahl{};
     std::optional<Aufbau> Aufgebaut;  // a task start
@@ -99,7 +102,6 @@ struct Aenderung {
     std::optional<Bewegung> SteinBewegt;
     bool FeldMalen = false;            // the ruled-out marks may have changed
     std::optional<Zellmarken> Marken;  // every marker gets exactly this highlight
-    int Haken = -1;  // the item of "Felder zeigen mit" alone checked; -1: as they are
     Tafel Panel = Tafel::Bleibt;
     std::optional<Ergebnistafel> Texte;  // with Panel Geloest
     std::string TippSatz;                // the hint panel shows this; empty: the hint panel goes
@@ -268,6 +270,10 @@ private:
     // on and has not finished.
     std::optional<std::string> Ersetzbar() const;
     Ausgang Zeile() const;
+    template <class Befehl>
+    Aenderung Offen(Befehl&& befehl);
+    // A new task of the current set size and difficulty in place of the game `ersetzt` names.
+    Aenderung NeueAufgabeStatt(std::optional<std::string> ersetzt);
     Aenderung Gezeigt(const Hinweis& hinweis);
     Aenderung Ausgelegt(bool freigeben);
     Aenderung Aufgebaut(const Aufbau& aufbau, bool auslegen, std::optional<std::string> ersetzt);
@@ -288,6 +294,7 @@ private:
     bool begonnen_ = false;
     bool geloestGezaehlt_ = false;
     bool loesungGezeigt_ = false;
+    int haken_ = -1;
     bool fortsetzbar_ = false;
     Licht licht_;
     // The highlights show the step hint's place, its reason and the stone it names: they

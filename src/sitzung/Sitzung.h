@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -68,12 +69,23 @@ signals:
 private:
     friend struct tavelo::PartieZugang;  // the tests' set-up of positions
     void Weiter(tavelo::Aenderung a, bool sofort);
+    // Whether a saved game other than the one being played waits.
+    bool Waehlbar() const;
+    // Keeps the game `text` in the file of the game being played, or else in the first file
+    // (not in `nicht`). A file another instance wrote meanwhile is first moved to the other one.
+    bool Ablegen(const std::string& text, tavelo::Spieldatei* nicht = nullptr);
+    tavelo::Spieldatei& Andere(tavelo::Spieldatei& d) { return &d == &datei_ ? neben_ : datei_; }
+    // Tells the player once per run and file that `was` could not be saved, and why.
+    void Gescheitert(const QString& was, const QString& pfad, const QString& grund);
 
     tavelo::Partie partie_;
     tavelo::Statistik statistik_;
+    // The saved games: the last one kept, and a second one when two instances kept theirs.
     tavelo::Spieldatei datei_;
+    tavelo::Spieldatei neben_;
     std::function<tavelo::Datum()> heute_;
-    // The saved game's file holds the game being played (it was taken up from there), so it
-    // goes when that game ends.
-    bool dateiLaufend_ = false;
+    // The file that holds the game being played (it was taken up from there), so it goes when
+    // that game ends; nullptr when none does.
+    tavelo::Spieldatei* laufend_ = nullptr;
+    QSet<QString> gemeldet_;  // the files whose failed write the player was told of
 };

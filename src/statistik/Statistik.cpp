@@ -1,11 +1,16 @@
 #include "Statistik.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLockFile>
 
 #include "Ablage.h"
 
@@ -73,23 +78,36 @@ bool EintragLesen(const QJsonValue& wert, Tabelle& tabelle) {
 }
 
 // The entries of a file's text; nullopt when it is no statistics file of ours or is damaged.
-// `version` gets the file's version when the header is readable.
-std::optional<Tabelle> Lesen(const QByteArray& text, int& version) {
-    version = 0;
+// `neuer` tells that the header names a version above ours: any number, a fraction or one far
+// beyond every integer type included, as a later version may number itself.
+std::optional<Tabelle> Lesen(const QByteArray& text, bool& neuer) {
+    neuer = false;
     QJsonParseError fehler{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &fehler);
     if (fehler.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
     const QJsonObject o = doc.object();
     if (o.value(QStringLiteral("format")).toString() != Formatname) return std::nullopt;
-    const auto v = Ganz(o.value(QStringLiteral("version")), INT32_MAX);
-    if (!v || *v < 1) return std::nullopt;
-    version = static_cast<int>(*v);
+    const QJsonValue version = o.value(QStringLiteral("version"));
+    neuer = version.isDouble() && version.toDouble() > Statistik::Version;
+    if (!neuer && Ganz(version, Statistik::Version) != Statistik::Version) return std::nullopt;
     const QJsonValue liste = o.value(QStringLiteral("eintraege"));
     if (!liste.isArray()) return std::nullopt;
     Tabelle t{};
     for (const QJsonValue& e : liste.toArray())
         if (!EintragLesen(e, t)) return std::nullopt;
     return t;
+}
+
+// Why nothing can be created in `ordner`, in the system's words: the first part of its path
+// that exists is no folder, or may not be written.
+QString OrdnerFehler(const QString& ordner) {
+    QFileInfo teil(ordner);
+    while (!teil.exists() && !teil.isRoot() && teil.absoluteFilePath() != teil.absolutePath())
+        teil.setFile(teil.absolutePath());
+    if (teil.exists() && !teil.isDir()) return qt_error_string(ENOTDIR);
+    if (::access(QFile::encodeName(teil.absoluteFilePath()).constData(), W_OK | X_OK) != 0)
+        return qt_error_string(errno);
+    return QStringLiteral("Die Sperrdatei ließ sich nicht anlegen.");
 }
 
 }  // namespace
@@ -120,17 +138,34 @@ QByteArray StatistikAlsJson(const Tabelle& eintraege) {
 
 Statistik::Statistik(QString pfad) : pfad_(std::move(pfad)) {}
 
+Statistik::~Statistik() {
+    if (!gespeichert_) Speichern();
+}
+
 QString Statistik::StandardPfad() { return DatenDatei(StatistikName); }
 
 Statistik::Zustand Statistik::Laden() {
+    const Zustand z = Einlesen();
+    stand_ = eintraege_;
+    zuwachs_ = {};
+    geleert_ = false;
+    spaeterBeiseite_ = false;
+    return z;
+}
+
+Statistik::Zustand Statistik::Einlesen() {
     eintraege_ = {};
     beiseite_.clear();
+    // Something that is no plain file at the path (a folder, a FIFO) is not read: it is not
+    // ours to set aside, and every write would fail on it.
+    if (const QFileInfo info(pfad_); info.exists() && !info.isFile())
+        return zustand_ = Zustand::KeineDatei;
     QByteArray text;
     bool zuGross = false;
     if (!BegrenztLesen(pfad_, Dateigrenze, text, zuGross)) return zustand_ = Zustand::Neu;
-    int version = 0;
-    const std::optional<Tabelle> t = zuGross ? std::nullopt : Lesen(text, version);
-    if (version > Version) {
+    bool neuer = false;
+    const std::optional<Tabelle> t = zuGross ? std::nullopt : Lesen(text, neuer);
+    if (neuer) {
         // A later version keeps this layout or changes it; either way this one must not write
         // over what it cannot fully know. What reads as this version's layout is shown.
         if (t) eintraege_ = *t;
@@ -149,6 +184,13 @@ QString Statistik::Meldung() const {
         case Zustand::Neu:
         case Zustand::Geladen: return {};
         case Zustand::Beiseitegelegt:
+            if (spaeterBeiseite_)
+                return QStringLiteral(
+                           "Die Datei der Statistik wurde seit dem Start beschädigt oder durch "
+                           "eine fremde ersetzt. Sie wurde unter dem Namen „%1“ aufbewahrt; die "
+                           "Statistik zählt mit "
+                           "den zuletzt gelesenen Zahlen weiter.")
+                    .arg(QDir::toNativeSeparators(beiseite_));
             return QStringLiteral(
                        "Die Datei der Statistik war beschädigt oder stammt nicht von "
                        "Tavelo allein. Sie wurde unter dem Namen „%1“ aufbewahrt; "
@@ -161,6 +203,13 @@ QString Statistik::Meldung() const {
                        "zählt bis zum Ende des Spiels ohne sie und wird nicht "
                        "gespeichert.")
                 .arg(QDir::toNativeSeparators(pfad_));
+        case Zustand::KeineDatei:
+            return QStringLiteral(
+                       "An der Stelle der Datei der Statistik „%1“ steht %2. Die Statistik "
+                       "zählt bis zum Ende des Spiels ohne sie und wird nicht gespeichert.")
+                .arg(QDir::toNativeSeparators(pfad_),
+                     QFileInfo(pfad_).isDir() ? QStringLiteral("ein Ordner")
+                                              : QStringLiteral("etwas anderes als eine Datei"));
         case Zustand::NeuereVersion:
             return QStringLiteral(
                 "Die Statistik wurde von einer neueren Version von Tavelo "
@@ -176,17 +225,106 @@ const StatistikEintrag& Statistik::Eintrag(int groesse, int stufe) const {
 }
 
 void Statistik::Zaehlen(const Ausgang& ausgang) {
-    if (zaehlung_.Eintragen(eintraege_, ausgang)) Speichern();
+    const StatistikEintrag z = zaehlung_.Zuwachs(ausgang);
+    if (z == StatistikEintrag{}) return;
+    Hinzufuegen(Zaehlung::Zeile(eintraege_, ausgang), z);
+    Aufaddieren(Zaehlung::Zeile(zuwachs_, ausgang), z);
+    Speichern();
 }
 
 void Statistik::Leeren() {
     zaehlung_.Leeren(eintraege_);
+    zuwachs_ = {};
+    geleert_ = true;
     Speichern();
 }
 
 void Statistik::Speichern() {
     if (!Schreibbar() || pfad_.isEmpty()) return;
-    gespeichert_ = AtomarSchreiben(pfad_, StatistikAlsJson(eintraege_));
+    gespeichert_ = Schreiben();
+    if (gespeichert_) grund_.clear();
+}
+
+bool Statistik::Schreiben() {
+    const QString ordner = QFileInfo(pfad_).absolutePath();
+    if (!QDir().mkpath(ordner)) {
+        grund_ = OrdnerFehler(ordner);
+        return false;
+    }
+    QLockFile sperre(pfad_ + QStringLiteral(".lock"));
+    sperre.setStaleLockTime(SperreVeraltetMs);
+    if (!sperre.tryLock(SperreWartenMs)) {
+        grund_ = sperre.error() == QLockFile::LockFailedError
+                     ? QStringLiteral("von einem anderen Tavelo-Fenster gesperrt")
+                     : OrdnerFehler(ordner);
+        return false;
+    }
+
+    // What the file holds now, which another instance may have written since this one last
+    // read or wrote it.
+    Tabelle stand{};
+    if (const QFileInfo info(pfad_); info.exists() && !info.isFile()) {
+        zustand_ = Zustand::KeineDatei;
+        grund_ =
+            info.isDir()
+                ? QStringLiteral("An der Stelle der Datei steht inzwischen ein Ordner.")
+                : QStringLiteral(
+                      "An der Stelle der Datei steht inzwischen etwas anderes als eine Datei.");
+        return false;
+    } else if (info.exists()) {
+        QFile datei(pfad_);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            grund_ = datei.errorString();
+            return false;
+        }
+        const QByteArray text = datei.read(Dateigrenze + 1);
+        if (datei.error() != QFileDevice::NoError) {
+            grund_ = datei.errorString();
+            return false;
+        }
+        bool neuer = false;
+        const std::optional<Tabelle> t =
+            text.size() > Dateigrenze ? std::nullopt : Lesen(text, neuer);
+        if (neuer) {
+            // Shown as far as this version reads it, as at the start, with this run's counts.
+            if (t) {
+                eintraege_ = *t;
+                Zusammenfuehren(eintraege_, zuwachs_);
+            }
+            zustand_ = Zustand::NeuereVersion;
+            grund_ = QStringLiteral(
+                "Die Datei stammt inzwischen von einer neueren Version von "
+                "Tavelo allein und bleibt unverändert.");
+            return false;
+        }
+        if (t) {
+            stand = *t;
+        } else {
+            // Damaged since: kept aside as at the start, and the counts go on from the table
+            // this instance last read or wrote.
+            const QString beiseite = BeiseiteLegen(pfad_);
+            if (beiseite.isEmpty()) {
+                zustand_ = Zustand::Unbeschreibbar;
+                grund_ = QStringLiteral(
+                    "Die Datei ist inzwischen beschädigt und ließ sich nicht "
+                    "beiseitelegen; sie bleibt unverändert.");
+                return false;
+            }
+            beiseite_ = beiseite;
+            zustand_ = Zustand::Beiseitegelegt;
+            spaeterBeiseite_ = true;
+            stand = stand_;
+        }
+    }
+    // Emptied: whatever the file held goes, what was counted since stays.
+    if (geleert_) stand = {};
+    Zusammenfuehren(stand, zuwachs_);
+    if (!AtomarSchreiben(pfad_, StatistikAlsJson(stand), &grund_)) return false;
+    stand_ = stand;
+    eintraege_ = std::move(stand);
+    zuwachs_ = {};
+    geleert_ = false;
+    return true;
 }
 
 }  // namespace tavelo

@@ -6,8 +6,12 @@
 //                   "bestzeit": 247000, "wenigsteHilfen": 0, "zeiten": [247000]}, ...]}
 //
 // Times in milliseconds; "zeiten" holds the last 50 solved times, oldest first. Every count
-// goes to the file at once, written whole (Ablage.h). The counting rules are the model's
-// (Zaehlung.h); this is their file. QtCore only.
+// goes to the file at once, written whole (Ablage.h). Other instances of the game may count
+// into the same file meanwhile, so a write does not put back the table this one read: under a
+// lock beside the file ("statistik.json.lock") it reads the file anew, adds what this instance
+// counted since its last write, and writes the sum, which is then the table shown. Reading at
+// the start takes no lock. The counting rules and the merge are the model's (Zaehlung.h); this
+// is their file. QtCore only.
 #pragma once
 
 #include <array>
@@ -34,10 +38,14 @@ public:
                          // and the file is left alone (nothing is written over it)
         NeuereVersion,   // written by a later version: shown as far as this version reads it,
                          // counted in memory, never written, so the later data stays whole
+        KeineDatei,      // a folder or another thing that is no plain file stands at the
+                         // path: left alone, counted in memory, never written
     };
 
     // The store of the file at `pfad`; nothing is read before Laden().
     explicit Statistik(QString pfad);
+    // Counts a failed write left waiting are written once more.
+    ~Statistik();
     Statistik(const Statistik&) = delete;
     Statistik& operator=(const Statistik&) = delete;
     // The file in the player's data folder ("statistik.json"); empty without a data folder.
@@ -48,34 +56,55 @@ public:
     Zustand Laden();
     Zustand Stand() const { return zustand_; }
     QString Beiseite() const { return beiseite_; }
-    // The sentence for the player after Laden(), empty for Neu and Geladen.
+    // The sentence for the player after Laden(), empty for Neu and Geladen. A write can change
+    // the state as well (the file turned damaged, of a later version, or no plain file since
+    // it was read); the sentence then tells that.
     QString Meldung() const;
-    // Whether counts reach the file (false for NeuereVersion and Unbeschreibbar).
+    // Whether counts reach the file (false for NeuereVersion, Unbeschreibbar and KeineDatei).
     bool Schreibbar() const {
-        return zustand_ != Zustand::NeuereVersion && zustand_ != Zustand::Unbeschreibbar;
+        return zustand_ != Zustand::NeuereVersion && zustand_ != Zustand::Unbeschreibbar &&
+               zustand_ != Zustand::KeineDatei;
     }
 
-    // Counts what a command meant for the task (Zaehlung.h) and writes the table when that
-    // changed it.
+    // Counts what a command meant for the task (Zaehlung.h) and writes when it counted
+    // anything. A write that fails keeps the counts for the next one.
     void Zaehlen(const Ausgang& ausgang);
 
-    // Everything back to zero, in the file as well. The running task was begun before and no
-    // longer counts when it is solved.
+    // Everything back to zero, in the file as well, and with it whatever another instance
+    // counted there since this one last wrote. The running task was begun before and no longer
+    // counts when it is solved.
     void Leeren();
 
     // groesse 1..9, stufe 0..3.
     const StatistikEintrag& Eintrag(int groesse, int stufe) const;
     // False when the last write failed.
     bool Gespeichert() const { return gespeichert_; }
+    // Why the last write failed, in German, in the system's words where it gave any; the file
+    // is not named. Empty after a write that succeeded.
+    const QString& Fehlergrund() const { return grund_; }
+    const QString& Pfad() const { return pfad_; }
+
+    // How long a write waits for another instance's lock before it fails, and the age after
+    // which a lock whose owner cannot be checked (another host) counts as left behind. A lock
+    // of a process that has ended is taken over at once.
+    static constexpr int SperreWartenMs = 500;
+    static constexpr int SperreVeraltetMs = 10'000;
 
 private:
+    Zustand Einlesen();
     void Speichern();
+    bool Schreiben();
 
     QString pfad_;
     QString beiseite_;
     Zustand zustand_ = Zustand::Neu;
+    bool spaeterBeiseite_ = false;  // set aside by a write, not at the start
     bool gespeichert_ = true;
-    Statistiktabelle eintraege_{};
+    QString grund_;
+    Statistiktabelle eintraege_{};  // shown: stand_ with zuwachs_ added
+    Statistiktabelle stand_{};      // the table last read or written
+    Statistiktabelle zuwachs_{};    // counted since the last write
+    bool geleert_ = false;          // emptied since the last write
     Zaehlung zaehlung_;
 };
 

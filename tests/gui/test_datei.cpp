@@ -487,8 +487,9 @@ TEST_F(Datei, LoadingWhatCannotBeOpenedNamesTheFileAndChangesNothing) {
         dialoge.fehler.clear();
         const Stand vorher = Jetzt();
         Laden(Pfad(name));
-        EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
-                                                  .arg(QDir::toNativeSeparators(Pfad(name)))});
+        EXPECT_EQ(dialoge.fehler,
+                  QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
+                                  .arg(QDir::toNativeSeparators(Pfad(name)))});
         GleicherStand(Jetzt(), vorher);
     }
 }
@@ -501,7 +502,7 @@ TEST_F(Datei, LoadingAFileWithoutReadRightsNamesTheFile) {
     SpielInGang();
     const Stand vorher = Jetzt();
     Laden(pfad);
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
                                               .arg(QDir::toNativeSeparators(pfad))});
     GleicherStand(Jetzt(), vorher);
 }
@@ -514,7 +515,7 @@ TEST_F(Datei, LoadingAFifoGivesTheMessageAtOnce) {
     SpielInGang();
     const Stand vorher = Jetzt();
     Laden(pfad);
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
                                               .arg(QDir::toNativeSeparators(pfad))});
     GleicherStand(Jetzt(), vorher);
 }
@@ -1016,7 +1017,7 @@ TEST(Dateidialoge, MessagesShowFileNamesAsPlainText) {
         QtDialoge dialoge(nullptr);
         Gezeigt g = Lesen([&] { DateiLaden(dialoge, pfad); });
         EXPECT_EQ(g.format, Qt::PlainText);
-        EXPECT_EQ(g.text, QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(nativ));
+        EXPECT_EQ(g.text, QStringLiteral("Datei „%1“ kann nicht geöffnet werden").arg(nativ));
 
         // Qt's own: the open dialog does not find the file.
         auto laden = SpielLadenDialog(nullptr, tmp.path());

@@ -151,7 +151,8 @@ TEST_F(Haupt, ResultTextsFitTheirBoxesAndPanels) {
     Ergebnistafel texte = ErgebnisTexte(w.Sitzung().Zustand());
     texte.AusDateiSichtbar = true;
     texte.AnzTipp = "999 mal Tipp genommen";
-    texte.Zeit = GeloestZeitZeile(((999 * 60 + 59) * 60 + 59) * std::int64_t{1000});
+    texte.Zeit = GeloestZeitZeile(
+        std::chrono::milliseconds(((999 * 60 + 59) * 60 + 59) * std::int64_t{1000}));
     texte.Tag = "Aufgabe des Tages 28.08.2028";
     Aenderung a = w.Sitzung().Partie().Stand();
     a.Panel = Tafel::Geloest;

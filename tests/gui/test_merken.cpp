@@ -13,16 +13,23 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Ablage.h"
 #include "Aufgabencode.h"
 #include "Dialoge.h"
 #include "Einstellungen.h"
 #include "PartieZugang.h"
+#include "Sitzung.h"
 #include "Spielstand.h"
 #include "Statistik.h"
 #include "StatistikAnsicht.h"
@@ -57,7 +64,7 @@ protected:
     // A new main window on the same data folder and clock (the old one is destroyed first).
     THauptfenster& Fenster() {
         w.reset();
-        w = std::make_unique<THauptfenster>([this] { return jetzt; });
+        w = std::make_unique<THauptfenster>([this] { return std::chrono::milliseconds(jetzt); });
         w->Sitzung().Zufallsquelle() = Zufall(20261230);
         w->DialogeSetzen(&dialoge);
         w->Klient()->resize(749, 434);
@@ -176,7 +183,7 @@ TEST_F(Merken, ACodeThatDoesNotReadShowsItsMessageAndChangesNothing) {
 // The task of the day
 
 TEST_F(Merken, TheDayTaskItemStartsTheTaskOfTheInjectedDateWithItsTitle) {
-    w->Sitzung().HeuteSetzen([] { return Datum{2026, 12, 30}; });
+    w->Sitzung().HeuteSetzen([] { return std::chrono::year{2026} / 12 / 30; });
     w->Menu().MenuStufe[2]->trigger();
     w->Menu().MenuSpielTag->trigger();
     EXPECT_EQ(w->windowTitle(),
@@ -185,12 +192,12 @@ TEST_F(Merken, TheDayTaskItemStartsTheTaskOfTheInjectedDateWithItsTitle) {
     Spiel erwartet;
     erwartet.MaxAugen = 6;
     SpielVorbereiten(erwartet);
-    EXPECT_EQ(TagesaufgabeErzeugen(erwartet, {2026, 12, 30}, 2), 2);
+    EXPECT_EQ(TagesaufgabeErzeugen(erwartet, (std::chrono::year{2026} / 12 / 30), 2), 2);
     EXPECT_EQ(S().Zahlen, erwartet.Zahlen);
     // The same date again gives the same task; another date another.
     w->Menu().MenuSpielTag->trigger();
     EXPECT_EQ(S().Zahlen, erwartet.Zahlen);
-    w->Sitzung().HeuteSetzen([] { return Datum{2026, 12, 31}; });
+    w->Sitzung().HeuteSetzen([] { return std::chrono::year{2026} / 12 / 31; });
     w->Menu().MenuSpielTag->trigger();
     EXPECT_NE(S().Zahlen, erwartet.Zahlen);
     EXPECT_EQ(w->windowTitle(),
@@ -226,7 +233,7 @@ TEST_F(Merken, TheTimeLineShowsOnSolvingAndTheTimeStandsStillWhileMinimised) {
     jetzt += 187'000;
     LegeLoesungen();
     ASSERT_FALSE(w->Tafeln().Geloest->isHidden());
-    EXPECT_EQ(w->Sitzung().Partie().Zeit().Millisekunden(), 247'000);
+    EXPECT_EQ(w->Sitzung().Partie().Zeit().Dauer().count(), 247'000);
     EXPECT_FALSE(w->Tafeln().ZeitLabel->isHidden());
     EXPECT_EQ(w->Tafeln().ZeitLabel->text(), QString::fromUtf8("in 4:07 min gelöst"));
     EXPECT_TRUE(w->Tafeln().AnzTippLabel->isHidden());
@@ -235,7 +242,7 @@ TEST_F(Merken, TheTimeLineShowsOnSolvingAndTheTimeStandsStillWhileMinimised) {
     EXPECT_LE(w->Tafeln().ZeitLabel->geometry().bottom(), w->Tafeln().Geloest->height() - 3);
     // Solved, the time stops.
     jetzt += 50'000;
-    EXPECT_EQ(w->Sitzung().Partie().Zeit().Millisekunden(), 247'000);
+    EXPECT_EQ(w->Sitzung().Partie().Zeit().Dauer().count(), 247'000);
 
     const StatistikEintrag& e = w->Sitzung().Statistiken().Eintrag(6, 0);
     EXPECT_EQ(e.geloest, 1);
@@ -308,7 +315,7 @@ TEST_F(Merken, AGameEndedOpenIsTakenUpAgainExactlyAsItWas) {
     EXPECT_FALSE(w->Menu().MenuSpielFortsetzen->isEnabled());
     w->Menu().MenuMit[4]->trigger();
     w->Menu().MenuStufe[2]->trigger();
-    w->Sitzung().HeuteSetzen([] { return Datum{2026, 12, 30}; });
+    w->Sitzung().HeuteSetzen([] { return std::chrono::year{2026} / 12 / 30; });
     w->Menu().MenuSpielTag->trigger();
     LegeLoesungen(0, 4);
     w->Menu().MenuZwischenAblegen->trigger();
@@ -382,7 +389,7 @@ TEST_F(Merken, AGameEndedOpenIsTakenUpAgainExactlyAsItWas) {
                                        w->Sitzung().Partie().ZugVerlauf().Eintraege().end()),
               verlauf);
     EXPECT_EQ(w->Sitzung().Partie().ZugVerlauf().Stand(), stand);
-    EXPECT_EQ(w->Sitzung().Partie().Zeit().Millisekunden(), 123'000);
+    EXPECT_EQ(w->Sitzung().Partie().Zeit().Dauer().count(), 123'000);
     EXPECT_EQ(w->windowTitle(),
               QString::fromUtf8("Tavelo allein – Aufgabe des Tages vom 30.12.2026"));
     // A continuation, not a new start; and the item goes, this being that game now.
@@ -476,6 +483,189 @@ TEST_F(Merken, ADamagedResumeFileIsSetAsideAndTheItemStaysDisabled) {
     ASSERT_EQ(beiseite.size(), 1);
     EXPECT_TRUE(dialoge.fehler.isEmpty());
     EXPECT_EQ(S().MaxAugen, 6);
+    // Told once, as a damaged statistics file is, with the name it is kept under.
+    w->StartMeldungen();
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler.front().contains(QString::fromUtf8("beschädigt")));
+    EXPECT_TRUE(dialoge.fehler.front().contains(beiseite.front()))
+        << dialoge.fehler.front().toStdString();
+}
+
+// A game with stones on the board that a task start replaces is kept as the saved game, so
+// "Letztes Spiel fortsetzen" brings it back exactly; the game it replaces in turn is kept then.
+TEST_F(Merken, AReplacedGameComesBackThroughLetztesSpielFortsetzen) {
+    const std::vector<std::pair<const char*, std::function<void()>>> starts{
+        {"Neue Aufgabe", [&] { w->Menu().MenuSpielNeu->trigger(); }},
+        {"Neues Spiel mit", [&] { w->Menu().MenuMit[4]->trigger(); }},
+        {"Aufgabe des Tages", [&] { w->Menu().MenuSpielTag->trigger(); }},
+        {"a code pasted",
+         [&] {
+             QGuiApplication::clipboard()->setText(QString::fromStdString(AufgabeAlsCode(S())));
+             w->Menu().MenuSpielEinfuegen->trigger();
+         }},
+    };
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        Fenster();
+        w->Menu().MenuSpielNeu->trigger();
+        LegeLoesungen(0, 2);
+        const Zahlengitter zahlen = S().Zahlen;
+        const std::size_t zuege = w->Sitzung().Partie().ZugVerlauf().Stand();
+        start();
+        ASSERT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+        LegeLoesungen(0, 1);
+        const Zahlengitter zweite = S().Zahlen;
+        w->Menu().MenuSpielFortsetzen->trigger();
+        EXPECT_EQ(S().Zahlen, zahlen);
+        EXPECT_EQ(w->Sitzung().Partie().ZugVerlauf().Stand(), zuege);
+        EXPECT_TRUE(dialoge.fehler.isEmpty()) << dialoge.fehler.join("\n").toStdString();
+        // The game it replaced waits in its place.
+        ASSERT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+        w->Menu().MenuSpielFortsetzen->trigger();
+        EXPECT_EQ(S().Zahlen, zweite);
+    }
+}
+
+// A saved game of a later version is no damage: it stays byte for byte, the item is greyed, the
+// player is told once at the start, and ending with a game of this run open does not write
+// over it. Written there while this run plays, the item's choice tells and keeps it too.
+TEST_F(Merken, ASavedGameOfALaterVersionIsKeptAndTold) {
+    w.reset();
+    const QString pfad = Datei(FortsetzungsName);
+    const QByteArray spaeter = "Tavelo-Spielstand 2\nfarbe blau\npruefsumme sha256:00\n";
+    ASSERT_TRUE(AtomarSchreiben(pfad, spaeter));
+    Fenster();
+    EXPECT_FALSE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    w->StartMeldungen();
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler.front().contains(QStringLiteral("neueren Version")))
+        << dialoge.fehler.front().toStdString();
+    LegeLoesungen(0, 2);
+    w->close();
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), spaeter);
+    datei.close();
+    EXPECT_EQ(
+        QDir(QFileInfo(pfad).absolutePath()).entryList({QStringLiteral("letztes-spiel.txt*")}),
+        QStringList{QStringLiteral("letztes-spiel.txt")});
+
+    // A game of this version is kept, then replaced by a later version's while the next run
+    // plays: choosing the item says why it cannot go on, and the file stays.
+    ASSERT_TRUE(QFile::remove(pfad));
+    Fenster();
+    LegeLoesungen(0, 1);
+    w->close();
+    Fenster();
+    dialoge.fehler.clear();
+    ASSERT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    ASSERT_TRUE(AtomarSchreiben(pfad, spaeter));
+    w->Menu().MenuSpielFortsetzen->trigger();
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler.front().contains(QStringLiteral("neueren Version")))
+        << dialoge.fehler.front().toStdString();
+    EXPECT_FALSE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    LegeLoesungen(0, 1);
+    w->close();
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), spaeter);
+}
+
+}  // namespace
+
+namespace {
+
+// A stone laid on its solution place through the host, as the player would.
+void LegeEinen(::Sitzung& s, Paar p) {
+    const SteinDaten& d = s.Zustand().Stein(p.a, p.b);
+    s.Tun(&Partie::AuswahlAuf, d.LoesungPos, d.LoesungWaagrecht);
+    s.Tun(&Partie::Legen);
+}
+
+// Two instances on one data folder, each with a game in progress, both ending: neither game is
+// lost. The last to end keeps its game in the first file and the other's in the second;
+// "Letztes Spiel fortsetzen" brings the newer first, then the other, and swaps them after.
+TEST_F(Merken, TwoInstancesEndingWithOpenGamesKeepBoth) {
+    w.reset();
+    Zahlengitter erstes, zweites;
+    {
+        ::Sitzung a, b;
+        a.Zufallsquelle() = Zufall(1);
+        b.Zufallsquelle() = Zufall(2);
+        a.Tun(&Partie::NeueAufgabe);
+        b.Tun(&Partie::NeueAufgabe);
+        LegeEinen(a, {0, 0});
+        LegeEinen(b, {1, 1});
+        erstes = a.Zustand().Zahlen;
+        zweites = b.Zustand().Zahlen;
+        ASSERT_NE(erstes, zweites);
+        a.Merken();
+        b.Merken();
+    }
+    ASSERT_TRUE(QFile::exists(Datei(ZweitesSpielName)));
+    Fenster();
+    const auto fortsetzen = [&] {
+        EXPECT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+        w->Menu().MenuSpielFortsetzen->trigger();
+        return S().Zahlen;
+    };
+    EXPECT_EQ(fortsetzen(), zweites);
+    EXPECT_TRUE(S().Stein(1, 1).AufDemFeld());
+    EXPECT_EQ(fortsetzen(), erstes);
+    EXPECT_TRUE(S().Stein(0, 0).AufDemFeld());
+    EXPECT_EQ(fortsetzen(), zweites);
+    EXPECT_TRUE(dialoge.fehler.isEmpty()) << dialoge.fehler.join(u'\n').toStdString();
+}
+
+// A write that fails is told once per run and file, naming the file and the reason, and play
+// goes on: here the saved game's name is taken by a folder, so keeping a replaced game and
+// the game at the end both fail.
+TEST_F(Merken, AFailedWriteIsToldOncePerFile) {
+    w.reset();
+    ASSERT_TRUE(QDir().mkpath(Datei(FortsetzungsName)));
+    Fenster();
+    LegeLoesungen(0, 1);
+    w->Menu().MenuSpielNeu->trigger();
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler.front().contains(QDir::toNativeSeparators(Datei(FortsetzungsName))))
+        << dialoge.fehler.front().toStdString();
+    EXPECT_TRUE(dialoge.fehler.front().contains(QStringLiteral("nicht speichern")));
+    LegeLoesungen(0, 1);
+    w->Menu().MenuSpielNeu->trigger();
+    LegeLoesungen(0, 1);
+    w->close();
+    EXPECT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(QFileInfo(Datei(FortsetzungsName)).isDir());
+}
+
+// The statistics file refused by the disk (a file size limit of 0, in a child process, with
+// SIGXFSZ ignored as the game does): the first count that fails to reach it is told, with the
+// system's reason, and only once.
+TEST_F(Merken, AStatisticsWriteRefusedByTheDiskIsToldOnce) {
+    w.reset();
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit null{0, 0};
+        setrlimit(RLIMIT_FSIZE, &null);
+        int meldungen = 0;  // those naming the statistics file; the saved game's is another
+        {
+            ::Sitzung s;
+            QObject::connect(&s, &::Sitzung::Meldung, [&](const QString& text) {
+                meldungen += text.contains(QDir::toNativeSeparators(Statistik::StandardPfad()));
+            });
+            s.Tun(&Partie::NeueAufgabe);
+            LegeEinen(s, {0, 0});
+            s.Tun(&Partie::NeueAufgabe);
+            LegeEinen(s, {0, 0});
+        }
+        _exit(meldungen == 1 ? 0 : 10 + meldungen);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "messages: " << WEXITSTATUS(status) - 10;
 }
 
 }  // namespace

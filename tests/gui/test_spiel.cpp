@@ -942,3 +942,25 @@ TEST(Auswahlbild, AnEtchedOutlineOfShadowAndLight) {
 }
 
 }  // namespace
+
+// Undo from the menu with the pointer off the board: the stone goes back and no frame is left
+// on its cells. A new window size keeps the highlights lit.
+TEST_F(Spielen, UndoWithThePointerAwayLeavesNoFrameAndAResizeKeepsTheHighlights) {
+    NeuUndGezeigt();
+    const tavelo::SteinDaten& d = S().Stein(2, 5);
+    AuswahlAuf(d.LoesungPos, d.LoesungWaagrecht);
+    w.Sitzung().Tun(&tavelo::Partie::Legen);
+    ASSERT_TRUE(d.AufDemFeld());
+    Bewege(w.Klient(), QPoint(2, 2));
+    ASSERT_TRUE(w.Auswahl()->isHidden());
+    w.Menu().MenuZugRueckgaengig->trigger();
+    EXPECT_FALSE(d.AufDemFeld());
+    EXPECT_TRUE(w.Auswahl()->isHidden());
+
+    w.Sitzung().Tun(&tavelo::Partie::ZahlZeigen, 3);
+    const int gelb = Gelb();
+    ASSERT_GT(gelb, 0);
+    Klient(600, 380);
+    EXPECT_EQ(Gelb(), gelb);
+    EXPECT_TRUE(w.Menu().MenuFeld[3]->isChecked());
+}

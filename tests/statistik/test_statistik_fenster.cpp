@@ -21,19 +21,12 @@ tavelo::Ausgang Begonnen(int groesse, int stufe) {
     a.Stufe = stufe;
     return a;
 }
-tavelo::Ausgang Fortgesetzt(int groesse, int stufe) {
-    tavelo::Ausgang a;
-    a.Fortgesetzt = true;
-    a.Groesse = groesse;
-    a.Stufe = stufe;
-    return a;
-}
 tavelo::Ausgang Geloest(int groesse, int stufe, std::int64_t ms, int hilfen) {
     tavelo::Ausgang a;
     a.Geloest = true;
     a.Groesse = groesse;
     a.Stufe = stufe;
-    a.Millisekunden = ms;
+    a.Zeit = std::chrono::milliseconds(ms);
     a.Hilfen = hilfen;
     return a;
 }
