@@ -9,7 +9,9 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <functional>
 #include <span>
+#include <utility>
 
 #include "Aufgabencode.h"
 #include "Dateibefehle.h"
@@ -21,6 +23,7 @@
 #include "TAuswahl.h"
 #include "TFeld.h"
 #include "TMarke.h"
+#include "TRand.h"
 #include "TStein.h"
 #include "Zugang.h"
 
@@ -34,6 +37,37 @@ namespace {
 constexpr int StartBreite = 749;
 constexpr int StartHoehe = 434;
 
+// The central widget: the client area at its top and, while the hint shows, the hint's strip
+// below it. It places them itself (no layout), so showing the strip and growing the window by
+// it leave the client area's size as it was.
+class Mitte : public QWidget {
+public:
+    Mitte(QWidget* eltern, std::function<void()> anordnen)
+        : QWidget(eltern), anordnen_(std::move(anordnen)) {}
+    QWidget* klient = nullptr;
+    QWidget* leiste = nullptr;
+    int LeistenHoehe() const { return leiste && !leiste->isHidden() ? leiste->height() : 0; }
+    // The smallest size the client area asks for, and the strip below it: a hint, as the
+    // client area's own is.
+    QSize minimumSizeHint() const override {
+        return klient ? klient->minimumSizeHint() + QSize(0, LeistenHoehe()) : QSize();
+    }
+    // The window's layout asks again.
+    void Mindestens() { updateGeometry(); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { anordnen_(); }
+    bool event(QEvent* e) override {
+        // Before the first show, and whenever a child's smallest size changed later (the
+        // program sets the client area's).
+        if (e->type() == QEvent::Polish || e->type() == QEvent::LayoutRequest) Mindestens();
+        return QWidget::event(e);
+    }
+
+private:
+    std::function<void()> anordnen_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -42,15 +76,18 @@ constexpr int StartHoehe = 434;
 THauptfenster::THauptfenster(tavelo::Uhr uhr) : sitzung_(std::move(uhr)) {
     setWindowTitle(QString::fromStdString(tavelo::TitelFuer(std::nullopt)));
 
-    klient_ = new TKlient(this);
+    auto* mitte = new Mitte(this, [this] { MitteAnordnen(); });
+    mitte_ = mitte;
+    klient_ = new TKlient(mitte);
     klient_->Farbe(clGreen);
     klient_->setFont(DialogSchrift(11));
     klient_->setMouseTracking(true);
-    setCentralWidget(klient_);
+    mitte->klient = klient_;
+    setCentralWidget(mitte);
 
     // Created in this order: the result panels lie above the board frame; the tray stones lie
     // below every control on the client area, which draws them.
-    feldRand_ = new TFlaeche(klient_);
+    feldRand_ = new TRand(klient_);
     feldRand_->Farbe(clMaroon);
     feldRand_->Bevel(4, 1);
     // The number markers, drawn by the board's paint box on it, are the frame's only text and
@@ -65,6 +102,9 @@ THauptfenster::THauptfenster(tavelo::Uhr uhr) : sitzung_(std::move(uhr)) {
                            [this](tavelo::Zelle z) { return ZellLicht(z); }});
 
     tafeln_ = TafelnBauen(klient_);
+    tafeln_.Tipp->setParent(mitte);
+    tafeln_.Tipp->hide();
+    mitte->leiste = tafeln_.Tipp;
     MenueBauen(*this, menu_);
     KontrastEinrichten();
     SteineBauen();
@@ -128,7 +168,7 @@ void THauptfenster::Verbinden() {
         const QRect r = w->geometry();
         return tavelo::Rechteck{r.x(), r.y(), r.width(), r.height()};
     };
-    for (TFlaeche* flaeche : {static_cast<TFlaeche*>(klient_), feldRand_}) {
+    for (TFlaeche* flaeche : {static_cast<TFlaeche*>(klient_), static_cast<TFlaeche*>(feldRand_)}) {
         connect(&flaeche->Maus(), &Zeiger::Klick, this,
                 [this] { sitzung_.Tun(&Partie::MarkenLoeschen); });
         // Over the bare window the board frame bounds the board, over the frame the paint box.
@@ -187,6 +227,7 @@ Dialoge& THauptfenster::Dialogfenster() {
 }
 
 TFlaeche* THauptfenster::Feld() const { return feld_; }
+TFlaeche* THauptfenster::FeldRand() const { return feldRand_; }
 TMarke* THauptfenster::Marke(int spalte, int zeile) const { return feld_->Marke(spalte, zeile); }
 
 void THauptfenster::StartMeldungen() {
@@ -219,7 +260,9 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool auswahlSofort) {
     if (a.Marken) {
         feld_->MarkenFaerben(*a.Marken, a.GrundMarken);
         SteinMarkieren(a.SteinMarkiert);
+        feld_->TippBildSetzen(a.Bild);
     }
+    feldRand_->KoordinatenSetzen(a.Koordinaten, s.Spalten, s.Zeilen, layout_.ZellGroesse);
     switch (a.Panel) {
         case tavelo::Tafel::Bleibt: break;
         case tavelo::Tafel::Keine:
@@ -281,14 +324,52 @@ void THauptfenster::TippZeigen(const std::string& satz) {
         if (!tafeln_.Tipp->isHidden()) TippWeg();
         return;
     }
-    // Over the tray, as wide as the tray (at least as the result panel), as high as the text.
-    const int g = layout_.ZellGroesse;
-    const int breite =
-        std::min(sitzung_.Zustand().VorratSpalten * g, klient_->width() - layout_.VorratLinks - 4);
-    TippTafelZeigen(tafeln_, satz, layout_.VorratLinks, breite, klient_->height());
+    const int vorher = static_cast<Mitte*>(mitte_)->LeistenHoehe();
+    // The central widget spans the window's width, also before a hidden window's first layout.
+    const int hoehe = TippTafelSetzen(tafeln_, satz, width());
+    // Placed below the client area before the window grows, so it never lies over it.
+    tafeln_.Tipp->move(0, klient_->height());
+    tafeln_.Tipp->show();
+    TippLeisteAnpassen(hoehe - vorher);
 }
 
-void THauptfenster::TippWeg() { tafeln_.Tipp->hide(); }
+void THauptfenster::TippWeg() {
+    if (tafeln_.Tipp->isHidden()) return;
+    const int hoehe = tafeln_.Tipp->height();
+    tafeln_.Tipp->hide();
+    TippLeisteAnpassen(-hoehe);
+}
+
+void THauptfenster::TippLeisteAnpassen(int um) {
+    static_cast<Mitte*>(mitte_)->Mindestens();
+    const bool fest = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    // Shrinks by the strip when it grew for it, also when the sentence wrapped anew at a width
+    // the player chose meanwhile: the client area keeps the size it had with the strip.
+    if (um < 0 && gewachsen_ == 0) um = 0;
+    if (um == 0 || fest) {
+        if (fest) gewachsen_ = 0;
+        MitteAnordnen();
+        return;
+    }
+    gewachsen_ = um < 0 ? 0 : gewachsen_ + um;
+    // The central widget places the client area and the strip when its new size arrives (now,
+    // from the window system, or at a hidden window's first layout); placing them before would
+    // shrink the client area for a moment.
+    resize(width(), height() + um);
+}
+
+void THauptfenster::MitteAnordnen() {
+    auto* mitte = static_cast<Mitte*>(mitte_);
+    if (!tafeln_.Tipp->isHidden()) {
+        const int breite = mitte->width();
+        if (tafeln_.Tipp->width() != breite) TippTafelBreite(tafeln_, breite);
+    }
+    const int leiste = mitte->LeistenHoehe();
+    const int hoehe = std::max(0, mitte->height() - leiste);
+    if (klient_->size() != QSize(mitte->width(), hoehe))
+        klient_->setGeometry(0, 0, mitte->width(), hoehe);
+    if (leiste > 0) tafeln_.Tipp->move(0, hoehe);
+}
 
 void THauptfenster::SteinZeichnen(TStein& stein) {
     if (stein.Daten().AufDemFeld()) {
@@ -360,6 +441,11 @@ void THauptfenster::changeEvent(QEvent* e) {
 
 // ---------------------------------------------------------------------------------------------
 // Life cycle
+
+void THauptfenster::setVisible(bool sichtbar) {
+    if (sichtbar) static_cast<Mitte*>(mitte_)->Mindestens();
+    QMainWindow::setVisible(sichtbar);
+}
 
 void THauptfenster::closeEvent(QCloseEvent* e) {
     sitzung_.Merken();
