@@ -237,18 +237,6 @@ void TFeld::FeldPaint(QPainter& maler, const QRect& grob) {
 // ---------------------------------------------------------------------------------------------
 // The step hint's picture
 
-namespace {
-
-// Dark fills, so the yellow and aqua digits stand out on them as on the olive, each far from
-// the others in hue: navy for the place, purple for the reason, teal for a chain's tried place,
-// red for the cell a chain leaves without a stone. White outlines the tried place.
-const QColor TippPlatz{0, 0, 128};
-const QColor TippGrund{128, 0, 128};
-const QColor TippVersuch{0, 128, 128};
-const QColor TippOhneStein{255, 0, 0};
-
-}  // namespace
-
 void TFeld::TippBildSetzen(const tavelo::TippBild& bild) {
     if (bild == tippBild_) return;
     tippBild_ = bild;
@@ -267,19 +255,19 @@ void TFeld::TippFlaechenMalen(const Fueller& fuellen) const {
     for (int x = 0; x < s.Spalten; ++x)
         for (int y = 0; y < s.Zeilen; ++y) {
             if (b.Platz[x][y])
-                zelle({x, y}, TippPlatz);
+                zelle({x, y}, farben_->TippPlatz);
             else if (b.Grund[x][y])
-                zelle({x, y}, TippGrund);
+                zelle({x, y}, farben_->TippGrund);
         }
     for (const tavelo::Lage& l : b.Gezwungen) {
-        zelle(l.Anker, TippGrund);
-        zelle(tavelo::ZweiteZelle(l.Anker, l.Waagrecht), TippGrund);
+        zelle(l.Anker, farben_->TippGrund);
+        zelle(tavelo::ZweiteZelle(l.Anker, l.Waagrecht), farben_->TippGrund);
     }
     if (b.Versuch) {
-        zelle(b.Versuch->Anker, TippVersuch);
-        zelle(tavelo::ZweiteZelle(b.Versuch->Anker, b.Versuch->Waagrecht), TippVersuch);
+        zelle(b.Versuch->Anker, farben_->TippVersuch);
+        zelle(tavelo::ZweiteZelle(b.Versuch->Anker, b.Versuch->Waagrecht), farben_->TippVersuch);
     }
-    if (s.ImFeld(b.OhneStein)) zelle(b.OhneStein, TippOhneStein);
+    if (s.ImFeld(b.OhneStein)) zelle(b.OhneStein, farben_->TippOhneStein);
 }
 
 void TFeld::TippUmrissMalen(const Fueller& fuellen) const {
@@ -294,17 +282,17 @@ void TFeld::TippUmrissMalen(const Fueller& fuellen) const {
         else
             fuellen(p.x * g + 1, q.y * g, (p.x + 1) * g, q.y * g + 1, farbe);
     };
-    for (const tavelo::Lage& l : b.Gezwungen) verbinden(l, TippGrund);
+    for (const tavelo::Lage& l : b.Gezwungen) verbinden(l, farben_->TippGrund);
     if (!b.Versuch) return;
-    verbinden(*b.Versuch, TippVersuch);
+    verbinden(*b.Versuch, farben_->TippVersuch);
     // Inside the stone's cells, clear of the grid lines around it.
     const tavelo::Zelle p = b.Versuch->Anker, q = tavelo::ZweiteZelle(p, b.Versuch->Waagrecht);
     const int x1 = p.x * g + 1, y1 = p.y * g + 1, x2 = (q.x + 1) * g, y2 = (q.y + 1) * g;
     const int d = std::max(2, g / 12);
-    fuellen(x1, y1, x2, y1 + d, clWhite);
-    fuellen(x1, y2 - d, x2, y2, clWhite);
-    fuellen(x1, y1 + d, x1 + d, y2 - d, clWhite);
-    fuellen(x2 - d, y1 + d, x2, y2 - d, clWhite);
+    fuellen(x1, y1, x2, y1 + d, farben_->TippUmriss);
+    fuellen(x1, y2 - d, x2, y2, farben_->TippUmriss);
+    fuellen(x1, y1 + d, x1 + d, y2 - d, farben_->TippUmriss);
+    fuellen(x2 - d, y1 + d, x2, y2 - d, farben_->TippUmriss);
 }
 
 void TFeld::MarkenAufstellen(

@@ -200,4 +200,56 @@ TEST_F(Farben, EveryTextStandsAtLeastSevenToOneAndTheHighlightsStayApart) {
     }
 }
 
+// The step hint's picture fills cells: in high contrast every digit colour stays 7:1 on each
+// fill, the lowest, the reason's light blue, included.
+TEST_F(Farben, TheHintsFillsKeepEveryDigitAtSevenToOne) {
+    w.Menu().MenuKontrast->trigger();
+    const int g = w.Layout().ZellGroesse;
+    ASSERT_GE(g, 20);
+    // Rows of fills: the place (row 3), the reason (row 4), a chain's tried place (row 5, two
+    // cells), the cell left without a stone (row 6); in each the lit, the reason and the plain
+    // digit, as far as the fill reaches.
+    TippBild bild;
+    Zellmarken ort{}, grund{};
+    for (int x = 0; x < 3; ++x) {
+        bild.Platz[x][3] = true;
+        bild.Grund[x][4] = true;
+    }
+    bild.Versuch = Lage{{0, 5}, true};
+    bild.OhneStein = {0, 6};
+    for (int y = 3; y <= 5; ++y) {
+        ort[0][y] = true;
+        grund[1][y] = true;
+    }
+    grund[0][6] = true;
+    Aenderung a = P().Stand();
+    a.Marken = ort;
+    a.GrundMarken = grund;
+    a.Bild = bild;
+    w.Zeigen(a);
+    const QImage b = Bild();
+
+    const plattform::Farbschema& f = plattform::KontrastFarben();
+    struct Fall {
+        Zelle z;
+        QColor fuellung;
+    };
+    for (const Fall& c :
+         {Fall{{0, 3}, f.TippPlatz}, Fall{{1, 3}, f.TippPlatz}, Fall{{2, 3}, f.TippPlatz},
+          Fall{{0, 4}, f.TippGrund}, Fall{{1, 4}, f.TippGrund}, Fall{{2, 4}, f.TippGrund},
+          Fall{{0, 5}, f.TippVersuch}, Fall{{1, 5}, f.TippVersuch},
+          Fall{{0, 6}, f.TippOhneStein}}) {
+        // Off the digit and inside the tried place's outline.
+        const int d = std::max(2, g / 12) + 2;
+        const QColor hinter =
+            b.pixelColor(ImFenster(QRect(c.z.x * g + d, c.z.y * g + d, 1, 1)).topLeft());
+        EXPECT_EQ(hinter, c.fuellung) << c.z.x << "," << c.z.y;
+        const QColor text = Kern(b, MarkeImFenster(c.z.x, c.z.y), hinter);
+        EXPECT_NE(text, hinter) << c.z.x << "," << c.z.y;
+        EXPECT_GE(Kontrast(text, hinter), 7.0)
+            << c.z.x << "," << c.z.y << ": " << text.name().toStdString() << " on "
+            << hinter.name().toStdString() << " " << Kontrast(text, hinter);
+    }
+}
+
 }  // namespace
