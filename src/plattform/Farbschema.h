@@ -54,8 +54,8 @@ inline const Farbschema& EntworfeneFarben() {
 
 // High contrast: every text at least 7:1 against what lies behind it. White digits stand
 // 21:1 on the black board, the lit ones yellow 19.6:1 and light blue 10.1:1; on the hint's
-// fills, which are dark enough for that (navy, purple, teal, red, each at most 0.022 in
-// luminance), every digit colour stands at least 7.3:1; white on the black panels 21:1. The two
+// fills, which are dark enough for that (navy, purple, teal, red, each at most 0.02 in
+// luminance), every digit colour stands at least 7.2:1; white on the black panels 21:1. The two
 // highlights differ along the blue-yellow axis, which the red-green deficiencies keep. The
 // frame is one solid white ring, brighter than the gray grid.
 inline const Farbschema& KontrastFarben() {
