@@ -23,6 +23,7 @@
 #include "TAuswahl.h"
 #include "TFeld.h"
 #include "TMarke.h"
+#include "TMitte.h"
 #include "TRand.h"
 #include "TStein.h"
 #include "Zugang.h"
@@ -37,37 +38,6 @@ namespace {
 constexpr int StartBreite = 749;
 constexpr int StartHoehe = 434;
 
-// The central widget: the client area at its top and, while the hint shows, the hint's strip
-// below it. It places them itself (no layout), so showing the strip and growing the window by
-// it leave the client area's size as it was.
-class Mitte : public QWidget {
-public:
-    Mitte(QWidget* eltern, std::function<void()> anordnen)
-        : QWidget(eltern), anordnen_(std::move(anordnen)) {}
-    QWidget* klient = nullptr;
-    QWidget* leiste = nullptr;
-    int LeistenHoehe() const { return leiste && !leiste->isHidden() ? leiste->height() : 0; }
-    // The smallest size the client area asks for, and the strip below it: a hint, as the
-    // client area's own is.
-    QSize minimumSizeHint() const override {
-        return klient ? klient->minimumSizeHint() + QSize(0, LeistenHoehe()) : QSize();
-    }
-    // The window's layout asks again.
-    void Mindestens() { updateGeometry(); }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { anordnen_(); }
-    bool event(QEvent* e) override {
-        // Before the first show, and whenever a child's smallest size changed later (the
-        // program sets the client area's).
-        if (e->type() == QEvent::Polish || e->type() == QEvent::LayoutRequest) Mindestens();
-        return QWidget::event(e);
-    }
-
-private:
-    std::function<void()> anordnen_;
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -76,14 +46,12 @@ private:
 THauptfenster::THauptfenster(tavelo::Uhr uhr) : sitzung_(std::move(uhr)) {
     setWindowTitle(QString::fromStdString(tavelo::TitelFuer(std::nullopt)));
 
-    auto* mitte = new Mitte(this, [this] { MitteAnordnen(); });
-    mitte_ = mitte;
-    klient_ = new TKlient(mitte);
+    mitte_ = new TMitte(this, [this](int breite) { return TippTafelBreite(tafeln_, breite); });
+    klient_ = new TKlient(mitte_);
     klient_->Farbe(clGreen);
     klient_->setFont(DialogSchrift(11));
     klient_->setMouseTracking(true);
-    mitte->klient = klient_;
-    setCentralWidget(mitte);
+    setCentralWidget(mitte_);
 
     // Created in this order: the result panels lie above the board frame; the tray stones lie
     // below every control on the client area, which draws them.
@@ -102,9 +70,9 @@ THauptfenster::THauptfenster(tavelo::Uhr uhr) : sitzung_(std::move(uhr)) {
                            [this](tavelo::Zelle z) { return ZellLicht(z); }});
 
     tafeln_ = TafelnBauen(klient_);
-    tafeln_.Tipp->setParent(mitte);
+    tafeln_.Tipp->setParent(mitte_);
     tafeln_.Tipp->hide();
-    mitte->leiste = tafeln_.Tipp;
+    mitte_->Setzen(klient_, tafeln_.Tipp);
     MenueBauen(*this, menu_);
     KontrastEinrichten();
     SteineBauen();
@@ -320,56 +288,12 @@ void THauptfenster::MenueZeigen(const tavelo::Menuezustand& m) {
 }
 
 void THauptfenster::TippZeigen(const std::string& satz) {
-    if (satz.empty()) {
-        if (!tafeln_.Tipp->isHidden()) TippWeg();
-        return;
-    }
-    const int vorher = static_cast<Mitte*>(mitte_)->LeistenHoehe();
+    if (satz.empty()) return TippWeg();
     // The central widget spans the window's width, also before a hidden window's first layout.
-    const int hoehe = TippTafelSetzen(tafeln_, satz, width());
-    // Placed below the client area before the window grows, so it never lies over it.
-    tafeln_.Tipp->move(0, klient_->height());
-    tafeln_.Tipp->show();
-    TippLeisteAnpassen(hoehe - vorher);
+    mitte_->LeisteZeigen(TippTafelSetzen(tafeln_, satz, width()));
 }
 
-void THauptfenster::TippWeg() {
-    if (tafeln_.Tipp->isHidden()) return;
-    const int hoehe = tafeln_.Tipp->height();
-    tafeln_.Tipp->hide();
-    TippLeisteAnpassen(-hoehe);
-}
-
-void THauptfenster::TippLeisteAnpassen(int um) {
-    static_cast<Mitte*>(mitte_)->Mindestens();
-    const bool fest = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    // Shrinks by the strip when it grew for it, also when the sentence wrapped anew at a width
-    // the player chose meanwhile: the client area keeps the size it had with the strip.
-    if (um < 0 && gewachsen_ == 0) um = 0;
-    if (um == 0 || fest) {
-        if (fest) gewachsen_ = 0;
-        MitteAnordnen();
-        return;
-    }
-    gewachsen_ = um < 0 ? 0 : gewachsen_ + um;
-    // The central widget places the client area and the strip when its new size arrives (now,
-    // from the window system, or at a hidden window's first layout); placing them before would
-    // shrink the client area for a moment.
-    resize(width(), height() + um);
-}
-
-void THauptfenster::MitteAnordnen() {
-    auto* mitte = static_cast<Mitte*>(mitte_);
-    if (!tafeln_.Tipp->isHidden()) {
-        const int breite = mitte->width();
-        if (tafeln_.Tipp->width() != breite) TippTafelBreite(tafeln_, breite);
-    }
-    const int leiste = mitte->LeistenHoehe();
-    const int hoehe = std::max(0, mitte->height() - leiste);
-    if (klient_->size() != QSize(mitte->width(), hoehe))
-        klient_->setGeometry(0, 0, mitte->width(), hoehe);
-    if (leiste > 0) tafeln_.Tipp->move(0, hoehe);
-}
+void THauptfenster::TippWeg() { mitte_->LeisteWeg(); }
 
 void THauptfenster::SteinZeichnen(TStein& stein) {
     if (stein.Daten().AufDemFeld()) {
@@ -443,7 +367,7 @@ void THauptfenster::changeEvent(QEvent* e) {
 // Life cycle
 
 void THauptfenster::setVisible(bool sichtbar) {
-    if (sichtbar) static_cast<Mitte*>(mitte_)->Mindestens();
+    if (sichtbar) mitte_->Mindestens();
     QMainWindow::setVisible(sichtbar);
 }
 

@@ -27,6 +27,7 @@ class Dialoge;
 class TAuswahl;
 class TFeld;
 class TMarke;
+class TMitte;
 class TRand;
 class TStein;
 
@@ -125,8 +126,6 @@ private:
     void TippWeg();
     // Grows the window by `um` pixels (shrinks for a negative value) where it can, and places
     // the client area and the strip in the central widget.
-    void TippLeisteAnpassen(int um);
-    void MitteAnordnen();
     void SteinZeichnen(TStein& stein);
     void NachVornBringen(const tavelo::NachVorn& liste);
     void StueckeFreigeben();
@@ -151,8 +150,7 @@ private:
     std::optional<tavelo::Menuezustand> menueGezeigt_;
     // Whether the session was last told that the board is on the screen.
     std::optional<bool> brettGemeldet_;
-    QWidget* mitte_ = nullptr;  // the central widget: the client area and the hint's strip
-    int gewachsen_ = 0;         // what the window grew by for the strip; 0: it did not
+    TMitte* mitte_ = nullptr;  // the central widget: the client area and the hint's strip
     TKlient* klient_ = nullptr;
     TRand* feldRand_ = nullptr;
     TFeld* feld_ = nullptr;

@@ -115,7 +115,9 @@ TEST_F(Tippbild, AChainsPartsAreFilledOutlinedAndJoinedAndStayThroughANewSize) {
                 EXPECT_EQ(Pixel(bild, Lila, r) > viel, grund);
                 EXPECT_EQ(Pixel(bild, Tuerkis, r) > viel / 2, versuch);
                 // White shows elsewhere only where a laid stone's picture reaches over.
-                if (versuch) EXPECT_GT(Pixel(bild, Weiss, r), 0) << "the outline";
+                if (versuch) {
+                    EXPECT_GT(Pixel(bild, Weiss, r), 0) << "the outline";
+                }
                 EXPECT_EQ(Pixel(bild, Rot, r) > viel, ohne);
             }
         // Forced stones read as stones: the line between their cells in their fill.
@@ -125,8 +127,9 @@ TEST_F(Tippbild, AChainsPartsAreFilledOutlinedAndJoinedAndStayThroughANewSize) {
                                             : QPoint((p.x + 1) * g + g / 4, (q.y + 1) * g);
             EXPECT_EQ(bild.pixel(linie), Lila) << ZellName(p) << ZellName(q);
         }
-        if (t.OhnePlatz != KeinPaar)
+        if (t.OhnePlatz != KeinPaar) {
             EXPECT_EQ(w.Stein(t.OhnePlatz.a, t.OhnePlatz.b)->Markiert(), an);
+        }
         // The coordinates: white in the top border over column A and beside row 1, clear of
         // the frame's bevel.
         EXPECT_EQ(w.Rand()->KoordinatenAn(), an);
