@@ -459,6 +459,26 @@ private:
 };
 
 // The helper of type T that `o` holds; these helpers have no meta-object of their own.
+// The name a plain surface is read by; kept beside it rather than set with setAccessibleName,
+// which makes the surface's accessible object at once even with no screen reader asking.
+class NameDaten : public QObject {
+public:
+    NameDaten(QWidget* w, QString name) : QObject(w), name(std::move(name)) {}
+    const QString name;
+};
+
+class BenanntZugang : public QAccessibleWidget {
+public:
+    BenanntZugang(QWidget* w, const NameDaten& d) : QAccessibleWidget(w), d_(d) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return d_.name;
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    const NameDaten& d_;
+};
+
 template <class T>
 T* Eigenes(QObject* o) {
     for (QObject* k : o->children())
@@ -474,6 +494,7 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* o) {
     if (auto* s = qobject_cast<TStein*>(w)) return new SteinZugang(s);
     if (auto* d = Eigenes<BrettDaten>(w)) return new BrettZugang(w, *d);
     if (auto* d = Eigenes<MeldungDaten>(w)) return new MeldungZugang(w, *d);
+    if (auto* d = Eigenes<NameDaten>(w)) return new BenanntZugang(w, *d);
     return nullptr;
 }
 
@@ -497,9 +518,9 @@ void BrettAnmelden(QWidget* feld, Brettquelle quelle) {
     new BrettDaten(feld, std::move(quelle));
     // The surfaces around it: the board frame, and the client area it lies on with the tray.
     if (QWidget* rand = feld->parentWidget()) {
-        rand->setAccessibleName(QStringLiteral("Brettrand"));
+        new NameDaten(rand, QStringLiteral("Brettrand"));
         if (QWidget* flaeche = rand->parentWidget())
-            flaeche->setAccessibleName(QStringLiteral("Spielfläche"));
+            new NameDaten(flaeche, QStringLiteral("Spielfläche"));
     }
 }
 
