@@ -103,7 +103,10 @@ Ersetzt DateiErsetzen(const QString& name, const std::string& inhalt) {
     return Ersetzt::Ja;
 }
 
-QString Dateiname(const QString& name) { return QDir::toNativeSeparators(name); }
+// A file's name as a message names it: in German quotes, so that an empty name still shows.
+QString Dateiname(const QString& name) {
+    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(name));
+}
 
 }  // namespace
 

@@ -96,8 +96,7 @@ void THauptfenster::MenuSpielStatistikClick() {
             "tavelo-statistik", StatistikFensterFunktion, &fehler));
         if (!neu) {
             Dialogfenster().Fehler(
-                QStringLiteral("Das Fenster \"Statistik\" lässt sich nicht öffnen:\n%1")
-                    .arg(fehler));
+                QStringLiteral("Das Fenster „Statistik“ lässt sich nicht öffnen:\n%1").arg(fehler));
             return;
         }
         statistikFenster_ = neu(*statistik_, this);

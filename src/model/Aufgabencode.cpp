@@ -45,14 +45,14 @@ Codebefund CodeLesen(std::string_view text) {
     if (kopf.size() != 1 || kopf[0] < '1' || kopf[0] > '9')
         return Fehler(
             "Ein Aufgabencode beginnt mit der Satzgröße 1 bis 9 und einem "
-            "Doppelpunkt, etwa \"6:\"; dieser beginnt mit \"" +
-            std::string(kopf.substr(0, 12)) + "\".");
+            "Doppelpunkt, etwa „6:“; dieser beginnt mit „" +
+            std::string(kopf.substr(0, 12)) + "“.");
     const int n = kopf[0] - '0';
     const std::string_view ziffern = std::string_view(code).substr(doppelpunkt + 1);
     for (std::size_t i = 0; i < ziffern.size(); ++i)
         if (ziffern[i] < '0' || ziffern[i] > '9')
-            return Fehler("Zeichen " + std::to_string(i + 1) + " nach dem Doppelpunkt (\"" +
-                          std::string(1, ziffern[i]) + "\") ist keine Ziffer.");
+            return Fehler("Zeichen " + std::to_string(i + 1) + " nach dem Doppelpunkt („" +
+                          std::string(1, ziffern[i]) + "“) ist keine Ziffer.");
     const std::size_t soll = static_cast<std::size_t>(TextLaenge(n));
     if (ziffern.size() != soll)
         return Fehler("Ein Code für den Satz bis " + std::to_string(n) + " hat " +
@@ -84,7 +84,7 @@ Codebefund AufgabeAusCode(std::string_view text) {
     if (text.find(':') != std::string_view::npos) return CodeLesen(text);
     if (text.find('#') != std::string_view::npos)
         return Fehler(
-            "Ein Code mit \"#\" ist eine Zufallssaat, die nur das Programm versteht, "
+            "Ein Code mit „#“ ist eine Zufallssaat, die nur das Programm versteht, "
             "das sie erzeugt hat; gebraucht wird der Code mit Doppelpunkt und den "
             "Zahlen des Bretts.");
     const std::string_view datei = StellungTrimmen(text);

@@ -390,7 +390,7 @@ TEST_F(Datei, AFileThatIsNoTaskFileIsRefusedWithItsNameAndReasonAndChangesNothin
 
     SpielInGang();
     const QString pfad = Pfad(QStringLiteral("fall.tvl"));
-    const QString anfang = QStringLiteral("Datei %1 ist keine gültige Tavelo-Datei:\n")
+    const QString anfang = QStringLiteral("Datei „%1“ ist keine gültige Tavelo-Datei:\n")
                                .arg(QDir::toNativeSeparators(pfad));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -484,8 +484,9 @@ TEST_F(Datei, LoadingWhatCannotBeOpenedNamesTheFileAndChangesNothing) {
         dialoge.fehler.clear();
         const Stand vorher = Jetzt();
         Laden(Pfad(name));
-        EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
-                                                  .arg(QDir::toNativeSeparators(Pfad(name)))});
+        EXPECT_EQ(dialoge.fehler,
+                  QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
+                                  .arg(QDir::toNativeSeparators(Pfad(name)))});
         GleicherStand(Jetzt(), vorher);
     }
 }
@@ -498,7 +499,7 @@ TEST_F(Datei, LoadingAFileWithoutReadRightsNamesTheFile) {
     SpielInGang();
     const Stand vorher = Jetzt();
     Laden(pfad);
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
                                               .arg(QDir::toNativeSeparators(pfad))});
     GleicherStand(Jetzt(), vorher);
 }
@@ -511,7 +512,7 @@ TEST_F(Datei, LoadingAFifoGivesTheMessageAtOnce) {
     SpielInGang();
     const Stand vorher = Jetzt();
     Laden(pfad);
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
                                               .arg(QDir::toNativeSeparators(pfad))});
     GleicherStand(Jetzt(), vorher);
 }
@@ -521,7 +522,7 @@ TEST_F(Datei, SavingIntoAFolderThatDoesNotExistNamesTheFile) {
     const Stand vorher = Jetzt();
     const QString pfad = Pfad(QStringLiteral("fehlt/aufgabe.tvl"));
     Speichern(pfad);
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden")
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht erstellt werden")
                                               .arg(QDir::toNativeSeparators(pfad))});
     EXPECT_FALSE(QFile::exists(pfad));
     GleicherStand(Jetzt(), vorher);
@@ -537,7 +538,7 @@ TEST_F(Datei, SavingOverAWritableFileInAReadOnlyFolderIsRefusedWithTheReason) {
     const QString ordner = Pfad(QStringLiteral("nurlesen"));
     const QString pfad = ordner + QStringLiteral("/alt.tvl");
     const QString standard =
-        QStringLiteral("Datei %1 kann nicht erstellt werden").arg(QDir::toNativeSeparators(pfad));
+        QStringLiteral("Datei „%1“ kann nicht erstellt werden").arg(QDir::toNativeSeparators(pfad));
     Lege({{0, 1}, {4, 6}});
     struct Fall {
         const char* name;
@@ -591,7 +592,7 @@ TEST_F(Datei, AnInterruptedSaveKeepsTheOldFileWholeAndReportsTheError) {
     std::signal(SIGXFSZ, signal);
     GleicherStand(Jetzt(), vorher);
 
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden")
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht erstellt werden")
                                               .arg(QDir::toNativeSeparators(pfad))});
     EXPECT_EQ(Lesen(pfad), "alter Inhalt\r\n");
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.tvl"});
@@ -1007,7 +1008,7 @@ TEST(Dateidialoge, MessagesShowFileNamesAsPlainText) {
         QtDialoge dialoge(nullptr);
         Gezeigt g = Lesen([&] { DateiLaden(dialoge, pfad); });
         EXPECT_EQ(g.format, Qt::PlainText);
-        EXPECT_EQ(g.text, QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(nativ));
+        EXPECT_EQ(g.text, QStringLiteral("Datei „%1“ kann nicht geöffnet werden").arg(nativ));
 
         // Qt's own: the open dialog does not find the file.
         auto laden = SpielLadenDialog(nullptr, tmp.path());

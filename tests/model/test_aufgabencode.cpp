@@ -102,15 +102,15 @@ TEST(Aufgabencode, WrongCodesWithTheirMessage) {
     const Fall faelle[] = {
         {"0:10",
          "Ein Aufgabencode beginnt mit der Satzgröße 1 bis 9 und einem Doppelpunkt, "
-         "etwa \"6:\"; dieser beginnt mit \"0\"."},
+         "etwa „6:“; dieser beginnt mit „0“."},
         {"10:1",
          "Ein Aufgabencode beginnt mit der Satzgröße 1 bis 9 und einem Doppelpunkt, "
-         "etwa \"6:\"; dieser beginnt mit \"10\"."},
+         "etwa „6:“; dieser beginnt mit „10“."},
         {":110001",
          "Ein Aufgabencode beginnt mit der Satzgröße 1 bis 9 und einem Doppelpunkt, "
-         "etwa \"6:\"; dieser beginnt mit \"\"."},
+         "etwa „6:“; dieser beginnt mit „“."},
         {"6#123456",
-         "Ein Code mit \"#\" ist eine Zufallssaat, die nur das Programm versteht, "
+         "Ein Code mit „#“ ist eine Zufallssaat, die nur das Programm versteht, "
          "das sie erzeugt hat; gebraucht wird der Code mit Doppelpunkt und den "
          "Zahlen des Bretts."},
         {"0132",
@@ -118,8 +118,8 @@ TEST(Aufgabencode, WrongCodesWithTheirMessage) {
          "4 Zeichen, eine Lösung hat 6, 12, 20, 30, 42, 56, 72, 90 oder 110."},
         {"1:11000", "Ein Code für den Satz bis 1 hat 6 Zahlen, dieser hat 5."},
         {"1:1100011", "Ein Code für den Satz bis 1 hat 6 Zahlen, dieser hat 7."},
-        {"1:11a001", "Zeichen 3 nach dem Doppelpunkt (\"a\") ist keine Ziffer."},
-        {"1:1:0001", "Zeichen 2 nach dem Doppelpunkt (\":\") ist keine Ziffer."},
+        {"1:11a001", "Zeichen 3 nach dem Doppelpunkt („a“) ist keine Ziffer."},
+        {"1:1:0001", "Zeichen 2 nach dem Doppelpunkt („:“) ist keine Ziffer."},
         {"1:110021", "Die Zahl 2 an Stelle 5 ist größer als die Satzgröße 1."},
         // Right length and digits, but 0 four times where the set has it three times.
         {"1:000011", "Diese Zahlen lassen sich nicht mit einem vollen Satz belegen."},
