@@ -18,7 +18,11 @@
 using namespace tavelo::plattform;
 
 TFeld::TFeld(QWidget* eltern, const tavelo::Spiel& spiel, const int& g)
-    : TFlaeche(eltern), spiel_(spiel), g_(g), auswahl_(*this) {
+    : TFlaeche(eltern),
+      spiel_(spiel),
+      g_(g),
+      auswahl_(*this,
+               [this](const QRect& bereich, bool sofort) { AuswahlNeuMalen(bereich, sofort); }) {
     marken_.reserve(tavelo::GitterSpalten * tavelo::GitterZeilen);
     for (int i = 0; i < tavelo::GitterSpalten * tavelo::GitterZeilen; ++i)
         marken_.emplace_back(this);
@@ -78,20 +82,20 @@ private:
 
 }  // namespace
 
-void TFeld::RahmenNeuMalen(const QRect& bereich, bool sofort) {
+void TFeld::AuswahlNeuMalen(const QRect& bereich, bool sofort) {
     if (!isVisible() || bereich.isEmpty()) return;
     if (!sofort) {
         update(bereich);
         return;
     }
-    nurRahmen_ = bereich;
+    nurAuswahl_ = bereich;
     repaint(bereich);
-    nurRahmen_.reset();
+    nurAuswahl_.reset();
 }
 
 void TFeld::Malen(QPainter& maler) {
     const bool einfach = maler.device() && maler.device()->devicePixelRatio() == 1;
-    if (nurRahmen_ && einfach && Bereich() == QRegion(*nurRahmen_) &&
+    if (nurAuswahl_ && einfach && Bereich() == QRegion(*nurAuswahl_) &&
         maler.deviceTransform().type() <= QTransform::TxTranslate) {
         if (!bildGueltig_ || bild_.size() != size()) {
             // One drawing of the whole board in the box's own pixels: the cells' fill, lines,
@@ -102,7 +106,7 @@ void TFeld::Malen(QPainter& maler) {
             InhaltMalen(p, QRegion(rect()));
             bildGueltig_ = true;
         }
-        maler.drawImage(*nurRahmen_, bild_, *nurRahmen_);
+        maler.drawImage(*nurAuswahl_, bild_, *nurAuswahl_);
     } else {
         InhaltMalen(maler, Bereich());
         bildGueltig_ = false;
@@ -160,7 +164,8 @@ void TFeld::InhaltMalen(QPainter& maler, const QRegion& bereich) {
 }
 
 TFeld::Halter TFeld::Unter(QPoint p) const {
-    if (!auswahl_.isHidden() && auswahl_.geometry().contains(mapToParent(p))) return Halter::Rahmen;
+    if (!auswahl_.isHidden() && auswahl_.geometry().contains(mapToParent(p)))
+        return Halter::AuswahlBild;
     return MarkeUnter(p) ? Halter::Marke : Halter::Feld;
 }
 
@@ -172,9 +177,9 @@ bool TFeld::eventFilter(QObject* o, QEvent* e) {
     switch (Weitergeben(*m, halter_, Halter::Feld, [this](QPoint q) { return Unter(q); })) {
         case Halter::Feld: return false;  // on to this box's own Maus()
         case Halter::Marke: m->accept(); return true;
-        case Halter::Rahmen: {
-            const QPoint imRahmen = mapToParent(p) - auswahl_.pos();
-            return auswahl_.Maus().Nehmen(e, imRahmen, auswahl_.rect().contains(imRahmen));
+        case Halter::AuswahlBild: {
+            const QPoint inAuswahl = mapToParent(p) - auswahl_.pos();
+            return auswahl_.Maus().Nehmen(e, inAuswahl, auswahl_.rect().contains(inAuswahl));
         }
     }
     return false;
@@ -213,4 +218,44 @@ void TFeld::FeldPaint(QPainter& maler, const QRect& grob) {
                           clBlack);
             }
         }
+}
+
+void TFeld::MarkenAufstellen(
+    const std::array<std::array<bool, tavelo::GitterZeilen>, tavelo::GitterSpalten>& sichtbar) {
+    for (int x = 0; x < tavelo::GitterSpalten; ++x)
+        for (int y = 0; y < tavelo::GitterZeilen; ++y)
+            if (TMarke* m = Marke(x, y)) m->setVisible(sichtbar[x][y]);
+}
+
+void TFeld::ZahlenSetzen() {
+    for (int x = 0; x < spiel_.Spalten; ++x)
+        for (int y = 0; y < spiel_.Zeilen; ++y)
+            if (TMarke* m = Marke(x, y)) m->setText(QString(QChar(u'0' + spiel_.Zahlen[x][y])));
+}
+
+void TFeld::MarkenFaerben(const tavelo::Zellmarken& marken, const tavelo::Zellmarken& grund) {
+    using Farbe = TMarke::Farbe;
+    for (int x = 0; x < tavelo::GitterSpalten; ++x)
+        for (int y = 0; y < tavelo::GitterZeilen; ++y)
+            if (TMarke* m = Marke(x, y))
+                m->FarbeSetzen(marken[x][y]  ? Farbe::Gelb
+                               : grund[x][y] ? Farbe::Grund
+                                             : Farbe::Schwarz);
+}
+
+void TFeld::MarkenAnordnen() {
+    // The box repaints whole after its new geometry; the markers' own repaint requests would
+    // only add up to the same area.
+    const bool bisher = updatesEnabled();
+    setUpdatesEnabled(false);
+    const int g = g_;
+    const int seite = g / 3 + 1;
+    for (int x = 0; x < spiel_.Spalten; ++x)
+        for (int y = 0; y < spiel_.Zeilen; ++y) {
+            TMarke* m = Marke(x, y);
+            m->setGeometry(QRect((x + 1) * g + (g - seite) / 2 + 1, (y + 1) * g + (g - seite) / 2,
+                                 seite, seite));
+            m->SchriftHoeheSetzen(g / 3);
+        }
+    setUpdatesEnabled(bisher);
 }
