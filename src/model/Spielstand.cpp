@@ -73,8 +73,7 @@ public:
     std::optional<std::vector<std::string_view>> Zeile(std::string_view schluessel,
                                                        std::size_t mindestens,
                                                        std::size_t hoechstens) {
-        if (pos_ >= text_.size())
-            return Fehlt("Die Zeile „" + std::string(schluessel) + "“ fehlt");
+        if (pos_ >= text_.size()) return Fehlt("Die Zeile „" + std::string(schluessel) + "“ fehlt");
         const std::size_t ende = text_.find('\n', pos_);
         if (ende == std::string_view::npos) return Fehlt("Die letzte Zeile endet nicht");
         std::vector<std::string_view> w = Woerter(text_.substr(pos_, ende - pos_));
