@@ -5,11 +5,13 @@
 
 #include <QImage>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "Auswahl.h"
 #include "Flaeche.h"
+#include "Partie.h"
 #include "Spiel.h"
 #include "TAuswahl.h"
 #include "TMarke.h"
@@ -45,6 +47,12 @@ public:
     // Frees the markers (the game's objects go when the window closes).
     void MarkenFreigeben();
 
+    // The step hint's picture under the digits: its place filled, its reason in a second fill,
+    // a chain's tried place outlined, its forced stones joined across the grid line, the cell
+    // it leaves without a stone in a third fill. An empty picture draws nothing of it.
+    void TippBildSetzen(const tavelo::TippBild& bild);
+    const tavelo::TippBild& TippBild() const { return tippBild_; }
+
     // The markers of a task start: shown where `sichtbar` says, each with its cell's number.
     void MarkenAufstellen(
         const std::array<std::array<bool, tavelo::GitterZeilen>, tavelo::GitterSpalten>& sichtbar);
@@ -63,6 +71,12 @@ private:
     // Cells, grid lines, ruled-out marks and markers, as far as they reach into `bereich`.
     void InhaltMalen(QPainter& maler, const QRegion& bereich);
     void FeldPaint(QPainter& maler, const QRect& grob);
+    // The hint's fills, drawn over the olive before the grid lines, and its outlines after
+    // them; nothing while no hint is lit.
+    // `fuellen` fills an end-exclusive box (x1, y1, x2, y2) of the box's pixels in a colour.
+    using Fueller = std::function<void(int, int, int, int, const QColor&)>;
+    void TippFlaechenMalen(const Fueller& fuellen) const;
+    void TippUmrissMalen(const Fueller& fuellen) const;
 
     const tavelo::Spiel& spiel_;
     const int& g_;
@@ -83,4 +97,5 @@ private:
     QImage bild_;
     bool bildGueltig_ = false;
     std::optional<QRect> nurAuswahl_;  // set while the frame alone repaints this box
+    tavelo::TippBild tippBild_;
 };
