@@ -18,29 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "Ausgaenge.h"
 #include "TStatistikFenster.h"
 
 using tavelo::Statistik;
 
 namespace {
 
-// The outcomes as the session reports them.
-tavelo::Ausgang Begonnen(int groesse, int stufe) {
-    tavelo::Ausgang a;
-    a.Begonnen = true;
-    a.Groesse = groesse;
-    a.Stufe = stufe;
-    return a;
-}
-tavelo::Ausgang Geloest(int groesse, int stufe, std::int64_t ms, int hilfen) {
-    tavelo::Ausgang a;
-    a.Geloest = true;
-    a.Groesse = groesse;
-    a.Stufe = stufe;
-    a.Zeit = std::chrono::milliseconds(ms);
-    a.Hilfen = hilfen;
-    return a;
-}
+using test::Begonnen;
+using test::Geloest;
 
 struct Fenster : ::testing::Test {
     QTemporaryDir ordner;
