@@ -77,8 +77,7 @@ Ergebnistafeln TafelnBauen(QWidget* klient) {
     t.Fertig = Panel(klient, 208, 105);
     t.FertigLabel = Label(t.Fertig, QStringLiteral("Aufgabe beendet "), 4, 8, 200, 33, 24, false);
     t.FertigLabel1 = Label(t.Fertig, QStringLiteral("Starte neu über"), 4, 48, 200, 16, 13, true);
-    t.FertigLabel2 =
-        Label(t.Fertig, QStringLiteral("das Menü \"Spiel\""), 4, 72, 200, 16, 13, true);
+    t.FertigLabel2 = Label(t.Fertig, QStringLiteral("das Menü „Spiel“"), 4, 72, 200, 16, 13, true);
 
     t.Tipp = Panel(klient, 193, 40);
     t.TippLabel = new QLabel(t.Tipp);

@@ -198,7 +198,7 @@ const std::vector<Zeile>& Leiste() {
         {Hilfe, "&Hilfestellungen", {}, Hilfeseite(2), &M::MenuHilfeTricks},
         {Hilfe, "&Starten, Laden, Speichern", {}, Hilfeseite(3), &M::MenuHilfeEinstellen},
         {Hilfe},
-        {Hilfe, "&Menü \"Spiel\"", {}, Hilfeseite(4), &M::MenuHilfeMenu},
+        {Hilfe, "&Menü „Spiel“", {}, Hilfeseite(4), &M::MenuHilfeMenu},
         {Hilfe},
         {Hilfe, "&Information", {}, Hilfeseite(5), &M::MenuHilfeInfo},
     };

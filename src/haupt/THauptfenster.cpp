@@ -428,8 +428,7 @@ void THauptfenster::StatistikOeffnen() {
             ModulFunktion("tavelo-statistik", StatistikFensterFunktion, &fehler));
         if (!neu) {
             Dialogfenster().Fehler(
-                QStringLiteral("Das Fenster \"Statistik\" lässt sich nicht öffnen:\n%1")
-                    .arg(fehler));
+                QStringLiteral("Das Fenster „Statistik“ lässt sich nicht öffnen:\n%1").arg(fehler));
             return;
         }
         statistikFenster_ = neu(sitzung_.Statistiken(), this);

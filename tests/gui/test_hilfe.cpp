@@ -29,7 +29,7 @@ const QStringList TabTitel{"Regeln",
                            "Bedienung",
                            "Hilfestellungen",
                            "Starten, Laden, Speichern",
-                           QString::fromUtf8("Menü \"Spiel\""),
+                           QString::fromUtf8("Menü „Spiel“"),
                            "Information"};
 
 // The items of the menu "Spiel", in menu order, as captioned there.

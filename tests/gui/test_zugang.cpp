@@ -252,7 +252,7 @@ TEST_F(Zugang, PanelsAreAlertsNamedByTheirShownText) {
     QAccessibleInterface* fertig = QAccessible::queryAccessibleInterface(w.Tafeln().Fertig);
     EXPECT_EQ(fertig->role(), QAccessible::AlertMessage);
     EXPECT_EQ(fertig->text(QAccessible::Name),
-              QStringLiteral("Aufgabe beendet Starte neu über das Menü \"Spiel\""));
+              QStringLiteral("Aufgabe beendet Starte neu über das Menü „Spiel“"));
 
     // The result panel leaves out the lines it does not show (no hint taken: no hint count).
     w.Menu().MenuSpielNeu->trigger();
