@@ -6,6 +6,7 @@
 #include "Ausschluss.h"
 #include "Eindeutig.h"
 #include "Generator.h"
+#include "Kettenpruefung.h"
 #include "Referenz.h"
 #include "Spielzug.h"
 #include "Tipp.h"
@@ -485,4 +486,49 @@ TEST(Tipp, SentencePerRuleAndCase) {
         }
         EXPECT_TRUE(ref.Erreicht(t.Regeln, k, t.Platz));
     }
+}
+
+// A split on a stone: each of its two places leads by singles to the same stone on the same
+// place. It lays that stone in four objects (the stone, its two places, the placement), where
+// the shortest chain (one forced stone, by exhaustive search) only rules a place out in three
+// and the hint's own chain that leaves a single forces two. Found along the hints of a "sehr
+// schwer" task.
+TEST(Tipp, SplitOnAStoneWhenShorterThanAnyChain) {
+    Spiel s;
+    s.MaxAugen = 7;
+    SpielVorbereiten(s);
+    ASSERT_EQ(AufgabeMitStufeErzeugen(s, 34, 4), 4);
+    const Tipp t = FolgenBis(s, [](const Tipp& t) {
+        return std::find(t.Regeln.begin(), t.Regeln.end(), Regel::Teilung) != t.Regeln.end();
+    });
+    ASSERT_EQ(t.Art, TippArt::Regel);
+    EXPECT_EQ(t.Regeln, std::vector<Regel>{Regel::Teilung});
+    EXPECT_EQ(t.Schritt, TippSchritt::Legen);
+    EXPECT_EQ(t.Satz,
+              "Der Stein 3|7 liegt hier: Wo auch 2|7 liegt, auf E4 und F4 oder auf A8 und A9: "
+              "jedes Mal muss 3|7 hier folgen.");
+    EXPECT_EQ(t.Platz, Loesungsplatz(s, t.Stein));
+    ZellenPassen(t);
+    EXPECT_EQ(t.Grund, (std::vector<Zelle>{{4, 3}, {5, 3}, {0, 7}, {0, 8}}));
+    EXPECT_TRUE(t.Versuch.empty());
+    EXPECT_EQ(test::Kettenpruefung(s).Kuerzeste(8), 1);
+
+    // The split alone, with the singles and the marks set so far, lays the stone there.
+    test::Referenzstufe ref(s.MaxAugen, s.Zahlen);
+    for (int x = 0; x < s.Spalten; ++x)
+        for (int y = 0; y < s.Zeilen; ++y) {
+            if (const SteinDaten* st = s.Belegung[x][y]; st && st->FeldPos == Zelle{x, y})
+                ref.Festlegen(SatzIndex(s.MaxAugen, st->Augen1, st->Augen2),
+                              {st->FeldPos, st->Waagrecht});
+            for (const bool waag : {true, false}) {
+                const Zelle q = ZweiteZelle({x, y}, waag);
+                if (q.x >= s.Spalten || q.y >= s.Zeilen || !AusschlussSichtbar(s, {x, y}, waag))
+                    continue;
+                const int u = s.Zahlen[x][y], v = s.Zahlen[q.x][q.y];
+                ref.Ausschliessen(SatzIndex(s.MaxAugen, std::min(u, v), std::max(u, v)),
+                                  {{x, y}, waag});
+            }
+        }
+    EXPECT_TRUE(
+        ref.Erreicht({Regel::Teilung}, SatzIndex(s.MaxAugen, t.Stein.a, t.Stein.b), t.Platz));
 }
