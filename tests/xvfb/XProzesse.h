@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,38 +95,38 @@ inline std::optional<std::string> Ausgabe(const std::string& befehl) {
     return text;
 }
 
-namespace intern {
-
-inline std::optional<int> EinmalStarten(std::optional<Kind>& xvfb, const std::string& programm) {
-    int rohr[2];
-    if (pipe(rohr) != 0) return std::nullopt;
-    xvfb.emplace(std::vector<std::string>{programm, "-displayfd", std::to_string(rohr[1]),
-                                          "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-                 std::vector<std::string>{});
-    close(rohr[1]);
-    std::string zahl;
-    const auto ende = Uhr::now() + 20s;
-    while (Uhr::now() < ende) {
-        pollfd p{rohr[0], POLLIN, 0};
-        if (poll(&p, 1, 200) <= 0) continue;
-        char c;
-        if (read(rohr[0], &c, 1) <= 0 || c == '\n') break;
-        zahl.push_back(c);
-    }
-    close(rohr[0]);
-    if (zahl.empty()) return std::nullopt;
-    return std::stoi(zahl);
-}
-
-}  // namespace intern
-
-// Starts Xvfb on a free display number of its own choosing (-displayfd) and returns it. Two
-// servers starting at once may both pick one number, and one of them then ends: a server that
-// does not outlive its report is replaced by a new one.
+// Starts Xvfb on a display number of its own and returns it. Numbers are tried at random in a
+// high range, each named to the server, which ends at once when another server (of this or any
+// other program, also one in the abstract socket namespace a file listing cannot see) holds
+// it; the number is taken once a client can connect and the server still runs.
 inline std::optional<int> XvfbStarten(std::optional<Kind>& xvfb, const std::string& programm) {
-    for (int versuch = 0; versuch < 5; ++versuch) {
-        const std::optional<int> nummer = intern::EinmalStarten(xvfb, programm);
-        if (nummer && xvfb->Laeuft() && !xvfb->Warten(300ms)) return nummer;
+    unsigned zufall = static_cast<unsigned>(getpid()) * 2654435761u ^
+                      static_cast<unsigned>(Uhr::now().time_since_epoch().count());
+    for (int versuch = 0; versuch < 12; ++versuch) {
+        zufall = zufall * 1103515245u + 12345u;
+        const int nummer = 200 + static_cast<int>((zufall >> 8) % 700);
+        const std::string sockel = "/tmp/.X11-unix/X" + std::to_string(nummer);
+        if (access(sockel.c_str(), F_OK) == 0) continue;
+        xvfb.emplace(std::vector<std::string>{programm, ":" + std::to_string(nummer), "-screen",
+                                              "0", "1280x1024x24", "-nolisten", "tcp"},
+                     std::vector<std::string>{});
+        // Taken once a client can connect: the socket's file is there before the server
+        // listens on it.
+        const auto verbindbar = [&sockel] {
+            const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd < 0) return false;
+            sockaddr_un adresse{};
+            adresse.sun_family = AF_UNIX;
+            std::snprintf(adresse.sun_path, sizeof adresse.sun_path, "%s", sockel.c_str());
+            const bool ja =
+                connect(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
+            close(fd);
+            return ja;
+        };
+        const auto ende = Uhr::now() + 20s;
+        while (Uhr::now() < ende && xvfb->Laeuft() && !xvfb->Warten(50ms))
+            if (verbindbar()) break;
+        if (xvfb->Laeuft() && !xvfb->Warten(200ms) && verbindbar()) return nummer;
         xvfb.reset();
     }
     return std::nullopt;
