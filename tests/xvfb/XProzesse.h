@@ -94,11 +94,13 @@ inline std::optional<std::string> Ausgabe(const std::string& befehl) {
 }
 
 // Starts Xvfb on a free display number of its own choosing (-displayfd) and returns it.
-inline std::optional<int> XvfbStarten(std::optional<Kind>& xvfb, const std::string& programm) {
+// `bildschirm` is the screen's width x height x depth.
+inline std::optional<int> XvfbStarten(std::optional<Kind>& xvfb, const std::string& programm,
+                                      const std::string& bildschirm = "1280x1024x24") {
     int rohr[2];
     if (pipe(rohr) != 0) return std::nullopt;
     xvfb.emplace(std::vector<std::string>{programm, "-displayfd", std::to_string(rohr[1]),
-                                          "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                                          "-screen", "0", bildschirm, "-nolisten", "tcp"},
                  std::vector<std::string>{});
     close(rohr[1]);
     std::string zahl;
