@@ -6,6 +6,7 @@
 // window draws what the model decided.
 #include <QApplication>
 #include <QFile>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
@@ -906,6 +907,78 @@ TEST_F(Spielen, FrameMovesAfterAChangeOfTheBoardShowWhatAFullRepaintShows) {
         for (Zelle z : {Zelle{2, 2}, Zelle{3, 2}, Zelle{2, 1}, Zelle{4, 2}})
             Bewege(w.Feld(), Zelle_(z));
         EXPECT_EQ(AufDemSchirm(w.FeldRand()), Frisch(w.FeldRand()));
+    }
+}
+
+// A resize that keeps the cell size shows the board's content as before: its repaint takes the
+// picture of the drawing before. The screen must show what a drawing of the board gives: at a
+// cell size seen for the second and third time, for a smaller board drawn into the room of a
+// larger one, and after a change of the board that comes with the resize's own repaint.
+TEST_F(Spielen, AResizeThatKeepsTheCellSizeShowsWhatTheBoardsDrawingGives) {
+    QMenuBar* leiste = w.menuBar();
+    // The client area at cell size `zelle`, `mehr` pixels higher than the least it needs.
+    auto klient = [&](int zelle, int mehr) {
+        const int b = zelle * (S().Spalten + S().VorratSpalten + 5) + 3;
+        const int h = zelle * (S().Zeilen + 2) + 3 + mehr;
+        w.resize(b, h + leiste->height());
+    };
+    // The board drawn anew: a repaint of part of the box comes first, after which its next
+    // full repaint draws the cells, lines and digits themselves.
+    auto gezeichnet = [&] {
+        w.Feld()->update(QRect(1, 1, 1, 1));
+        QApplication::processEvents();
+        return Frisch(w.FeldRand());
+    };
+    // Digits drawn as runs of glyphs (at 60 and 57) and marker by marker (the fixture's size),
+    // each board smaller than the one before.
+    const std::vector<int> groessen{60, 57, g};
+    for (const int zelle : groessen) {
+        SCOPED_TRACE(zelle);
+        klient(zelle, 0);
+        const QImage erst = AufDemSchirm(w.FeldRand());
+        ASSERT_EQ(w.Layout().FeldGroesse, zelle);
+        for (const int mehr : {1, 2}) {
+            klient(zelle, mehr);
+            EXPECT_EQ(AufDemSchirm(w.FeldRand()), erst) << mehr;
+            ASSERT_EQ(w.Layout().FeldGroesse, zelle);
+        }
+        EXPECT_EQ(erst, gezeichnet());
+    }
+    // Changes a resize keeps (its layout clears the highlights).
+    struct Fall {
+        const char* was;
+        std::function<void()> aendern;
+    };
+    auto markieren = [&] {
+        RahmenAuf({2, 1}, true);
+        w.Zeigen(w.Sitzung().PaarMarkieren());
+    };
+    const std::vector<Fall> faelle{
+        {"ruled-out pair", markieren},
+        {"ruled-out pair taken back", markieren},
+        {"another task", [&] { w.Menu().MenuSpielNeu->trigger(); }},
+    };
+    int mehr = 0;
+    for (const int zelle : {groessen[1], groessen[2]}) {
+        g = zelle;
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.was) + " at " + std::to_string(zelle));
+            klient(zelle, ++mehr % 3);
+            const QImage vorher = gezeichnet();
+            // Twice more at the same cell size: the second repaint makes the picture the change
+            // meets.
+            for (int i = 0; i < 2; ++i) {
+                klient(zelle, ++mehr % 3);
+                QApplication::processEvents();
+            }
+            ASSERT_EQ(AufDemSchirm(w.FeldRand()), vorher);
+            f.aendern();
+            klient(zelle, ++mehr % 3);
+            const QImage nachher = AufDemSchirm(w.FeldRand());
+            ASSERT_EQ(w.Layout().FeldGroesse, zelle);
+            EXPECT_NE(nachher, vorher);
+            EXPECT_EQ(nachher, gezeichnet());
+        }
     }
 }
 
