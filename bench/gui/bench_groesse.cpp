@@ -42,8 +42,10 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "XProzesse.h"
@@ -73,6 +75,22 @@ long long Rechenzeit(pid_t pid) {
     }
     closedir(d);
     return summe;
+}
+
+// User and system CPU time of process `pid` so far, in clock ticks (/proc/<pid>/stat).
+std::pair<long long, long long> NutzerUndSystem(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string zeile;
+    std::getline(f, zeile);
+    // The fields after the command's name in parentheses, which may hold spaces.
+    std::istringstream rest(zeile.substr(zeile.rfind(')') + 2));
+    std::string feld;
+    long long nutzer = 0, system = 0;
+    for (int i = 3; i <= 15 && rest >> feld; ++i) {
+        if (i == 14) nutzer = std::stoll(feld);
+        if (i == 15) system = std::stoll(feld);
+    }
+    return {nutzer, system};
 }
 
 // A program under measurement: started with its standard output on a pipe (standard error to
@@ -205,8 +223,9 @@ struct Programm {
     bool meldet;  // reports its frames
     std::unique_ptr<Lauf> lauf;
     Window fenster = 0;
-    std::vector<double> cpu;   // ms per resize, one per round
-    std::vector<double> wand;  // ms from the request to the frame's report, every resize
+    std::vector<double> cpu;           // ms per resize, one per round
+    std::vector<double> wand;          // ms from the request to the frame's report, every resize
+    long long nutzer = 0, system = 0;  // clock ticks over the measured rounds
 };
 
 constexpr auto Stille = 25ms;
@@ -242,9 +261,13 @@ std::optional<double> Runde(Display* d, Programm& p, int n) {
                             : Veraendern(d, p, start);
     if (!bereit) return std::nullopt;
     const long long vorher = Rechenzeit(p.lauf->Pid());
+    const auto [n0, s0] = NutzerUndSystem(p.lauf->Pid());
     for (int i = 1; i <= n; ++i)
         if (!Veraendern(d, p, Schritt(i, n))) return std::nullopt;
     const long long nachher = Rechenzeit(p.lauf->Pid());
+    const auto [n1, s1] = NutzerUndSystem(p.lauf->Pid());
+    p.nutzer += n1 - n0;
+    p.system += s1 - s0;
     if (vorher < 0 || nachher < 0) return std::nullopt;
     return static_cast<double>(nachher - vorher) * 1e-6 / n;
 }
@@ -290,7 +313,7 @@ int main(int argc, char** argv) {
 
     std::deque<Programm> p;
     auto dazu = [&p](std::string name, std::vector<std::string> argv, bool meldet) {
-        p.push_back({std::move(name), std::move(argv), meldet, nullptr, 0, {}, {}});
+        p.push_back({std::move(name), std::move(argv), meldet, nullptr, 0, {}, {}, 0, 0});
     };
     dazu("game", {GROESSENMESSUNG_SPIEL, AUFGABE_NEUN}, true);
     dazu("menu bar + one line", {GROESSENMESSUNG_MENUE}, true);
@@ -325,7 +348,10 @@ int main(int argc, char** argv) {
                         q.name.c_str());
             return 1;
         }
-    for (Programm& q : p) q.wand.clear();
+    for (Programm& q : p) {
+        q.wand.clear();
+        q.nutzer = q.system = 0;
+    }
     for (int r = 0; r < runden; ++r)
         for (size_t k = 0; k < p.size(); ++k) {
             Programm& q = p[(r + k) % p.size()];
@@ -353,8 +379,9 @@ int main(int argc, char** argv) {
         display.c_str());
     for (const Programm& q : p) {
         const auto [klein, gross] = std::minmax_element(q.cpu.begin(), q.cpu.end());
-        std::printf("  %-26s CPU per resize %6.3f ms (rounds %6.3f to %6.3f)", q.name.c_str(),
-                    Median(q.cpu), *klein, *gross);
+        std::printf("  %-26s CPU per resize %6.3f ms (rounds %6.3f to %6.3f, %2.0f %% system)",
+                    q.name.c_str(), Median(q.cpu), *klein, *gross,
+                    100.0 * q.system / std::max(1LL, q.nutzer + q.system));
         if (q.meldet)
             std::printf("   request to frame %6.2f ms\n", Median(q.wand));
         else
