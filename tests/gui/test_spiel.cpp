@@ -910,11 +910,12 @@ TEST_F(Spielen, FrameMovesAfterAChangeOfTheBoardShowWhatAFullRepaintShows) {
     }
 }
 
-// A resize that keeps the cell size shows the board's content as before: its repaint takes the
-// picture of the drawing before. The screen must show what a drawing of the board gives: at a
-// cell size seen for the second and third time, for a smaller board drawn into the room of a
-// larger one, and after a change of the board that comes with the resize's own repaint.
-TEST_F(Spielen, AResizeThatKeepsTheCellSizeShowsWhatTheBoardsDrawingGives) {
+// A resize that keeps the cell size shows the board's content and the tray as before, only
+// elsewhere: its repaint takes the pictures of the drawing before. The screen must show what a
+// drawing of the board and of the tray gives: at a cell size seen for the second and third
+// time, for a smaller board and tray drawn into the room of larger ones, and after a change
+// that comes with the resize's own repaint.
+TEST_F(Spielen, AResizeThatKeepsTheCellSizeShowsWhatTheDrawingOfBoardAndTrayGives) {
     QMenuBar* leiste = w.menuBar();
     // The client area at cell size `zelle`, `mehr` pixels higher than the least it needs.
     auto klient = [&](int zelle, int mehr) {
@@ -922,29 +923,44 @@ TEST_F(Spielen, AResizeThatKeepsTheCellSizeShowsWhatTheBoardsDrawingGives) {
         const int h = zelle * (S().Zeilen + 2) + 3 + mehr;
         w.resize(b, h + leiste->height());
     };
-    // The board drawn anew: a repaint of part of the box comes first, after which its next
-    // full repaint draws the cells, lines and digits themselves.
+    // The tray's stones in the client area, with some of the fill around them.
+    auto vorrat = [&] {
+        QRect r;
+        for (const TStein* s : w.Klient()->Vorrat())
+            if (s->Sichtbar()) r |= s->geometry();
+        return r.adjusted(-3, -3, 3, 3);
+    };
+    struct Bilder {
+        QImage feld, vorrat;
+        bool operator==(const Bilder&) const = default;
+    };
+    auto schirm = [&] {
+        return Bilder{AufDemSchirm(w.FeldRand()), AufDemSchirm(w.Klient()).copy(vorrat())};
+    };
+    // Board and tray drawn anew: a repaint of part of each comes first, after which the next
+    // full repaint draws the cells, lines, digits and stones themselves.
     auto gezeichnet = [&] {
         w.Feld()->update(QRect(1, 1, 1, 1));
+        w.Klient()->update(QRect(vorrat().center(), QSize(1, 1)));
         QApplication::processEvents();
-        return Frisch(w.FeldRand());
+        return Bilder{Frisch(w.FeldRand()), Frisch(w.Klient()).copy(vorrat())};
     };
     // Digits drawn as runs of glyphs (at 60 and 57) and marker by marker (the fixture's size),
-    // each board smaller than the one before.
+    // each board and tray smaller than the one before.
     const std::vector<int> groessen{60, 57, g};
     for (const int zelle : groessen) {
         SCOPED_TRACE(zelle);
         klient(zelle, 0);
-        const QImage erst = AufDemSchirm(w.FeldRand());
+        const Bilder erst = schirm();
         ASSERT_EQ(w.Layout().FeldGroesse, zelle);
         for (const int mehr : {1, 2}) {
             klient(zelle, mehr);
-            EXPECT_EQ(AufDemSchirm(w.FeldRand()), erst) << mehr;
+            EXPECT_TRUE(schirm() == erst) << mehr;
             ASSERT_EQ(w.Layout().FeldGroesse, zelle);
         }
-        EXPECT_EQ(erst, gezeichnet());
+        EXPECT_TRUE(erst == gezeichnet());
     }
-    // Changes a resize keeps (its layout clears the highlights).
+    // Changes a resize keeps (its layout clears the highlights and the stone's mark).
     struct Fall {
         const char* was;
         std::function<void()> aendern;
@@ -956,6 +972,8 @@ TEST_F(Spielen, AResizeThatKeepsTheCellSizeShowsWhatTheBoardsDrawingGives) {
     const std::vector<Fall> faelle{
         {"ruled-out pair", markieren},
         {"ruled-out pair taken back", markieren},
+        {"a stone laid from the tray", [&] { LegeAufLoesung(1, 4); }},
+        {"the stone back in the tray", [&] { w.Menu().MenuZugRueckgaengig->trigger(); }},
         {"another task", [&] { w.Menu().MenuSpielNeu->trigger(); }},
     };
     int mehr = 0;
@@ -964,20 +982,20 @@ TEST_F(Spielen, AResizeThatKeepsTheCellSizeShowsWhatTheBoardsDrawingGives) {
         for (const Fall& f : faelle) {
             SCOPED_TRACE(std::string(f.was) + " at " + std::to_string(zelle));
             klient(zelle, ++mehr % 3);
-            const QImage vorher = gezeichnet();
-            // Twice more at the same cell size: the second repaint makes the picture the change
-            // meets.
+            const Bilder vorher = gezeichnet();
+            // Twice more at the same cell size: the second repaint makes the pictures the
+            // change meets.
             for (int i = 0; i < 2; ++i) {
                 klient(zelle, ++mehr % 3);
                 QApplication::processEvents();
             }
-            ASSERT_EQ(AufDemSchirm(w.FeldRand()), vorher);
+            ASSERT_TRUE(schirm() == vorher);
             f.aendern();
             klient(zelle, ++mehr % 3);
-            const QImage nachher = AufDemSchirm(w.FeldRand());
+            const Bilder nachher = schirm();
             ASSERT_EQ(w.Layout().FeldGroesse, zelle);
-            EXPECT_NE(nachher, vorher);
-            EXPECT_EQ(nachher, gezeichnet());
+            EXPECT_FALSE(nachher == vorher);
+            EXPECT_TRUE(nachher == gezeichnet());
         }
     }
 }
