@@ -88,7 +88,7 @@ void TKlient::EigeneDeckende(std::vector<QRect>& gedeckt) const {
             gedeckt.push_back(d.translated(s->pos()));
 }
 
-void TKlient::BildMalen() {
+void TKlient::BildMalen(QPoint ursprung) {
     const QSize groesse = gezeichnet_.grenzen.size();
     if (puffer_.width() < groesse.width() || puffer_.height() < groesse.height())
         // With room for a few larger cell sizes, so a window's edge dragged outward does not
@@ -98,7 +98,6 @@ void TKlient::BildMalen() {
                    QImage::Format_RGB32);
     bild_.fill(Farbe());
     QPainter p(&bild_);
-    const QPoint ursprung = gezeichnet_.grenzen.topLeft();
     for (TStein* s : vorrat_) {
         if (!s->Sichtbar()) continue;
         const QRect r = s->geometry().translated(-ursprung);
@@ -113,7 +112,7 @@ void TKlient::Malen(QPainter& maler) {
                             maler.paintEngine()->type() == QPaintEngine::Raster;
     if (ganz_ && unskaliert) {
         if (ausBild_) {
-            if (!bildGueltig_) BildMalen();
+            if (!bildGueltig_) BildMalen(ganz_->grenzen.topLeft());
             // Under a clip of the picture's rectangle alone it is copied in one piece.
             maler.setClipRect(ganz_->grenzen);
             maler.drawImage(ganz_->grenzen.topLeft(), bild_);

@@ -54,15 +54,19 @@ protected:
 
 private:
     // The shown tray stones as a repaint of all of them draws them: the rectangle around them
-    // and, bottom to top, each one's place in it and what its picture is drawn from.
+    // and, bottom to top, each one's place in it and what its picture is drawn from. Two stacks
+    // of equal size and stones draw the same picture, wherever they lie.
     struct Stapel {
         QRect grenzen;
         std::vector<std::pair<QPoint, TStein::Ansicht>> steine;
-        bool operator==(const Stapel&) const = default;
+        bool operator==(const Stapel& s) const {
+            return grenzen.size() == s.grenzen.size() && steine == s.steine;
+        }
     };
     Stapel StapelJetzt() const;
-    // Draws the stones of the stack on the fill colour into bild_, of the stack's size.
-    void BildMalen();
+    // Draws the shown stones on the fill colour into bild_, of gezeichnet_'s size, the stack's
+    // top left lying at `ursprung` in this surface.
+    void BildMalen(QPoint ursprung);
 
     std::vector<TStein*> vorrat_;
     // The tray as the last repaint of all of it drew it, and its picture once the same tray
