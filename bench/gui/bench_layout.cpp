@@ -60,7 +60,7 @@ bool Einstellen(THauptfenster& w, Groesse g) {
         w.resize(g.w, g.h + w.menuBar()->height());
         QApplication::processEvents();
     }
-    return w.Klient()->size() == soll && w.Zustand().MaxAugen == 9;
+    return w.Klient()->size() == soll && w.Sitzung().Zustand().MaxAugen == 9;
 }
 
 // The reference: one image, drawn whole on every paint.
@@ -133,7 +133,7 @@ void NeueFeldgroesse(benchmark::State& state) {
         return;
     }
     const int menue = w.menuBar()->height();
-    int i = 0, letzte = w.Layout().FeldGroesse;
+    int i = 0, letzte = w.Layout().ZellGroesse;
     bool jedesMalNeu = true;
     std::set<int> groessen;
     for (auto _ : state) {
@@ -144,8 +144,8 @@ void NeueFeldgroesse(benchmark::State& state) {
         // the central control its new geometry through an animation object that deletes itself
         // later; left alone, thousands of them would pile up under the window.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        jedesMalNeu = jedesMalNeu && w.Layout().FeldGroesse != letzte;
-        letzte = w.Layout().FeldGroesse;
+        jedesMalNeu = jedesMalNeu && w.Layout().ZellGroesse != letzte;
+        letzte = w.Layout().ZellGroesse;
         groessen.insert(letzte);
     }
     w.resize(1600, 1000 + menue);
@@ -163,7 +163,7 @@ void Auslegung(benchmark::State& state) {
     }
     for (auto _ : state) {
         w.FormResize();
-        benchmark::DoNotOptimize(w.Layout().FeldGroesse);
+        benchmark::DoNotOptimize(w.Layout().ZellGroesse);
     }
 }
 
@@ -173,7 +173,7 @@ void SteinBilder(benchmark::State& state, bool neueGroesse) {
         state.SkipWithError("the client area could not be set at set size 9");
         return;
     }
-    const int g0 = w.Layout().FeldGroesse;
+    const int g0 = w.Layout().ZellGroesse;
     int i = 0;
     for (auto _ : state) {
         if (neueGroesse) i = (i + 1) % 3;

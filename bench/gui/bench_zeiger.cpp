@@ -8,7 +8,7 @@
 //   Zeigerbewegung_N9            the pointer walks over all cells, row by row to and fro, at
 //                                points spread over each cell (centre, corners, edges);
 //   Hover_Referenz               the same points over the reference window;
-//   Zeigerbewegung_Rahmen_bleibt_N9  the pointer moves to and fro inside one cell on the board
+//   Zeigerbewegung_Auswahl_bleibt_N9  the pointer moves to and fro inside one cell on the board
 //                                between its marker and the cell's edge, so the frame stays.
 // Counters: "anteil_frame" the wall time per move over one 60 Hz frame (16.7 ms),
 // "verschoben" the share of moves that moved the frame. The ratio of the medians, the game's
@@ -84,7 +84,7 @@ void Zaehler(benchmark::State& state, std::chrono::steady_clock::time_point star
 }
 
 bool Bereit(benchmark::State& state, THauptfenster& w) {
-    if (w.Zustand().MaxAugen != 9 || w.Layout().FeldGroesse < 8) {
+    if (w.Sitzung().Zustand().MaxAugen != 9 || w.Layout().ZellGroesse < 8) {
         state.SkipWithError("no board of set size 9 laid out");
         return false;
     }
@@ -97,7 +97,8 @@ void BM_Zeigerbewegung_N9(benchmark::State& state) {
     THauptfenster& w = Fenster();
     if (!Bereit(state, w)) return;
     const std::vector<QPoint> weg =
-        Weg(FeldUrsprung(w), w.Layout().FeldGroesse, w.Zustand().Spalten, w.Zustand().Zeilen);
+        Weg(FeldUrsprung(w), w.Layout().ZellGroesse, w.Sitzung().Zustand().Spalten,
+            w.Sitzung().Zustand().Zeilen);
     size_t i = 0;
     int verschoben = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -115,7 +116,7 @@ void BM_Zeigerbewegung_N9(benchmark::State& state) {
 class HoverFenster : public QWidget {
 public:
     HoverFenster(QSize groesse, QPoint ursprung, int g, QSize rahmen)
-        : ursprung_(ursprung), g_(g), rahmen_(new Rahmen(this)) {
+        : ursprung_(ursprung), g_(g), rahmen_(new AuswahlBild(this)) {
         resize(groesse);
         setMouseTracking(true);
         rahmen_->resize(rahmen);
@@ -140,7 +141,7 @@ protected:
     }
 
 private:
-    class Rahmen : public QWidget {
+    class AuswahlBild : public QWidget {
     public:
         using QWidget::QWidget;
 
@@ -161,13 +162,13 @@ private:
     };
     QPoint ursprung_;
     int g_;
-    Rahmen* rahmen_;
+    AuswahlBild* rahmen_;
 };
 
 void BM_Hover_Referenz(benchmark::State& state) {
     THauptfenster& w = Fenster();
     if (!Bereit(state, w)) return;
-    const int g = w.Layout().FeldGroesse;
+    const int g = w.Layout().ZellGroesse;
     static HoverFenster* f = [&] {
         // The frame of a horizontal stone, whichever case ran first.
         const QSize rahmen = w.AuswahlGrenzen({0, 0}, true).size();
@@ -177,7 +178,7 @@ void BM_Hover_Referenz(benchmark::State& state) {
         return h;
     }();
     const std::vector<QPoint> weg =
-        Weg(FeldUrsprung(w), g, w.Zustand().Spalten, w.Zustand().Zeilen);
+        Weg(FeldUrsprung(w), g, w.Sitzung().Zustand().Spalten, w.Sitzung().Zustand().Zeilen);
     size_t i = 0;
     const int vorher = f->verschoben;
     const auto start = std::chrono::steady_clock::now();
@@ -188,10 +189,10 @@ void BM_Hover_Referenz(benchmark::State& state) {
     Zaehler(state, start, f->verschoben - vorher);
 }
 
-void BM_Zeigerbewegung_Rahmen_bleibt_N9(benchmark::State& state) {
+void BM_Zeigerbewegung_Auswahl_bleibt_N9(benchmark::State& state) {
     THauptfenster& w = Fenster();
     if (!Bereit(state, w)) return;
-    const int g = w.Layout().FeldGroesse;
+    const int g = w.Layout().ZellGroesse;
     // In the second cell of the top row, near its left edge and near its right edge, below
     // the middle: points on the board itself, beside the cell's marker.
     const QPoint o = FeldUrsprung(w);
@@ -238,7 +239,7 @@ int main(int argc, char** argv) {
     for (auto [name, f] :
          {std::pair{"Zeigerbewegung_N9", &BM_Zeigerbewegung_N9},
           std::pair{"Hover_Referenz", &BM_Hover_Referenz},
-          std::pair{"Zeigerbewegung_Rahmen_bleibt_N9", &BM_Zeigerbewegung_Rahmen_bleibt_N9}})
+          std::pair{"Zeigerbewegung_Auswahl_bleibt_N9", &BM_Zeigerbewegung_Auswahl_bleibt_N9}})
         benchmark::RegisterBenchmark(name, f)
             ->UseRealTime()
             ->Unit(benchmark::kMicrosecond)
@@ -255,7 +256,7 @@ int main(int argc, char** argv) {
 
     const auto& m = sammler.median;
     const auto spiel = m.find("Zeigerbewegung_N9"), bezug = m.find("Hover_Referenz"),
-               bleibt = m.find("Zeigerbewegung_Rahmen_bleibt_N9");
+               bleibt = m.find("Zeigerbewegung_Auswahl_bleibt_N9");
     if (spiel != m.end() && bezug != m.end() && bezug->second > 0)
         std::printf(
             "pointer move through the widget tree, game / hover frame: %.2f (target 1.20); "

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "Ausschluss.h"
 #include "Eindeutig.h"
 #include "Generator.h"
 #include "Spielzug.h"
@@ -156,8 +157,13 @@ int main(int argc, char** argv) {
                 weg[static_cast<int>(t.Art)].v.push_back(Ms(a, b));
                 ++wegAnzahl[static_cast<int>(t.Art)];
                 if (t.Art != TippArt::Regel) break;
-                AufsFeldSetzen(s.Stein(t.Stein.a, t.Stein.b), t.Platz.Anker.x, t.Platz.Anker.y,
-                               t.Platz.Waagrecht, s.Belegung);
+                // A place that goes is marked, as the player would, so that the next hint
+                // builds on it.
+                if (t.Schritt == TippSchritt::Streichen)
+                    AusschlussUmschalten(s, t.Platz.Anker, t.Platz.Waagrecht);
+                else
+                    AufsFeldSetzen(s.Stein(t.Stein.a, t.Stein.b), t.Platz.Anker.x, t.Platz.Anker.y,
+                                   t.Platz.Waagrecht, s.Belegung);
             }
         }
     double wegHoechst = 0;

@@ -75,7 +75,7 @@ void Sortiert(benchmark::State& state, int jeder, bool versetzt) {
         const Schritt& st = auswahl[i];
         i = (i + 1) % auswahl.size();
         l.a = st.vorher;
-        const Rahmen r = ZeigerAufFeld(l.s, l.a, G, st.x, st.y);
+        const AuswahlBild r = ZeigerAufFeld(l.s, l.a, G, st.x, st.y);
         if (r.Versetzt) benchmark::DoNotOptimize(AuswahlGrenzen(G, G, r.FeldPos, r.Waagrecht));
         benchmark::DoNotOptimize(r);
     }
@@ -91,7 +91,7 @@ void Weg(benchmark::State& state, int jeder) {
     for (auto _ : state) {
         const auto [x, y] = l.weg[i];
         i = (i + 1) % l.weg.size();
-        const Rahmen r = ZeigerAufFeld(l.s, l.a, G, x, y);
+        const AuswahlBild r = ZeigerAufFeld(l.s, l.a, G, x, y);
         if (r.Versetzt) {
             ++versetzt;
             benchmark::DoNotOptimize(AuswahlGrenzen(G, G, r.FeldPos, r.Waagrecht));

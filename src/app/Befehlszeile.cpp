@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -89,6 +90,37 @@ QIcon ProgrammSymbol() {
     return QIcon::fromTheme(name);
 }
 
+namespace {
+
+// The arguments as typed that hold an option the game does not know ("---", "--=x", "-hx",
+// "--farbe=rot"), in German: "Unbekannte Option „---“." Only this game's own options are
+// known, "-h", "-v" and their long forms, short ones also run together ("-hv"); what follows
+// "--" is no option. Empty when none is found.
+QString UnbekannteOptionen(const QStringList& argumente) {
+    QStringList getippt;
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        const QString& a = argumente[i];
+        if (a == QStringLiteral("--")) break;
+        if (!a.startsWith(u'-') || a.size() < 2) continue;
+        bool bekannt = false;
+        if (a.startsWith(QStringLiteral("--"))) {
+            const QString name = a.mid(2).section(u'=', 0, 0);
+            bekannt = name == QStringLiteral("help") || name == QStringLiteral("version");
+        } else {
+            bekannt =
+                std::all_of(a.begin() + 1, a.end(), [](QChar c) { return c == u'h' || c == u'v'; });
+        }
+        if (!bekannt && !getippt.contains(a)) getippt << a;
+    }
+    if (getippt.isEmpty()) return {};
+    for (QString& a : getippt) a = QStringLiteral("„%1“").arg(a);
+    return (getippt.size() == 1 ? QStringLiteral("Unbekannte Option ")
+                                : QStringLiteral("Unbekannte Optionen ")) +
+           getippt.join(QStringLiteral(", ")) + u'.';
+}
+
+}  // namespace
+
 Aufruf BefehlszeileLesen(const QStringList& argumente) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -118,7 +150,9 @@ Aufruf BefehlszeileLesen(const QStringList& argumente) {
                                 .arg(QCoreApplication::applicationName());
     if (!parser.parse(argumente)) {
         aufruf.art = Aufruf::Art::Fehler;
-        aufruf.text = parser.errorText() + hinweis;
+        const QString unbekannt =
+            parser.unknownOptionNames().isEmpty() ? QString() : UnbekannteOptionen(argumente);
+        aufruf.text = (unbekannt.isEmpty() ? parser.errorText() : unbekannt) + hinweis;
         return aufruf;
     }
     if (parser.isSet(hilfe)) {
@@ -140,7 +174,8 @@ Aufruf BefehlszeileLesen(const QStringList& argumente) {
     }
     if (!dateien.isEmpty()) {
         const QString& a = dateien.first();
-        if (a.contains(u':') && !QFileInfo::exists(a))
+        // A seed with '#' goes the way of a code too, to be told what it is.
+        if ((a.contains(u':') || a.contains(u'#')) && !QFileInfo::exists(a))
             aufruf.code = a;
         else
             aufruf.datei = a;

@@ -20,7 +20,8 @@ struct Aufruf {
     Art art = Art::Spielen;
     QString text;
     std::optional<QString> datei;
-    // A task code in place of the file: an argument with a ':' that names no existing file.
+    // A task code in place of the file: an argument with a ':' (or a seed's '#', so it is told
+    // what it is) that names no existing file.
     std::optional<QString> code;
 };
 

@@ -25,20 +25,22 @@ int main(int argc, char** argv) {
     THauptfenster& w = programm.Haupt();
     w.show();
     QApplication::processEvents();
-    w.Zufallsquelle() = tavelo::Zufall(20261230);
-    w.MenuSpielNeuClick();
+    w.Sitzung().Zufallsquelle() = tavelo::Zufall(20261230);
+    w.Sitzung().Tun(&tavelo::Partie::NeueAufgabe);
     QApplication::processEvents();
 
-    tavelo::Spiel& s = w.Sitzung().Zustand();
+    // The stones of the three left columns laid where the solution has them, as a player
+    // would frame their cells and click.
+    const tavelo::Spiel& s = w.Sitzung().Zustand();
     for (int a = 0; a <= s.MaxAugen; ++a)
         for (int b = a; b <= s.MaxAugen; ++b) {
             const tavelo::SteinDaten& d = s.Stein(a, b);
             const int rechts = d.LoesungPos.x + (d.LoesungWaagrecht ? 1 : 0);
-            if (rechts <= 2)
-                tavelo::AufsFeldSetzen(s.Stein(a, b), d.LoesungPos.x, d.LoesungPos.y,
-                                       d.LoesungWaagrecht, s.Belegung);
+            if (rechts > 2) continue;
+            w.Sitzung().Tun(&tavelo::Partie::AuswahlAuf, d.LoesungPos, d.LoesungWaagrecht);
+            w.Sitzung().Tun(&tavelo::Partie::Legen);
         }
-    // The layout draws every stone where the model now has it.
+    // A new layout, as the window system's next size report brings: the frame goes.
     w.FormResize();
     QApplication::processEvents();
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "Anzeige.h"
 #include "Befehlszeile.h"
 #include "Einstellungen.h"
 #include "ErstesBild.h"
@@ -40,6 +41,12 @@ int Hauptprogramm(int& argc, char** argv, const std::function<void(QWidget&)>& v
         case Aufruf::Art::Spielen: break;
     }
 
+    // Every other start needs the window system: without one, a German word and status 1.
+    if (const QString fehlt = FensterSystemFehlt(argc, argv); !fehlt.isEmpty()) {
+        std::fputs(fehlt.toUtf8().constData(), stderr);
+        return 1;
+    }
+
     tavelo::plattform::QtEinstellungenUmleiten();
     QApplication app(argc, argv);
     AnwendungEinrichten(app);
@@ -52,7 +59,7 @@ int Hauptprogramm(int& argc, char** argv, const std::function<void(QWidget&)>& v
     programm.Haupt().show();
     // After show, so a message about the file stands over the main window.
     if (aufruf.datei) programm.Haupt().DateiOeffnen(*aufruf.datei);
-    if (aufruf.code) programm.Haupt().CodeOeffnen(*aufruf.code);
+    if (aufruf.code) programm.Haupt().Sitzung().CodeOeffnen(*aufruf.code);
     programm.Haupt().StartMeldungen();
     return app.exec();
 }

@@ -17,7 +17,7 @@ Hauptgeometrie GeometrieVon(const THauptfenster& w) {
     g.FeldRandBreite = w.FeldRand()->width();
     g.Feld = w.Feld()->size();
     g.FeldLinksOben = w.Feld()->pos();
-    g.FeldGroesse = w.Layout().FeldGroesse;
+    g.ZellGroesse = w.Layout().ZellGroesse;
     return g;
 }
 
@@ -72,8 +72,9 @@ Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
 
     THauptfenster* haupt = haupt_.get();
     TLoesungsFenster* loesung = loesung_.get();
-    QObject::connect(haupt, &THauptfenster::LoesungVerlangt, loesung,
-                     [haupt, loesung] { loesung->Zeigen(haupt->Zustand(), GeometrieVon(*haupt)); });
+    QObject::connect(haupt, &THauptfenster::LoesungVerlangt, loesung, [haupt, loesung] {
+        loesung->Zeigen(haupt->Sitzung().Zustand(), GeometrieVon(*haupt));
+    });
     // Connected to the main window, which outlives every call: the help window comes and goes
     // with the Programm.
     QObject::connect(haupt, &THauptfenster::HilfeVerlangt, haupt,
@@ -84,7 +85,7 @@ Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
     // the main window has laid itself out: its own handler of the client's size was connected
     // first, at its creation.
     const auto folgen = [haupt, loesung] {
-        loesung->HauptfensterGeaendert(haupt->Zustand(), GeometrieVon(*haupt));
+        loesung->HauptfensterGeaendert(haupt->Sitzung().Zustand(), GeometrieVon(*haupt));
     };
     new Bewegungen(loesung, haupt, folgen);
     QObject::connect(haupt->Klient(), &TFlaeche::GroesseGeaendert, loesung, folgen);
@@ -93,15 +94,16 @@ Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
     // solution window is left to its own place, which lies over the main window's client area.
     tavelo::plattform::AufDemSchirmHalten(*haupt_);
     // Below this client size a set of 9 (10 x 11 cells) gets cells under 24 pixels and numbers
-    // under 8 pixels (a third of the cell), too small to read; the window stops there.
-    haupt->Klient()->setMinimumSize(KleinsterKlient);
+    // under 8 pixels (a third of the cell), too small to read; the window asks to stop there.
+    haupt->Klient()->KleinsteGroesse(KleinsterKlient);
 
     // The play time stands still while the solution is shown, until its window goes.
-    new Verborgen(loesung, loesung, [haupt] { haupt->Sitzung().LoesungGeschlossen(); });
+    new Verborgen(loesung, loesung,
+                  [haupt] { haupt->Sitzung().Tun(&tavelo::Partie::LoesungGeschlossen); });
     // The desktop session ends: the open game is kept for "Letztes Spiel fortsetzen", as when
     // the window closes, since the program may be ended without a close.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, haupt,
-                     [haupt](QSessionManager&) { haupt->SpielMerken(); });
+                     [haupt](QSessionManager&) { haupt->Sitzung().Merken(); });
 
     // A side window left open must not keep the program running once the main window closed.
     QObject::connect(haupt_.get(), &THauptfenster::Geschlossen, &app, &QCoreApplication::quit);

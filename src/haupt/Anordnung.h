@@ -7,10 +7,10 @@
 #include "Spiel.h"
 
 struct Anordnung {
-    int FeldGroesse = 0;  // pixels per board cell; 0 while the window is too small for a board
+    int ZellGroesse = 0;  // pixels per board cell; 0 while the window is too small for a board
     // The board frame in the client area and the paint box inside it.
     int RandLinks = 0, RandOben = 0, RandBreite = 0, RandHoehe = 0;
-    int FeldBreite = 0, FeldHoehe = 0;  // the paint box, at (FeldGroesse, FeldGroesse)
+    int FeldBreite = 0, FeldHoehe = 0;  // the paint box, at (ZellGroesse, ZellGroesse)
     int VorratLinks = 0;                // client-area pixel position of tray slot (0, 0)
     int VorratOben = 0;
 };
@@ -21,7 +21,7 @@ constexpr Anordnung AnordnungFuer(int breite, int hoehe, const tavelo::Spiel& sp
     Anordnung a;
     const int g =
         std::min(breite / (spiel.Spalten + spiel.VorratSpalten + 5), hoehe / (spiel.Zeilen + 2));
-    a.FeldGroesse = g;
+    a.ZellGroesse = g;
     a.FeldBreite = spiel.Spalten * g + 1;
     a.FeldHoehe = spiel.Zeilen * g + 1;
     a.RandLinks = g;

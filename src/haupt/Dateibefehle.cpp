@@ -148,7 +148,8 @@ std::optional<tavelo::Aufgabe> DateiLaden(Dialoge& dialoge, const QString& name)
     const std::optional<std::string> bytes =
         tavelo::AufgabendateiLesen(QFile::encodeName(name).toStdString());
     if (!bytes) {
-        dialoge.Fehler(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(Dateiname(name)));
+        dialoge.Fehler(
+            QStringLiteral("Datei „%1“ kann nicht geöffnet werden").arg(Dateiname(name)));
         return std::nullopt;
     }
     // A file that fails the tests of a task file, or passes them with lines that are no valid

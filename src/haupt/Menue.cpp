@@ -1,5 +1,6 @@
 #include "Menue.h"
 
+#include <QActionGroup>
 #include <QMenuBar>
 
 #include <functional>
@@ -12,13 +13,15 @@ namespace {
 
 using Aktion = std::function<void(THauptfenster&)>;
 
-// A row that runs a session command without arguments and draws its change.
-Aktion Befehl(tavelo::Aenderung (tavelo::Partie::*befehl)()) {
-    return [befehl](THauptfenster& w) { w.Ausfuehren(befehl); };
+using tavelo::Partie;
+
+// A row that runs a session command without arguments; the window draws its change.
+Aktion Befehl(tavelo::Aenderung (Partie::*befehl)()) {
+    return [befehl](THauptfenster& w) { w.Sitzung().Tun(befehl); };
 }
 
-Aktion Handler(void (THauptfenster::*handler)()) {
-    return [handler](THauptfenster& w) { (w.*handler)(); };
+Aktion Fenster(Fensterbefehl befehl) {
+    return [befehl](THauptfenster& w) { w.Ausfuehren(befehl); };
 }
 
 enum Oben { Spiel, Zug, Hilfe };
@@ -37,30 +40,65 @@ struct Zeile {
 
 QList<QKeySequence> Strg(Qt::Key k) { return {QKeySequence(Qt::CTRL | k)}; }
 
+// The key of today first, as the menu shows it, then those the desktop binds to the same
+// standard action.
+QList<QKeySequence> Standard(QKeySequence::StandardKey art, QList<QKeySequence> heute) {
+    for (const QKeySequence& k : QKeySequence::keyBindings(art))
+        if (!heute.contains(k)) heute << k;
+    return heute;
+}
+
+QList<QKeySequence> Standard(QKeySequence::StandardKey art, Qt::Key k) {
+    return Standard(art, Strg(k));
+}
+
+// The items of a submenu whose choice is one of them (or, `keine`, none).
+QActionGroup* Gruppe(QMenu* menue, bool keine = false) {
+    auto* g = new QActionGroup(menue);
+    g->setExclusionPolicy(keine ? QActionGroup::ExclusionPolicy::ExclusiveOptional
+                                : QActionGroup::ExclusionPolicy::Exclusive);
+    return g;
+}
+
+// The items of "Schwierigkeit"; a choice the set size cannot reach says which grade it gets.
+constexpr std::array<const char*, tavelo::HoechsteStufe + 1> StufenNamen{
+    "&Zufällig", "&Leicht", "&Mittel", "&Schwer", "S&ehr schwer"};
+
+QString StufenText(int k, int inKraft) {
+    QString text = QString::fromUtf8(StufenNamen[k]);
+    if (inKraft == k) return text;
+    return text + QStringLiteral(" (bei dieser Größe: %1)")
+                      .arg(QString::fromUtf8(StufenNamen[inKraft]).remove(u'&'));
+}
+
 void MitBauen(THauptfenster& w, ::Menue& m, QMenu* menue) {
     m.MenuSpielMit = menue;
+    QActionGroup* gruppe = Gruppe(menue);
     for (int k = 0; k < 9; ++k) {
         QAction* a = menue->addAction(QStringLiteral("&%1").arg(k + 1));
         a->setCheckable(true);
-        QObject::connect(a, &QAction::triggered, &w, [&w, k] { w.MenuMitClick(k + 1); });
+        gruppe->addAction(a);
+        QObject::connect(a, &QAction::triggered, &w,
+                         [&w, k] { w.Sitzung().Tun(&Partie::NeuesSpielMit, k + 1); });
         m.MenuMit[k] = a;
     }
 }
 
 void StufeBauen(THauptfenster& w, ::Menue& m, QMenu* menue) {
     m.MenuSpielStufe = menue;
-    const std::array<QString, 4> stufen{QStringLiteral("&Zufällig"), QStringLiteral("&Leicht"),
-                                        QStringLiteral("&Mittel"), QStringLiteral("&Schwer")};
-    for (int k = 0; k < 4; ++k) {
-        QAction* a = menue->addAction(stufen[k]);
+    QActionGroup* gruppe = Gruppe(menue);
+    for (int k = 0; k <= tavelo::HoechsteStufe; ++k) {
+        QAction* a = menue->addAction(QString::fromUtf8(StufenNamen[k]));
         a->setCheckable(true);
-        QObject::connect(a, &QAction::triggered, &w, [&w, k] { w.MenuStufeClick(k); });
+        gruppe->addAction(a);
+        QObject::connect(a, &QAction::triggered, &w, [&w, k] { w.Sitzung().StufeWaehlen(k); });
         m.MenuStufe[k] = a;
     }
 }
 
 void FeldBauen(THauptfenster& w, ::Menue& m, QMenu* menue) {
     m.MenuSpielFeld = menue;
+    QActionGroup* gruppe = Gruppe(menue, true);
     for (int k = 0; k < 10; ++k) {
         const QKeySequence taste(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + k));
         // The text after the tab is what a menu shows in its shortcut column; with Qt's German
@@ -68,17 +106,19 @@ void FeldBauen(THauptfenster& w, ::Menue& m, QMenu* menue) {
         QAction* a = menue->addAction(
             QStringLiteral("&%1\t%2").arg(k).arg(taste.toString(QKeySequence::NativeText)));
         a->setCheckable(true);
-        QObject::connect(a, &QAction::triggered, &w, [&w, k] { w.MenuFeldClick(k); });
+        gruppe->addAction(a);
+        const auto zeigen = [&w, k] { w.Sitzung().Tun(&Partie::ZahlZeigen, k); };
+        QObject::connect(a, &QAction::triggered, &w, zeigen);
         m.MenuFeld[k] = a;
         auto* kuerzel = new QShortcut(taste, &w);
         kuerzel->setContext(Qt::WindowShortcut);
-        QObject::connect(kuerzel, &QShortcut::activated, &w, [&w, k] { w.MenuFeldClick(k); });
+        QObject::connect(kuerzel, &QShortcut::activated, &w, zeigen);
         m.FeldKuerzel[k] = kuerzel;
     }
 }
 
 Aktion Hilfeseite(int seite) {
-    return [seite](THauptfenster& w) { w.MenuHilfeClick(seite); };
+    return [seite](THauptfenster& w) { emit w.HilfeVerlangt(seite); };
 }
 
 // Within a menu every item has its own accelerator letter (after the '&'): with two items on
@@ -86,73 +126,59 @@ Aktion Hilfeseite(int seite) {
 const std::vector<Zeile>& Leiste() {
     using M = ::Menue;
     static const std::vector<Zeile> zeilen{
-        {Spiel, "&Neue Aufgabe", Strg(Qt::Key_N), Handler(&THauptfenster::MenuSpielNeuClick),
-         &M::MenuSpielNeu},
+        {Spiel, "&Neue Aufgabe", Standard(QKeySequence::New, Qt::Key_N),
+         Befehl(&Partie::NeueAufgabe), &M::MenuSpielNeu},
         {Spiel, "Neues Spiel &mit", {}, {}, nullptr, MitBauen},
         {Spiel, "Schwierig&keit", {}, {}, nullptr, StufeBauen},
         {Spiel,
          "Aufgabe des &Tages",
          {},
-         Handler(&THauptfenster::MenuSpielTagClick),
+         [](THauptfenster& w) { w.Sitzung().Tagesaufgabe(); },
          &M::MenuSpielTag},
-        {Spiel,
-         "Aufgabe &wiederholen",
-         {},
-         Handler(&THauptfenster::MenuSpielWiederClick),
-         &M::MenuSpielWieder},
+        {Spiel, "Aufgabe &wiederholen", {}, Befehl(&Partie::Wiederholen), &M::MenuSpielWieder},
         {Spiel,
          "Letztes Spiel fo&rtsetzen",
          {},
-         Handler(&THauptfenster::MenuSpielFortsetzenClick),
+         [](THauptfenster& w) { w.Sitzung().Fortsetzen(); },
          &M::MenuSpielFortsetzen,
          nullptr,
          [](const tavelo::Menuezustand& z) { return z.Fortsetzen; }},
         {Spiel},
-        {Spiel, "&Laden aus Datei ...", Strg(Qt::Key_O),
-         Handler(&THauptfenster::MenuSpielLadenClick), &M::MenuSpielLaden},
-        {Spiel, "&Speichern in Datei ...", Strg(Qt::Key_S),
-         Handler(&THauptfenster::MenuSpielSpeichernClick), &M::MenuSpielSpeichern},
-        {Spiel, "Aufgabe k&opieren", Strg(Qt::Key_C),
-         Handler(&THauptfenster::MenuSpielKopierenClick), &M::MenuSpielKopieren},
-        {Spiel, "Aufgabe einfü&gen", Strg(Qt::Key_V),
-         Handler(&THauptfenster::MenuSpielEinfuegenClick), &M::MenuSpielEinfuegen},
-        {Spiel, "&Drucken ...", Strg(Qt::Key_P), Handler(&THauptfenster::MenuSpielDruckenClick),
-         &M::MenuSpielDrucken},
+        {Spiel, "&Laden aus Datei ...", Standard(QKeySequence::Open, Qt::Key_O),
+         Fenster(Fensterbefehl::Laden), &M::MenuSpielLaden},
+        {Spiel, "&Speichern in Datei ...", Standard(QKeySequence::Save, Qt::Key_S),
+         Fenster(Fensterbefehl::Speichern), &M::MenuSpielSpeichern},
+        {Spiel, "Aufgabe k&opieren", Standard(QKeySequence::Copy, Qt::Key_C),
+         Fenster(Fensterbefehl::Kopieren), &M::MenuSpielKopieren},
+        {Spiel, "Aufgabe einfü&gen", Standard(QKeySequence::Paste, Qt::Key_V),
+         Fenster(Fensterbefehl::Einfuegen), &M::MenuSpielEinfuegen},
+        {Spiel, "&Drucken ...", Standard(QKeySequence::Print, Qt::Key_P),
+         Fenster(Fensterbefehl::Drucken), &M::MenuSpielDrucken},
         {Spiel},
-        {Spiel, "&Ablegen", Strg(Qt::Key_A), Handler(&THauptfenster::MenuZwischenAblegenClick),
-         &M::MenuZwischenAblegen},
-        {Spiel, "&Holen", Strg(Qt::Key_H), Handler(&THauptfenster::MenuZwischenHolenClick),
-         &M::MenuZwischenHolen},
+        {Spiel, "&Ablegen", Strg(Qt::Key_A), Befehl(&Partie::Ablegen), &M::MenuZwischenAblegen,
+         nullptr, [](const tavelo::Menuezustand& z) { return z.Zwischen; }},
+        {Spiel, "&Holen", Strg(Qt::Key_H), Befehl(&Partie::Holen), &M::MenuZwischenHolen, nullptr,
+         [](const tavelo::Menuezustand& z) { return z.Zwischen; }},
         {Spiel},
         {Spiel, "&Felder zeigen mit", {}, {}, nullptr, FeldBauen},
-        {Spiel,
-         "Lösung &zeigen",
-         {},
-         Handler(&THauptfenster::MenuSpielLoesungClick),
-         &M::MenuSpielLoesung},
+        {Spiel, "Lösung &zeigen", {}, Befehl(&Partie::LoesungZeigen), &M::MenuSpielLoesung},
         {Spiel},
-        {Spiel,
-         "Stat&istik ...",
-         {},
-         Handler(&THauptfenster::MenuSpielStatistikClick),
-         &M::MenuSpielStatistik},
-        {Spiel, "&Ende", Strg(Qt::Key_Q), Handler(&THauptfenster::MenuSpielEndeClick),
+        {Spiel, "Stat&istik ...", {}, Fenster(Fensterbefehl::Statistik), &M::MenuSpielStatistik},
+        {Spiel, "&Ende", Standard(QKeySequence::Quit, Qt::Key_Q), Fenster(Fensterbefehl::Ende),
          &M::MenuSpielEnde},
 
         // Shortcuts of disabled items do not act, which is what undo and redo want while
         // nothing is to be done.
-        {Zug, "&Rückgängig", Strg(Qt::Key_Z), Handler(&THauptfenster::MenuZugRueckgaengigClick),
+        {Zug, "&Rückgängig", Standard(QKeySequence::Undo, Qt::Key_Z), Befehl(&Partie::Rueckgaengig),
          &M::MenuZugRueckgaengig, nullptr,
          [](const tavelo::Menuezustand& z) { return z.Rueckgaengig; }},
-        {Zug,
-         "&Wiederherstellen",
-         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-         Handler(&THauptfenster::MenuZugWiederherstellenClick),
-         &M::MenuZugWiederherstellen,
-         nullptr,
+        {Zug, "&Wiederherstellen",
+         Standard(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}),
+         Befehl(&Partie::Wiederherstellen), &M::MenuZugWiederherstellen, nullptr,
          [](const tavelo::Menuezustand& z) { return z.Wiederherstellen; }},
         {Zug},
-        {Zug, "&Tipp", Strg(Qt::Key_T), Handler(&THauptfenster::MenuZugTippClick), &M::MenuZugTipp},
+        {Zug, "&Tipp", Strg(Qt::Key_T), Befehl(&Partie::TippGeben), &M::MenuZugTipp},
 
         {Hilfe, "&Regeln", {QKeySequence(Qt::Key_F1)}, Hilfeseite(0), &M::MenuHilfeRegel},
         {Hilfe, "&Bedienung", {}, Hilfeseite(1), &M::MenuHilfeBedienung},
@@ -177,16 +203,18 @@ struct Taste {
 const std::vector<Taste>& Tasten() {
     using tavelo::Partie;
     using tavelo::Richtung;
-    auto pfeil = [](Richtung r) { return [r](THauptfenster& w) { w.PfeilTaste(r); }; };
+    auto pfeil = [](Richtung r) {
+        return [r](THauptfenster& w) { w.Sitzung().Tun(&Partie::AuswahlSchieben, r); };
+    };
     auto eingabe = [](bool umschalt) {
-        return [umschalt](THauptfenster& w) { w.EingabeTaste(umschalt); };
+        return Befehl(umschalt ? &Partie::Verschieben : &Partie::Legen);
     };
     static const std::vector<Taste> tasten{
         {QKeySequence(Qt::Key_Left), pfeil(Richtung::Links)},
         {QKeySequence(Qt::Key_Right), pfeil(Richtung::Rechts)},
         {QKeySequence(Qt::Key_Up), pfeil(Richtung::Hoch)},
         {QKeySequence(Qt::Key_Down), pfeil(Richtung::Runter)},
-        {QKeySequence(Qt::Key_Space), Befehl(&Partie::RahmenDrehen)},
+        {QKeySequence(Qt::Key_Space), Befehl(&Partie::AuswahlDrehen)},
         {QKeySequence(Qt::Key_Return), eingabe(false)},
         {QKeySequence(Qt::SHIFT | Qt::Key_Return), eingabe(true)},
         {QKeySequence(Qt::Key_Backspace), Befehl(&Partie::NaechstenZuruecknehmen)},
@@ -241,16 +269,6 @@ void MenueBauen(THauptfenster& w, Menue& m) {
         QObject::connect(k, &QShortcut::activated, &w, [&w, tun = t.Tun] { tun(w); });
         if (i < m.SpielTasten.size()) m.SpielTasten[i++] = k;
     }
-
-    // The hint panel goes on the next action, a menu opened included, and so it does after any
-    // command, menu item or shortcut; none but the hint's own item shows the panel.
-    for (QMenu* menue : oben)
-        QObject::connect(menue, &QMenu::aboutToShow, &w, &THauptfenster::TippWeg);
-    for (QAction* a : w.findChildren<QAction*>())
-        if (a != m.MenuZugTipp)
-            QObject::connect(a, &QAction::triggered, &w, &THauptfenster::TippWeg);
-    for (QShortcut* k : w.findChildren<QShortcut*>())
-        QObject::connect(k, &QShortcut::activated, &w, &THauptfenster::TippWeg);
 }
 
 void MenueAbgleichen(const Menue& m, const tavelo::Menuezustand& z) {
@@ -258,8 +276,13 @@ void MenueAbgleichen(const Menue& m, const tavelo::Menuezustand& z) {
         if (zeile.Platz && zeile.An) (m.*zeile.Platz)->setEnabled(zeile.An(z));
     for (int k = 0; k < static_cast<int>(m.MenuMit.size()); ++k)
         m.MenuMit[k]->setChecked(k + 1 == z.MaxAugen);
+    for (int k = 0; k < static_cast<int>(m.MenuFeld.size()); ++k) {
+        m.MenuFeld[k]->setVisible(k <= z.MaxAugen);
+        m.MenuFeld[k]->setChecked(k == z.Haken);
+    }
     for (int k = 0; k < static_cast<int>(m.MenuStufe.size()); ++k) {
         m.MenuStufe[k]->setEnabled(z.StufeMoeglich[k]);
         m.MenuStufe[k]->setChecked(k == z.Stufe);
+        m.MenuStufe[k]->setText(StufenText(k, k == z.Stufe ? z.StufeInKraft : k));
     }
 }

@@ -3,8 +3,10 @@
 // To add an item or a key: write the session command (tavelo::Partie), then add one row to
 // the table in Menue.cpp: to `Leiste` for a menu item (menu, caption, shortcut, what it does,
 // optionally where the item is kept in Menue and the rule that enables it), to `Tasten` for a
-// key without an item. What a row does is a handler of the window or, for a command without
-// arguments, `Befehl(&tavelo::Partie::Name)`, which runs the command and draws its change.
+// key without an item. What a row does is, for a session command without arguments,
+// `Befehl(&tavelo::Partie::Name)`, which runs it through the session host, whose change the
+// window draws; for what needs the window's dialogs or the clipboard, `Fenster(Fensterbefehl)`.
+// Every enable and check rule reads the one menu state the session computes.
 #pragma once
 
 #include <QAction>
@@ -18,16 +20,19 @@
 
 class THauptfenster;
 
+// The commands that need the window: its dialogs, the clipboard, the statistics window.
+enum class Fensterbefehl { Laden, Speichern, Kopieren, Einfuegen, Drucken, Statistik, Ende };
+
 // The menu items by their component names. Items of a submenu by index: MenuMit[k] is the
 // number k + 1, MenuFeld[k] the number k, MenuStufe[k] the difficulty k (0 "Zufällig", the
-// designed generator; 1..3 leicht, mittel, schwer).
+// designed generator; 1..4 leicht, mittel, schwer, sehr schwer).
 struct Menue {
     QMenu* MenuSpiel = nullptr;
     QAction* MenuSpielNeu = nullptr;
     QMenu* MenuSpielMit = nullptr;
     std::array<QAction*, 9> MenuMit{};
     QMenu* MenuSpielStufe = nullptr;
-    std::array<QAction*, 4> MenuStufe{};
+    std::array<QAction*, tavelo::HoechsteStufe + 1> MenuStufe{};
     QAction* MenuSpielTag = nullptr;
     QAction* MenuSpielWieder = nullptr;
     QAction* MenuSpielFortsetzen = nullptr;

@@ -7,23 +7,23 @@
 
 #include "Leinwand.h"
 #include "Plattform.h"
-#include "TFeld.h"
 
 using tavelo::plattform::clGray;
 using tavelo::plattform::clWhite;
 
-TAuswahl::TAuswahl(TFeld& feld) : feld_(feld) {}
+TAuswahl::TAuswahl(const QWidget& feld, NeuMalen neuMalen)
+    : feld_(feld), neuMalen_(std::move(neuMalen)) {}
 
 bool TAuswahl::isVisible() const { return sichtbar_ && feld_.isVisible(); }
 
-void TAuswahl::Zeigen(const tavelo::Rahmen& r, const QRect& grenzen, bool sofort) {
+void TAuswahl::Zeigen(const tavelo::AuswahlBild& r, const QRect& grenzen, bool sofort) {
     const QRect alt = sichtbar_ ? box_ : QRect();
     if (r.Versetzt) box_ = grenzen;
     sichtbar_ = r.Sichtbar;
     const QRect neu = sichtbar_ ? box_ : QRect();
     if (alt == neu) return;
     // The area the frame left and the area it now covers, in one box.
-    feld_.RahmenNeuMalen((alt | neu).translated(-feld_.pos()), sofort);
+    neuMalen_((alt | neu).translated(-feld_.pos()), sofort);
 }
 
 void TAuswahl::Malen(QPainter& maler, const QRect& box) {

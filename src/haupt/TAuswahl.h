@@ -11,22 +11,28 @@
 
 #include <QRect>
 #include <QSize>
+#include <QWidget>
+
+#include <functional>
 
 #include "Auswahl.h"
 #include "Zeiger.h"
 
 class QPainter;
-class TFeld;
 
 class TAuswahl {
 public:
-    // Drawn by `feld`, the board's paint box; hidden, without a box.
-    explicit TAuswahl(TFeld& feld);
+    // What the frame asks of the paint box that draws it: to repaint `bereich` (the box's own
+    // coordinates), before returning when the flag says so.
+    using NeuMalen = std::function<void(const QRect& bereich, bool sofort)>;
+
+    // Drawn by `feld`, the board's paint box, which `neuMalen` repaints; hidden, without a box.
+    TAuswahl(const QWidget& feld, NeuMalen neuMalen);
 
     // Shows the model's decision: moves the frame to `grenzen` (board frame coordinates) when
     // r.Versetzt, shows or hides it, and has what changed repainted: before returning when
     // `sofort`, with the paint box's next paint otherwise.
-    void Zeigen(const tavelo::Rahmen& r, const QRect& grenzen, bool sofort);
+    void Zeigen(const tavelo::AuswahlBild& r, const QRect& grenzen, bool sofort);
 
     tavelo::plattform::Zeiger& Maus() { return zeiger_; }
 
@@ -44,7 +50,8 @@ public:
     static void Malen(QPainter& maler, const QRect& box);
 
 private:
-    TFeld& feld_;
+    const QWidget& feld_;
+    NeuMalen neuMalen_;
     QRect box_;
     bool sichtbar_ = false;
     tavelo::plattform::Zeiger zeiger_;

@@ -18,7 +18,11 @@
 using namespace tavelo::plattform;
 
 TFeld::TFeld(QWidget* eltern, const tavelo::Spiel& spiel, const int& g)
-    : TFlaeche(eltern), spiel_(spiel), g_(g), auswahl_(*this) {
+    : TFlaeche(eltern),
+      spiel_(spiel),
+      g_(g),
+      auswahl_(*this,
+               [this](const QRect& bereich, bool sofort) { AuswahlNeuMalen(bereich, sofort); }) {
     marken_.reserve(tavelo::GitterSpalten * tavelo::GitterZeilen);
     for (int i = 0; i < tavelo::GitterSpalten * tavelo::GitterZeilen; ++i)
         marken_.emplace_back(this);
@@ -83,21 +87,21 @@ bool Einfach(const QPainter& maler) {
 
 }  // namespace
 
-void TFeld::RahmenNeuMalen(const QRect& bereich, bool sofort) {
+void TFeld::AuswahlNeuMalen(const QRect& bereich, bool sofort) {
     if (!isVisible() || bereich.isEmpty()) return;
     if (!sofort) {
         update(bereich);
         return;
     }
-    nurRahmen_ = bereich;
+    nurAuswahl_ = bereich;
     repaint(bereich);
-    nurRahmen_.reset();
+    nurAuswahl_.reset();
 }
 
 void TFeld::Malen(QPainter& maler) {
     const bool einfach = Einfach(maler);
     const QRegion ganz(rect());
-    if (einfach && nurRahmen_ && Bereich() == QRegion(*nurRahmen_)) {
+    if (einfach && nurAuswahl_ && Bereich() == QRegion(*nurAuswahl_)) {
         if (!bildGueltig_ || bild_.size() != size()) {
             // One drawing of the whole board in the box's own pixels: the cells' fill, lines,
             // marks and digits land where a repaint of the box puts them.
@@ -105,7 +109,7 @@ void TFeld::Malen(QPainter& maler) {
             gezeichnetGanz_ = true;
             BildMalen();
         }
-        maler.drawImage(*nurRahmen_, bild_, *nurRahmen_);
+        maler.drawImage(*nurAuswahl_, bild_, *nurAuswahl_);
     } else if (const QRect innen = rect().adjusted(1, 1, 0, 0);
                einfach && (QRegion(innen) - Bereich()).isEmpty()) {
         Inhalt inhalt = InhaltFuer(maler, ganz);
@@ -204,7 +208,8 @@ void TFeld::Zeichnen(QPainter& maler, const Inhalt& inhalt) const {
 }
 
 TFeld::Halter TFeld::Unter(QPoint p) const {
-    if (!auswahl_.isHidden() && auswahl_.geometry().contains(mapToParent(p))) return Halter::Rahmen;
+    if (!auswahl_.isHidden() && auswahl_.geometry().contains(mapToParent(p)))
+        return Halter::AuswahlBild;
     return MarkeUnter(p) ? Halter::Marke : Halter::Feld;
 }
 
@@ -216,9 +221,9 @@ bool TFeld::eventFilter(QObject* o, QEvent* e) {
     switch (Weitergeben(*m, halter_, Halter::Feld, [this](QPoint q) { return Unter(q); })) {
         case Halter::Feld: return false;  // on to this box's own Maus()
         case Halter::Marke: m->accept(); return true;
-        case Halter::Rahmen: {
-            const QPoint imRahmen = mapToParent(p) - auswahl_.pos();
-            return auswahl_.Maus().Nehmen(e, imRahmen, auswahl_.rect().contains(imRahmen));
+        case Halter::AuswahlBild: {
+            const QPoint inAuswahl = mapToParent(p) - auswahl_.pos();
+            return auswahl_.Maus().Nehmen(e, inAuswahl, auswahl_.rect().contains(inAuswahl));
         }
     }
     return false;
@@ -257,4 +262,44 @@ void TFeld::FeldPaint(Inhalt& inhalt, const QRect& grob) const {
                 fuellen(mx - dicke / 2, ly - halb, mx - dicke / 2 + dicke, ly + halb + 1, clBlack);
             }
         }
+}
+
+void TFeld::MarkenAufstellen(
+    const std::array<std::array<bool, tavelo::GitterZeilen>, tavelo::GitterSpalten>& sichtbar) {
+    for (int x = 0; x < tavelo::GitterSpalten; ++x)
+        for (int y = 0; y < tavelo::GitterZeilen; ++y)
+            if (TMarke* m = Marke(x, y)) m->setVisible(sichtbar[x][y]);
+}
+
+void TFeld::ZahlenSetzen() {
+    for (int x = 0; x < spiel_.Spalten; ++x)
+        for (int y = 0; y < spiel_.Zeilen; ++y)
+            if (TMarke* m = Marke(x, y)) m->setText(QString(QChar(u'0' + spiel_.Zahlen[x][y])));
+}
+
+void TFeld::MarkenFaerben(const tavelo::Zellmarken& marken, const tavelo::Zellmarken& grund) {
+    using Farbe = TMarke::Farbe;
+    for (int x = 0; x < tavelo::GitterSpalten; ++x)
+        for (int y = 0; y < tavelo::GitterZeilen; ++y)
+            if (TMarke* m = Marke(x, y))
+                m->FarbeSetzen(marken[x][y]  ? Farbe::Gelb
+                               : grund[x][y] ? Farbe::Grund
+                                             : Farbe::Schwarz);
+}
+
+void TFeld::MarkenAnordnen() {
+    // The box repaints whole after its new geometry; the markers' own repaint requests would
+    // only add up to the same area.
+    const bool bisher = updatesEnabled();
+    setUpdatesEnabled(false);
+    const int g = g_;
+    const int seite = g / 3 + 1;
+    for (int x = 0; x < spiel_.Spalten; ++x)
+        for (int y = 0; y < spiel_.Zeilen; ++y) {
+            TMarke* m = Marke(x, y);
+            m->setGeometry(QRect((x + 1) * g + (g - seite) / 2 + 1, (y + 1) * g + (g - seite) / 2,
+                                 seite, seite));
+            m->SchriftHoeheSetzen(g / 3);
+        }
+    setUpdatesEnabled(bisher);
 }

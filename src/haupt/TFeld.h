@@ -43,11 +43,20 @@ public:
     // The frame moved, appeared or went: `bereich` (this box's coordinates) holds all it
     // covered before and covers now. Repainted before returning when `sofort`, else with the
     // next paint.
-    void RahmenNeuMalen(const QRect& bereich, bool sofort);
+    void AuswahlNeuMalen(const QRect& bereich, bool sofort);
     // The shown marker whose box holds pixel p of this box, or nullptr.
     const TMarke* MarkeUnter(QPoint p) const;
     // Frees the markers (the game's objects go when the window closes).
     void MarkenFreigeben();
+
+    // The markers of a task start: shown where `sichtbar` says, each with its cell's number.
+    void MarkenAufstellen(
+        const std::array<std::array<bool, tavelo::GitterZeilen>, tavelo::GitterSpalten>& sichtbar);
+    void ZahlenSetzen();
+    // Yellow where `marken` lights, aqua where only `grund` does, black elsewhere.
+    void MarkenFaerben(const tavelo::Zellmarken& marken, const tavelo::Zellmarken& grund);
+    // Every marker of the board placed and sized for the current cell size, in one repaint.
+    void MarkenAnordnen();
 
 protected:
     void Malen(QPainter& maler) override;
@@ -102,7 +111,7 @@ private:
     const int& g_;
     // Who takes the pointer's events: by the place of a move without a button, and from a
     // press on until the last button is up.
-    enum class Halter { Feld, Marke, Rahmen };
+    enum class Halter { Feld, Marke, AuswahlBild };
     Halter Unter(QPoint p) const;
 
     std::vector<TMarke> marken_;  // column by column, GitterZeilen to a column
@@ -122,5 +131,5 @@ private:
     QImage bild_;    // a view of the first rows of puffer_, as wide as the box
     QImage puffer_;  // the picture's memory, kept while the box does not outgrow it
     bool bildGueltig_ = false;
-    std::optional<QRect> nurRahmen_;  // set while the frame alone repaints this box
+    std::optional<QRect> nurAuswahl_;  // set while the frame alone repaints this box
 };

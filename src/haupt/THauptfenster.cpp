@@ -1,30 +1,30 @@
 #include "THauptfenster.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDate>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 
 #include <algorithm>
 #include <span>
 
-#include "Aufgabendatei.h"
+#include "Aufgabencode.h"
 #include "Dateibefehle.h"
 #include "Dialoge.h"
 #include "Drucken.h"
-#include "Einstellungen.h"
-#include "ErstesBild.h"
+#include "Module.h"
 #include "Plattform.h"
 #include "Schrift.h"
 #include "TAuswahl.h"
 #include "TFeld.h"
-#include "TKlient.h"
 #include "TMarke.h"
 #include "TStein.h"
 
 using namespace tavelo::plattform;
+using tavelo::Partie;
 using tavelo::plattform::Zeiger;
 
 namespace {
@@ -33,40 +33,18 @@ namespace {
 constexpr int StartBreite = 749;
 constexpr int StartHoehe = 434;
 
-// The difficulty last chosen, kept in the game's settings file for the next start.
-const QString StufeSchluessel = QStringLiteral("Spiel/Schwierigkeit");
-
-int GemerkteStufe() {
-    bool ok = false;
-    const int stufe = tavelo::plattform::Einstellungen()->value(StufeSchluessel, 0).toInt(&ok);
-    return ok ? stufe : 0;  // the session takes anything outside 0..3 as 0
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-THauptfenster::THauptfenster(tavelo::Uhr uhr)
-    : partie_(tavelo::Zufall::AusUhr(), std::move(uhr), GemerkteStufe()),
-      statistik_(std::make_unique<tavelo::Statistik>(tavelo::Statistik::StandardPfad())) {
+THauptfenster::THauptfenster(tavelo::Uhr uhr) : sitzung_(std::move(uhr)) {
     setWindowTitle(QString::fromStdString(tavelo::TitelFuer(std::nullopt)));
-    statistik_->Laden();
-    // The first task counts as begun below; its write waits for the first frame.
-    statistik_->Aufschieben();
-    NachDemErstenBild(*this, [this] { statistik_->Nachholen(); });
-    heute_ = [] {
-        const QDate d = QDate::currentDate();
-        return tavelo::Datum{d.year(), d.month(), d.day()};
-    };
 
     klient_ = new TKlient(this);
     klient_->Farbe(clGreen);
     klient_->setFont(DialogSchrift(11));
     klient_->setMouseTracking(true);
-    connect(&klient_->Maus(), &Zeiger::Klick, this, &THauptfenster::FormClick);
-    connect(&klient_->Maus(), &Zeiger::Bewegung, this,
-            [this](QPoint p) { FormMouseMove(p.x(), p.y()); });
     setCentralWidget(klient_);
 
     // Created in this order: the result panels lie above the board frame; the tray stones lie
@@ -78,20 +56,16 @@ THauptfenster::THauptfenster(tavelo::Uhr uhr)
     // take their bold face from it; their colours are their own, whatever the desktop's palette.
     feldRand_->setFont(DialogSchrift(11, true));
     feldRand_->setMouseTracking(true);
-    connect(&feldRand_->Maus(), &Zeiger::Klick, this, &THauptfenster::FeldRandClick);
-    connect(&feldRand_->Maus(), &Zeiger::Bewegung, this,
-            [this](QPoint p) { FeldRandMouseMove(p.x(), p.y()); });
-
-    feld_ = new TFeld(feldRand_, partie_.Zustand(), layout_.FeldGroesse);
+    feld_ = new TFeld(feldRand_, sitzung_.Zustand(), layout_.ZellGroesse);
     feld_->setMouseTracking(true);
-    connect(&feld_->Maus(), &Zeiger::Bewegung, this,
-            [this](QPoint p) { FeldMouseMove(p.x(), p.y()); });
 
     tafeln_ = TafelnBauen(klient_);
     MenueBauen(*this, menu_);
     SteineBauen();
-    DialogOrdnerWaehlen();
-    FortsetzungPruefen();
+    Verbinden();
+    const ::DialogOrdner ordner = DialogOrdnerFuer(QCoreApplication::applicationDirPath());
+    dialogOrdner_ = ordner.Laden;
+    speichernOrdner_ = ordner.Speichern;
 
     move(196, 159);
     // The menu bar takes its height from its font and the style; the client area below it is
@@ -102,14 +76,15 @@ THauptfenster::THauptfenster(tavelo::Uhr uhr)
 
     // The first task. Its layout comes with the client area's first resize event; from then on
     // the window system's size reports are followed.
-    Zeigen(partie_.NeueAufgabe());
+    sitzung_.Tun(&Partie::NeueAufgabe);
     connect(klient_, &TFlaeche::GroesseGeaendert, this, &THauptfenster::FormResize);
 }
 
 THauptfenster::~THauptfenster() {
     // A window destroyed without having been closed (as in tests) frees its game objects here,
-    // while the state they refer to still exists.
-    partie_.Schliessen();
+    // while the state they refer to still exists; nothing the session hands on is drawn now.
+    sitzung_.disconnect(this);
+    sitzung_.Tun(&Partie::Schliessen);
     StueckeFreigeben();
 }
 
@@ -121,29 +96,72 @@ void THauptfenster::SteineBauen() {
                 steine_[a][b] = steine_[b][a];
                 continue;
             }
-            auto* s = new TStein(*partie_.Zustand().Steine[a][b], klient_);
-            connect(&s->Maus(), &Zeiger::Bewegung, this, [this, s] { SteinMouseMove(s); });
-            connect(&s->Maus(), &Zeiger::Klick, this, [this, s] { SteinClick(s); });
-            connect(&s->Maus(), &Zeiger::Druck, this,
-                    [this, s](Qt::MouseButton knopf) { SteinMouseDown(s, knopf); });
+            auto* s = new TStein(*sitzung_.Zustand().Steine[a][b], klient_);
+            const tavelo::Paar p{a, b};
+            connect(&s->Maus(), &Zeiger::Bewegung, this,
+                    [this] { sitzung_.Sofort(&Partie::UeberStein); });
+            connect(&s->Maus(), &Zeiger::Klick, this,
+                    [this, p] { sitzung_.Tun(&Partie::WoPasst, p); });
+            connect(&s->Maus(), &Zeiger::Druck, this, [this, p](Qt::MouseButton knopf) {
+                if (knopf == Qt::RightButton)
+                    sitzung_.Tun(&Partie::Zuruecknehmen, p);
+                else
+                    sitzung_.Tun(&Partie::Stand);
+            });
             steine_[a][b] = s;
         }
-
     auswahl_ = &feld_->Auswahl();
-    connect(&auswahl_->Maus(), &Zeiger::Druck, this,
-            [this](Qt::MouseButton knopf, QPoint p) { AMouseDown(knopf, p.x(), p.y()); });
-    connect(&auswahl_->Maus(), &Zeiger::Klick, this, &THauptfenster::AClick);
-    // With Ctrl held the clicks mark, so a Ctrl double click moves no stone.
-    connect(&auswahl_->Maus(), &Zeiger::Doppelklick, this,
-            [this](QPoint, Qt::KeyboardModifiers tasten) {
-                if (!(tasten & Qt::ControlModifier)) ADblClick();
-            });
 }
 
-void THauptfenster::DialogOrdnerWaehlen() {
-    const ::DialogOrdner ordner = DialogOrdnerFuer(QCoreApplication::applicationDirPath());
-    dialogOrdner_ = ordner.Laden;
-    speichernOrdner_ = ordner.Speichern;
+// Every pointer event goes to the session host, and every change it hands on is drawn.
+void THauptfenster::Verbinden() {
+    connect(&sitzung_, &::Sitzung::Geaendert, this, &THauptfenster::Zeigen);
+    connect(&sitzung_, &::Sitzung::Meldung, this,
+            [this](const QString& text) { Dialogfenster().Fehler(text); });
+    const auto um = [](const QWidget* w) {
+        const QRect r = w->geometry();
+        return tavelo::Rechteck{r.x(), r.y(), r.width(), r.height()};
+    };
+    for (TFlaeche* flaeche : {static_cast<TFlaeche*>(klient_), feldRand_}) {
+        connect(&flaeche->Maus(), &Zeiger::Klick, this,
+                [this] { sitzung_.Tun(&Partie::MarkenLoeschen); });
+        // Over the bare window the board frame bounds the board, over the frame the paint box.
+        const QWidget* innen = flaeche == klient_ ? static_cast<QWidget*>(feldRand_) : feld_;
+        connect(&flaeche->Maus(), &Zeiger::Bewegung, this, [this, um, innen](QPoint p) {
+            sitzung_.Sofort(&Partie::FeldVerlassen, p.x(), p.y(), um(innen));
+        });
+    }
+    connect(&feld_->Maus(), &Zeiger::Bewegung, this,
+            [this](QPoint p) { sitzung_.Sofort(&Partie::ZeigerAufZelle, feld_->ZelleUnter(p)); });
+    connect(&auswahl_->Maus(), &Zeiger::Druck, this, [this](Qt::MouseButton knopf, QPoint p) {
+        if (knopf == Qt::RightButton)
+            sitzung_.Tun(&Partie::AuswahlDrehenAm, layout_.ZellGroesse, p.x(), p.y());
+        else
+            sitzung_.Tun(&Partie::Stand);
+    });
+    // Ctrl + left click marks or unmarks the framed pair as holding no stone; with Ctrl held
+    // the clicks mark, so a Ctrl double click moves no stone.
+    connect(&auswahl_->Maus(), &Zeiger::Klick, this, [this](Qt::KeyboardModifiers tasten) {
+        sitzung_.Tun(tasten & Qt::ControlModifier ? &Partie::PaarMarkieren : &Partie::Legen);
+    });
+    connect(&auswahl_->Maus(), &Zeiger::Doppelklick, this,
+            [this](QPoint, Qt::KeyboardModifiers tasten) {
+                if (!(tasten & Qt::ControlModifier)) sitzung_.Tun(&Partie::Verschieben);
+            });
+
+    // The hint panel goes on the next action, a menu opened included, and so it does after any
+    // command, menu item or shortcut; none but the hint's own item shows the panel.
+    for (QMenu* menue : {menu_.MenuSpiel, menu_.MenuZug, menu_.MenuHilfe})
+        connect(menue, &QMenu::aboutToShow, this, &THauptfenster::TippWeg);
+    for (QAction* a : findChildren<QAction*>()) {
+        if (a != menu_.MenuZugTipp) connect(a, &QAction::triggered, this, &THauptfenster::TippWeg);
+        // A click on a checkable item has toggled its check mark already: the menus are drawn
+        // anew after its command.
+        if (a->isCheckable())
+            connect(a, &QAction::toggled, this, [this] { menueGezeigt_.reset(); });
+    }
+    for (QShortcut* k : findChildren<QShortcut*>())
+        connect(k, &QShortcut::activated, this, &THauptfenster::TippWeg);
 }
 
 void THauptfenster::StueckeFreigeben() {
@@ -163,14 +181,19 @@ Dialoge& THauptfenster::Dialogfenster() {
 }
 
 TFlaeche* THauptfenster::Feld() const { return feld_; }
+TMarke* THauptfenster::Marke(int spalte, int zeile) const { return feld_->Marke(spalte, zeile); }
+
+void THauptfenster::StartMeldungen() {
+    for (const QString& meldung : sitzung_.StartMeldungen()) Dialogfenster().Fehler(meldung);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Drawing a change
 
-void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool rahmenSofort) {
-    const tavelo::Spiel& s = partie_.Zustand();
+void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool auswahlSofort) {
+    const tavelo::Spiel& s = sitzung_.Zustand();
     if (a.Aufgebaut) SichtbarZeigen(*a.Aufgebaut);
-    if (a.Zahlen) ZahlenZeigen();
+    if (a.Zahlen) feld_->ZahlenSetzen();
     if (a.Auslegen) LayoutBerechnen();
     if (a.SteineNeu)
         for (int p = 0; p <= s.MaxAugen; ++p)
@@ -179,7 +202,7 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool rahmenSofort) {
                     SteinZeichnen(*stein);
     if (auswahl_)
         auswahl_->Zeigen(a.Auswahl, AuswahlGrenzen(a.Auswahl.FeldPos, a.Auswahl.Waagrecht),
-                         rahmenSofort);
+                         auswahlSofort);
     if (a.SteinBewegt) SteinZeichnen(*steine_[a.SteinBewegt->Stein.a][a.SteinBewegt->Stein.b]);
     if (a.FeldMalen) feld_->update();
     if (a.SteineNeu) {
@@ -188,11 +211,9 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool rahmenSofort) {
     }
     if (a.SteinBewegt) NachVornBringen(a.SteinBewegt->Stapel);
     if (a.Marken) {
-        MarkenZeigen(*a.Marken, a.GrundMarken);
+        feld_->MarkenFaerben(*a.Marken, a.GrundMarken);
         SteinMarkieren(a.SteinMarkiert);
     }
-    if (a.Haken >= 0)
-        for (int k = 0; k < 10; ++k) menu_.MenuFeld[k]->setChecked(k == a.Haken);
     switch (a.Panel) {
         case tavelo::Tafel::Bleibt: break;
         case tavelo::Tafel::Keine:
@@ -208,58 +229,25 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool rahmenSofort) {
             tafeln_.Fertig->show();
             break;
     }
-    if (a.Begonnen) statistik_->Begonnen(a.Menue.MaxAugen, a.Menue.Stufe);
-    if (a.Panel == tavelo::Tafel::Geloest)
-        statistik_->Geloest(partie_.Zeit().Millisekunden(), partie_.Hilfen());
-    if (a.Panel == tavelo::Tafel::Beendet) statistik_->LoesungGezeigt();
     if (a.Titel) setWindowTitle(QString::fromStdString(*a.Titel));
     if (!a.TippBleibt) TippZeigen(a.TippSatz);
     if (a.SteineNeu || a.SteinBewegt || a.Panel != tavelo::Tafel::Bleibt || !a.TippSatz.empty())
         TafelnNachVorn(tafeln_);
     MenueZeigen(a.Menue);
     if (a.LoesungZeigen) emit LoesungVerlangt();
-}
-
-void THauptfenster::Ausfuehren(tavelo::Aenderung (tavelo::Partie::*befehl)()) {
-    Zeigen((partie_.*befehl)());
-}
-
-void THauptfenster::SichtbarZeigen(const tavelo::Aufbau& aufbau) {
-    for (int x = 0; x < tavelo::GitterSpalten; ++x)
-        for (int y = 0; y < tavelo::GitterZeilen; ++y)
-            if (TMarke* m = feld_->Marke(x, y)) m->setVisible(aufbau.Marken[x][y]);
-    for (int a = 0; a < tavelo::TabellenGroesse; ++a)
-        for (int b = a; b < tavelo::TabellenGroesse; ++b)
-            if (TStein* s = steine_[a][b]) s->SichtbarSetzen(aufbau.Steine[a][b]);
-    for (int k = 0; k < tavelo::TabellenGroesse; ++k) {
-        QAction* a = menu_.MenuFeld[k];
-        a->setVisible(aufbau.FeldMenu[k]);
-        a->setChecked(false);
+    // The frame keys rest while the board is off the screen: the session hears of a change.
+    const bool aufSchirm = layout_.ZellGroesse > 0;
+    if (brettGemeldet_ != aufSchirm) {
+        brettGemeldet_ = aufSchirm;
+        sitzung_.Tun(&Partie::FeldAufSchirm, aufSchirm);
     }
 }
 
-void THauptfenster::ZahlenZeigen() {
-    const tavelo::Spiel& s = partie_.Zustand();
-    for (int x = 0; x < s.Spalten; ++x)
-        for (int y = 0; y < s.Zeilen; ++y)
-            if (TMarke* m = feld_->Marke(x, y)) m->setText(QString(QChar(u'0' + s.Zahlen[x][y])));
-}
-
-TMarke* THauptfenster::Marke(int spalte, int zeile) const { return feld_->Marke(spalte, zeile); }
-
-void THauptfenster::MarkeHervorheben(TMarke* marke, bool an) {
-    marke->FarbeSetzen(an ? TMarke::Farbe::Gelb : TMarke::Farbe::Schwarz);
-}
-
-void THauptfenster::MarkenZeigen(const tavelo::Zellmarken& marken,
-                                 const tavelo::Zellmarken& grund) {
-    using Farbe = TMarke::Farbe;
-    for (int x = 0; x < tavelo::GitterSpalten; ++x)
-        for (int y = 0; y < tavelo::GitterZeilen; ++y)
-            if (TMarke* m = feld_->Marke(x, y))
-                m->FarbeSetzen(marken[x][y]  ? Farbe::Gelb
-                               : grund[x][y] ? Farbe::Grund
-                                             : Farbe::Schwarz);
+void THauptfenster::SichtbarZeigen(const tavelo::Aufbau& aufbau) {
+    feld_->MarkenAufstellen(aufbau.Marken);
+    for (int a = 0; a < tavelo::TabellenGroesse; ++a)
+        for (int b = a; b < tavelo::TabellenGroesse; ++b)
+            if (TStein* s = steine_[a][b]) s->SichtbarSetzen(aufbau.Steine[a][b]);
 }
 
 void THauptfenster::SteinMarkieren(const std::optional<tavelo::Paar>& stein) {
@@ -281,9 +269,9 @@ void THauptfenster::TippZeigen(const std::string& satz) {
         return;
     }
     // Over the tray, as wide as the tray (at least as the result panel), as high as the text.
-    const int g = layout_.FeldGroesse;
+    const int g = layout_.ZellGroesse;
     const int breite =
-        std::min(partie_.Zustand().VorratSpalten * g, klient_->width() - layout_.VorratLinks - 4);
+        std::min(sitzung_.Zustand().VorratSpalten * g, klient_->width() - layout_.VorratLinks - 4);
     TippTafelZeigen(tafeln_, satz, layout_.VorratLinks, breite, klient_->height());
 }
 
@@ -292,9 +280,9 @@ void THauptfenster::TippWeg() { tafeln_.Tipp->hide(); }
 void THauptfenster::SteinZeichnen(TStein& stein) {
     if (stein.Daten().AufDemFeld()) {
         klient_->Abgeben(stein);
-        stein.AufsFeldZeichnen(partie_.Zustand(), layout_.FeldGroesse, feldRand_, feld_->pos());
+        stein.AufsFeldZeichnen(sitzung_.Zustand(), layout_.ZellGroesse, feldRand_, feld_->pos());
     } else {
-        stein.ImVorratZeichnen(layout_.FeldGroesse, QPoint(layout_.VorratLinks, layout_.VorratOben),
+        stein.ImVorratZeichnen(layout_.ZellGroesse, QPoint(layout_.VorratLinks, layout_.VorratOben),
                                klient_);
         klient_->Aufnehmen(stein);
     }
@@ -319,7 +307,7 @@ void THauptfenster::NachVornBringen(const tavelo::NachVorn& liste) {
 
 QRect THauptfenster::AuswahlGrenzen(tavelo::Zelle anker, bool waagrecht) const {
     const tavelo::Rechteck r =
-        tavelo::AuswahlGrenzen(feld_->x(), layout_.FeldGroesse, anker, waagrecht);
+        tavelo::AuswahlGrenzen(feld_->x(), layout_.ZellGroesse, anker, waagrecht);
     return QRect(r.links, r.oben, r.breite, r.hoehe);
 }
 
@@ -327,35 +315,22 @@ QRect THauptfenster::AuswahlGrenzen(tavelo::Zelle anker, bool waagrecht) const {
 // Layout
 
 void THauptfenster::LayoutBerechnen() {
-    const tavelo::Spiel& s = partie_.Zustand();
+    const tavelo::Spiel& s = sitzung_.Zustand();
     const int ch = klient_->height();
     layout_ = AnordnungFuer(klient_->width(), ch, s);
     const Anordnung& l = layout_;
-    const int g = l.FeldGroesse;
-    partie_.FeldAufSchirm(g > 0);
+    const int g = l.ZellGroesse;
     feldRand_->setGeometry(l.RandLinks, l.RandOben, l.RandBreite, l.RandHoehe);
     feld_->setGeometry(g, g, l.FeldBreite, l.FeldHoehe);
 
-    // The box repaints whole after its new geometry; the markers' own repaint requests would
-    // only add up to the same area.
-    const bool bisher = feld_->updatesEnabled();
-    feld_->setUpdatesEnabled(false);
-    const int seite = g / 3 + 1;
-    for (int x = 0; x < s.Spalten; ++x)
-        for (int y = 0; y < s.Zeilen; ++y) {
-            TMarke* m = feld_->Marke(x, y);
-            m->setGeometry(QRect((x + 1) * g + (g - seite) / 2 + 1, (y + 1) * g + (g - seite) / 2,
-                                 seite, seite));
-            m->SchriftHoeheSetzen(g / 3);
-        }
-    feld_->setUpdatesEnabled(bisher);
+    feld_->MarkenAnordnen();
     TafelnVersetzen(tafeln_, l.VorratLinks, ch);
 }
 
 void THauptfenster::FormResize() {
-    if (partie_.Schliesst()) return;
+    if (sitzung_.Partie().Schliesst()) return;
     LayoutBerechnen();
-    Zeigen(partie_.NeueGroesse());
+    sitzung_.Tun(&Partie::NeueGroesse);
 }
 
 void THauptfenster::changeEvent(QEvent* e) {
@@ -364,7 +339,7 @@ void THauptfenster::changeEvent(QEvent* e) {
     // old one when it is restored; Qt keeps the size and reports no resize, so the layout runs
     // again on restoring. Like any resize it keeps the state of play.
     if (e->type() != QEvent::WindowStateChange) return;
-    partie_.Minimiert(windowState() & Qt::WindowMinimized);
+    sitzung_.Tun(&Partie::Minimiert, bool(windowState() & Qt::WindowMinimized));
     const auto* wechsel = static_cast<QWindowStateChangeEvent*>(e);
     if ((wechsel->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
         FormResize();
@@ -373,14 +348,10 @@ void THauptfenster::changeEvent(QEvent* e) {
 // ---------------------------------------------------------------------------------------------
 // Life cycle
 
-void THauptfenster::FormClose() {
-    Zeigen(partie_.Schliessen());
-    StueckeFreigeben();
-}
-
 void THauptfenster::closeEvent(QCloseEvent* e) {
-    SpielMerken();
-    FormClose();
+    sitzung_.Merken();
+    sitzung_.Tun(&Partie::Schliessen);
+    StueckeFreigeben();
     e->accept();
     emit Geschlossen();
 }
@@ -391,109 +362,55 @@ void THauptfenster::keyPressEvent(QKeyEvent* e) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Menu handlers
+// Commands that need the window
 
-void THauptfenster::MenuSpielNeuClick() { Zeigen(partie_.NeueAufgabe()); }
-// A click on a checkable item has toggled its check mark already: the menus are drawn anew.
-void THauptfenster::MenuMitClick(int n) {
-    menueGezeigt_.reset();
-    Zeigen(partie_.NeuesSpielMit(n));
-}
-
-void THauptfenster::MenuStufeClick(int stufe) {
-    menueGezeigt_.reset();
-    Zeigen(partie_.StufeWaehlen(stufe));
-    if (!partie_.Schliesst())
-        tavelo::plattform::Einstellungen()->setValue(StufeSchluessel, Stufe());
-}
-void THauptfenster::MenuSpielWiederClick() { Zeigen(partie_.Wiederholen()); }
-void THauptfenster::MenuZwischenAblegenClick() { Zeigen(partie_.Ablegen()); }
-void THauptfenster::MenuZwischenHolenClick() { Zeigen(partie_.Holen()); }
-void THauptfenster::MenuFeldClick(int k) { Zeigen(partie_.ZahlZeigen(k)); }
-void THauptfenster::MenuSpielLoesungClick() { Zeigen(partie_.LoesungZeigen()); }
-void THauptfenster::MenuZugRueckgaengigClick() { Zeigen(partie_.Rueckgaengig()); }
-void THauptfenster::MenuZugWiederherstellenClick() { Zeigen(partie_.Wiederherstellen()); }
-void THauptfenster::MenuZugTippClick() { Zeigen(partie_.TippGeben()); }
-void THauptfenster::MenuHilfeClick(int seite) { emit HilfeVerlangt(seite); }
-
-void THauptfenster::MenuSpielEndeClick() {
-    Zeigen(partie_.Beenden());
-    close();
-}
-
-void THauptfenster::MenuSpielSpeichernClick() {
-    if (partie_.Schliesst()) return;
-    SpielSpeichern(partie_.Zustand(), Dialogfenster(), speichernOrdner_);
-}
-
-void THauptfenster::MenuSpielLadenClick() {
-    if (partie_.Schliesst()) return;
-    if (const auto aufgabe = SpielLaden(Dialogfenster(), dialogOrdner_))
-        Zeigen(partie_.Laden(*aufgabe));
+void THauptfenster::Ausfuehren(Fensterbefehl befehl) {
+    if (sitzung_.Partie().Schliesst()) return;
+    const tavelo::Spiel& s = sitzung_.Zustand();
+    switch (befehl) {
+        case Fensterbefehl::Laden:
+            if (const auto aufgabe = SpielLaden(Dialogfenster(), dialogOrdner_))
+                sitzung_.Tun(&Partie::Laden, *aufgabe);
+            break;
+        case Fensterbefehl::Speichern: SpielSpeichern(s, Dialogfenster(), speichernOrdner_); break;
+        case Fensterbefehl::Kopieren:
+            QGuiApplication::clipboard()->setText(
+                QString::fromStdString(tavelo::AufgabeAlsCode(s)));
+            break;
+        case Fensterbefehl::Einfuegen:
+            sitzung_.CodeOeffnen(QGuiApplication::clipboard()->text());
+            break;
+        case Fensterbefehl::Drucken: MitDruckdialogDrucken(this, s, Dialogfenster()); break;
+        case Fensterbefehl::Statistik: StatistikOeffnen(); break;
+        case Fensterbefehl::Ende:
+            sitzung_.Tun(&Partie::Beenden);
+            close();
+            break;
+    }
 }
 
 void THauptfenster::DateiOeffnen(const QString& name) {
-    if (partie_.Schliesst()) return;
-    if (const auto aufgabe = DateiLaden(Dialogfenster(), name)) Zeigen(partie_.Laden(*aufgabe));
+    if (sitzung_.Partie().Schliesst()) return;
+    if (const auto aufgabe = DateiLaden(Dialogfenster(), name))
+        sitzung_.Tun(&Partie::Laden, *aufgabe);
 }
 
-void THauptfenster::MenuSpielDruckenClick() {
-    if (!partie_.Schliesst()) MitDruckdialogDrucken(this, partie_.Zustand(), Dialogfenster());
+void THauptfenster::StatistikOeffnen() {
+    // Window-modal and not blocking: the counts cannot change while it is open, and the
+    // window's own event loop goes on.
+    if (!statistikFenster_) {
+        QString fehler;
+        const auto neu = reinterpret_cast<StatistikFensterNeu>(
+            ModulFunktion("tavelo-statistik", StatistikFensterFunktion, &fehler));
+        if (!neu) {
+            Dialogfenster().Fehler(
+                QStringLiteral("Das Fenster \"Statistik\" lässt sich nicht öffnen:\n%1")
+                    .arg(fehler));
+            return;
+        }
+        statistikFenster_ = neu(sitzung_.Statistiken(), this);
+        statistikFenster_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    statistikFenster_->Zeigen(sitzung_.Zustand().MaxAugen, sitzung_.Partie().Stufe());
+    statistikFenster_->open();
 }
-
-// ---------------------------------------------------------------------------------------------
-// Keys
-
-void THauptfenster::PfeilTaste(tavelo::Richtung richtung) {
-    Zeigen(partie_.RahmenSchieben(richtung));
-}
-
-void THauptfenster::EingabeTaste(bool umschalt) {
-    Zeigen(umschalt ? partie_.Verschieben() : partie_.Legen());
-}
-
-// ---------------------------------------------------------------------------------------------
-// Pointer handlers
-
-void THauptfenster::FormClick() { Zeigen(partie_.MarkenLoeschen()); }
-void THauptfenster::FeldRandClick() { Zeigen(partie_.MarkenLoeschen()); }
-
-void THauptfenster::FormMouseMove(int x, int y) {
-    const QRect r = feldRand_->geometry();
-    Zeigen(partie_.FeldVerlassen(x, y, {r.x(), r.y(), r.width(), r.height()}), true);
-}
-
-void THauptfenster::FeldRandMouseMove(int x, int y) {
-    const QRect r = feld_->geometry();
-    Zeigen(partie_.FeldVerlassen(x, y, {r.x(), r.y(), r.width(), r.height()}), true);
-}
-
-void THauptfenster::FeldMouseMove(int x, int y) {
-    Zeigen(partie_.ZeigerAufZelle(feld_->ZelleUnter(QPoint(x, y))), true);
-}
-
-void THauptfenster::SteinMouseMove(TStein*) { Zeigen(partie_.UeberStein(), true); }
-
-void THauptfenster::SteinClick(TStein* stein) {
-    Zeigen(partie_.WoPasst({stein->Daten().Augen1, stein->Daten().Augen2}));
-}
-
-void THauptfenster::SteinMouseDown(TStein* stein, Qt::MouseButton knopf) {
-    if (knopf == Qt::RightButton)
-        Zeigen(partie_.Zuruecknehmen({stein->Daten().Augen1, stein->Daten().Augen2}));
-    else
-        Zeigen(partie_.Stand());
-}
-
-void THauptfenster::AMouseDown(Qt::MouseButton knopf, int x, int y) {
-    if (knopf == Qt::RightButton)
-        Zeigen(partie_.RahmenDrehenAm(layout_.FeldGroesse, x, y));
-    else
-        Zeigen(partie_.Stand());
-}
-
-void THauptfenster::AClick(Qt::KeyboardModifiers tasten) {
-    Zeigen(tasten & Qt::ControlModifier ? partie_.PaarMarkieren() : partie_.Legen());
-}
-
-void THauptfenster::ADblClick() { Zeigen(partie_.Verschieben()); }

@@ -14,6 +14,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <optional>
 #include <span>
@@ -44,6 +45,16 @@ public:
     // The topmost shown tray stone whose rectangle holds p (this surface's coordinates), or
     // nullptr.
     TStein* SteinUnter(QPoint p) const;
+
+    // The smallest size the window asks the window system for, as a hint (minimumSizeHint),
+    // not as a hard limit: a window manager that ignores size hints may make the window
+    // smaller, and the area then takes the size it really has, for which the layout computes
+    // smaller cells, rather than keeping this size and being cut off.
+    void KleinsteGroesse(QSize groesse) {
+        kleinste_ = groesse;
+        updateGeometry();
+    }
+    QSize minimumSizeHint() const override { return kleinste_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -87,4 +98,5 @@ private:
     // The stone that takes the pointer's events from a press on it up to the release of the
     // last button; nullptr: this surface's Maus().
     TStein* halter_ = nullptr;
+    QSize kleinste_;
 };

@@ -94,7 +94,7 @@ void TLoesungsFenster::Zeigen(const tavelo::Spiel& spiel, const Hauptgeometrie& 
 }
 
 void TLoesungsFenster::FormShow(const tavelo::Spiel& spiel) {
-    const int g = haupt_.FeldGroesse;
+    const int g = haupt_.ZellGroesse;
     setFixedSize(haupt_.Feld.width() + 2 * g, haupt_.Feld.height() + 2 * g);
     Positionieren();
     feldRand_->setGeometry(0, 0, width(), height());
@@ -140,7 +140,7 @@ void TLoesungsFenster::Positionieren() {
 
 void TLoesungsFenster::HauptfensterGeaendert(const tavelo::Spiel& spiel,
                                              const Hauptgeometrie& haupt) {
-    if (!isVisible() || haupt.FeldGroesse <= 0) return;
+    if (!isVisible() || haupt.ZellGroesse <= 0) return;
     const bool neueGroesse = haupt.Client != haupt_.Client || haupt.Feld != haupt_.Feld;
     haupt_ = haupt;
     if (!neueGroesse) {

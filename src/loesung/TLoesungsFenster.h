@@ -24,7 +24,7 @@ struct Hauptgeometrie {
     int FeldRandBreite = 0;  // width of the main board frame
     QSize Feld;              // size of the main board's paint box
     QPoint FeldLinksOben;    // top-left of that paint box inside the main board frame
-    int FeldGroesse = 0;     // pixels per board cell
+    int ZellGroesse = 0;     // pixels per board cell
 };
 
 class TLoesungsFenster : public QWidget {

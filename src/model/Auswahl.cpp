@@ -14,8 +14,8 @@ bool AuswahlDaten::Setzen(const Spiel& spiel, int spalte, int zeile, bool waagre
     return true;
 }
 
-Rahmen RahmenVon(const AuswahlDaten& a) {
-    Rahmen r;
+AuswahlBild AuswahlBildVon(const AuswahlDaten& a) {
+    AuswahlBild r;
     r.Sichtbar = a.Sichtbar;
     r.FeldPos = a.FeldPos;
     r.Waagrecht = a.Waagrecht;
@@ -25,13 +25,13 @@ Rahmen RahmenVon(const AuswahlDaten& a) {
 namespace {
 
 // The pointer decision proper; p is a free board cell and play is not locked.
-Rahmen AufFreieZelle(const Spiel& spiel, AuswahlDaten& a, Zelle p) {
+AuswahlBild AufFreieZelle(const Spiel& spiel, AuswahlDaten& a, Zelle p) {
     if (!a.HatAnker()) a.FeldPos = p;
     const Zelle anker = a.FeldPos;
     const int dx = a.Waagrecht ? 1 : 0, dy = a.Waagrecht ? 0 : 1;
     if (a.Sichtbar && (p.x == anker.x || p.x == anker.x + dx) &&
         (p.y == anker.y || p.y == anker.y + dy))
-        return RahmenVon(a);
+        return AuswahlBildVon(a);
 
     // The pointer cell first becomes the half on the side it moved to, so the frame trails it.
     const int fx = anker.x < p.x ? 1 : 0;
@@ -43,7 +43,7 @@ Rahmen AufFreieZelle(const Spiel& spiel, AuswahlDaten& a, Zelle p) {
                     : senkrecht(fy) || senkrecht(1 - fy) || waagrecht(fx) || waagrecht(1 - fx);
     if (gesetzt) a.Sichtbar = true;
 
-    Rahmen r = RahmenVon(a);
+    AuswahlBild r = AuswahlBildVon(a);
     r.Versetzt = gesetzt;
     return r;
 }
@@ -58,45 +58,45 @@ Zelle ZelleUnter(const Spiel& spiel, int g, int x, int y) {
             y / g < spiel.Zeilen ? y / g : spiel.Zeilen - 1};
 }
 
-Rahmen ZeigerAufFeld(const Spiel& spiel, AuswahlDaten& a, int g, int x, int y) {
-    if (spiel.Fertig) return RahmenVon(a);
+AuswahlBild ZeigerAufFeld(const Spiel& spiel, AuswahlDaten& a, int g, int x, int y) {
+    if (spiel.Fertig) return AuswahlBildVon(a);
     const Zelle p = ZelleUnter(spiel, g, x, y);
-    if (p == KeineZelle || spiel.Belegung[p.x][p.y]) return RahmenVon(a);
+    if (p == KeineZelle || spiel.Belegung[p.x][p.y]) return AuswahlBildVon(a);
     return AufFreieZelle(spiel, a, p);
 }
 
-Rahmen ZeigerAufZelle(const Spiel& spiel, AuswahlDaten& a, Zelle p) {
-    if (spiel.Fertig || !spiel.ImFeld(p) || spiel.Belegung[p.x][p.y]) return RahmenVon(a);
+AuswahlBild ZeigerAufZelle(const Spiel& spiel, AuswahlDaten& a, Zelle p) {
+    if (spiel.Fertig || !spiel.ImFeld(p) || spiel.Belegung[p.x][p.y]) return AuswahlBildVon(a);
     return AufFreieZelle(spiel, a, p);
 }
 
 namespace {
 
-Rahmen Verlassen(AuswahlDaten& a, int x, Rechteck um) {
+AuswahlBild Verlassen(AuswahlDaten& a, int x, Rechteck um) {
     a.Sichtbar = false;
     a.FeldPos = KeineZelle;
     a.Waagrecht = x <= um.links || x >= um.links + um.breite;
-    return RahmenVon(a);
+    return AuswahlBildVon(a);
 }
 
 }  // namespace
 
-Rahmen FeldVerlassen(AuswahlDaten& a, int x, int, Rechteck um) { return Verlassen(a, x, um); }
+AuswahlBild FeldVerlassen(AuswahlDaten& a, int x, int, Rechteck um) { return Verlassen(a, x, um); }
 
-Rahmen UeberStein(AuswahlDaten& a) {
+AuswahlBild UeberStein(AuswahlDaten& a) {
     a.Sichtbar = false;
-    return RahmenVon(a);
+    return AuswahlBildVon(a);
 }
 
-Rahmen RahmenDrehenAm(const Spiel& spiel, AuswahlDaten& a, int g, int x, int y) {
-    if (g <= 0) return RahmenVon(a);
+AuswahlBild AuswahlDrehenAm(const Spiel& spiel, AuswahlDaten& a, int g, int x, int y) {
+    if (g <= 0) return AuswahlBildVon(a);
     const int entlang = a.Waagrecht ? x : y;
-    if (entlang < 0 || entlang / g > 1) return RahmenVon(a);
+    if (entlang < 0 || entlang / g > 1) return AuswahlBildVon(a);
     return AuswahlDrehen(spiel, a, entlang / g == 1);
 }
 
-Rahmen AuswahlDrehen(const Spiel& spiel, AuswahlDaten& a, bool zweiteZelle) {
-    if (spiel.Fertig || !a.Sichtbar || !a.HatAnker()) return RahmenVon(a);
+AuswahlBild AuswahlDrehen(const Spiel& spiel, AuswahlDaten& a, bool zweiteZelle) {
+    if (spiel.Fertig || !a.Sichtbar || !a.HatAnker()) return AuswahlBildVon(a);
     // Directions in counter-clockwise order; d points from the pointer cell to the other one.
     enum { Rechts, Hoch, Links, Runter };
     const Zelle p = zweiteZelle ? ZweiteZelle(a.FeldPos, a.Waagrecht) : a.FeldPos;
@@ -111,15 +111,15 @@ Rahmen AuswahlDrehen(const Spiel& spiel, AuswahlDaten& a, bool zweiteZelle) {
             case Runter: gesetzt = a.Setzen(spiel, p.x, p.y, false); break;
         }
     }
-    Rahmen r = RahmenVon(a);
+    AuswahlBild r = AuswahlBildVon(a);
     r.Versetzt = gesetzt;
     return r;
 }
 
-Rahmen AuswahlVergessen(AuswahlDaten& a) {
+AuswahlBild AuswahlVergessen(AuswahlDaten& a) {
     a.Sichtbar = false;
     a.FeldPos = KeineZelle;
-    return RahmenVon(a);
+    return AuswahlBildVon(a);
 }
 
 }  // namespace tavelo

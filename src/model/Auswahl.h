@@ -49,7 +49,7 @@ constexpr Rechteck AuswahlGrenzen(int feldLinks, int g, Zelle anker, bool waagre
 // What the window does with its frame control after a handler: show or hide it; when Versetzt,
 // move it to AuswahlGrenzen(..., FeldPos, Waagrecht) first. How soon that reaches the screen is
 // the window's to decide.
-struct Rahmen {
+struct AuswahlBild {
     bool Sichtbar = false;
     bool Versetzt = false;
     Zelle FeldPos{};
@@ -57,7 +57,7 @@ struct Rahmen {
 };
 
 // The frame's current state as a Rahmen with nothing to move or repaint.
-Rahmen RahmenVon(const AuswahlDaten& auswahl);
+AuswahlBild AuswahlBildVon(const AuswahlDaten& auswahl);
 
 // Pointer move over the bare paint box, (x, y) in paint-box pixels, g the cell size in pixels.
 // Does nothing while Fertig
@@ -69,7 +69,7 @@ Rahmen RahmenVon(const AuswahlDaten& auswahl);
 // taken as that cell. Anything further out, which arrives while a button pressed on the paint
 // box is held, is ignored like a move onto a stone would be: the frame stays as it is. A cell
 // size of 0 (window too small for the board) is ignored the same way; nothing divides by it.
-Rahmen ZeigerAufFeld(const Spiel& spiel, AuswahlDaten& auswahl, int g, int x, int y);
+AuswahlBild ZeigerAufFeld(const Spiel& spiel, AuswahlDaten& auswahl, int g, int x, int y);
 
 // The cell under paint-box pixel (x, y) at cell size g as ZeigerAufFeld takes it; KeineZelle
 // outside the board and for g <= 0.
@@ -77,7 +77,7 @@ Zelle ZelleUnter(const Spiel& spiel, int g, int x, int y);
 
 // The decision of ZeigerAufFeld once the pointer cell is known; the keyboard uses it too. A
 // cell off the board, or covered, changes nothing and asks for no repaint.
-Rahmen ZeigerAufZelle(const Spiel& spiel, AuswahlDaten& auswahl, Zelle p);
+AuswahlBild ZeigerAufZelle(const Spiel& spiel, AuswahlDaten& auswahl, Zelle p);
 
 // Pointer move outside the board: over the board panel's border ((x, y) and `umFeld` = the
 // paint box, in panel coordinates) or over the bare window ((x, y) and `umFeld` = the board
@@ -87,24 +87,24 @@ Rahmen ZeigerAufZelle(const Spiel& spiel, AuswahlDaten& auswahl, Zelle p);
 // or right of or at the right edge (it will come in sideways), vertical when it is between
 // the two (above or below the board). Only the rectangle's left edge and width are read. Runs
 // also while Fertig.
-Rahmen FeldVerlassen(AuswahlDaten& auswahl, int x, int y, Rechteck umFeld);
+AuswahlBild FeldVerlassen(AuswahlDaten& auswahl, int x, int y, Rechteck umFeld);
 
 // Pointer move over any stone: hide the frame, keep anchor and orientation so that the tries
 // start from its last place when the pointer comes back. Runs also while Fertig.
-Rahmen UeberStein(AuswahlDaten& auswahl);
+AuswahlBild UeberStein(AuswahlDaten& auswahl);
 
 // A right press on the frame at (x, y) in frame pixels, g the cell size: turns the frame about
 // the cell under the pointer, counter-clockwise (right -> up -> left -> down), to the first free
 // place. Fertig, a cell size of 0 and a hidden frame do nothing.
-Rahmen RahmenDrehenAm(const Spiel& spiel, AuswahlDaten& auswahl, int g, int x, int y);
+AuswahlBild AuswahlDrehenAm(const Spiel& spiel, AuswahlDaten& auswahl, int g, int x, int y);
 
-// The turn of RahmenDrehenAm about the frame's anchor cell, or about its second cell when
+// The turn of AuswahlDrehenAm about the frame's anchor cell, or about its second cell when
 // zweiteZelle. Fertig and a hidden frame do nothing.
-Rahmen AuswahlDrehen(const Spiel& spiel, AuswahlDaten& auswahl, bool zweiteZelle);
+AuswahlBild AuswahlDrehen(const Spiel& spiel, AuswahlDaten& auswahl, bool zweiteZelle);
 
 // Hide the frame and forget its anchor. Every lay-out of the stones calls it: a re-lay can
 // cover the frame's cells, shrink the board under it or change the cell size, and a frame that
 // is not on the screen cannot be clicked.
-Rahmen AuswahlVergessen(AuswahlDaten& auswahl);
+AuswahlBild AuswahlVergessen(AuswahlDaten& auswahl);
 
 }  // namespace tavelo

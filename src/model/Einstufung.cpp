@@ -43,6 +43,7 @@ int RegelStufe(Regel r) {
         case Regel::Nachbarschaft:
         case Regel::Zahlzaehlung:
         case Regel::Paritaet: return 2;
+        case Regel::Zahlmenge:
         case Regel::Kette: return 3;
         case Regel::Keine: break;
     }
@@ -60,6 +61,7 @@ std::string_view RegelName(Regel r) {
         case Regel::Nachbarschaft: return "Nachbarschaft";
         case Regel::Zahlzaehlung: return "Zahlzaehlung";
         case Regel::Paritaet: return "Paritaet";
+        case Regel::Zahlmenge: return "Zahlmenge";
         case Regel::Kette: return "Kette";
         case Regel::Keine: break;
     }
@@ -71,12 +73,32 @@ std::string_view StufenName(int stufe) {
         case 1: return "leicht";
         case 2: return "mittel";
         case 3: return "schwer";
+        case 4: return "sehr schwer";
         case NurMitProbieren: return "nur mit Probieren";
         default: return "";
     }
 }
 
-Einstufung::Einstufung(const Loeser& l) : b_(l.Feld()), w_(b_.Breite) {
+int Objekte(const Anwendung& a) {
+    switch (a.Art) {
+        case Regel::Ueberschneidung:
+        case Regel::Beruehrung:
+        case Regel::Doppelpaar:
+        case Regel::Paritaet: return 2;
+        case Regel::Zellpaar: return 4;
+        case Regel::Nachbarschaft: return a.Fall == 0 ? 2 : 4;
+        case Regel::Zahlzaehlung:
+        case Regel::Zahlmenge:
+            return Anzahl(a.Grund) + std::popcount(a.Steine ? a.Steine
+                                                            : (std::uint64_t{1} << a.Stein) |
+                                                                  (std::uint64_t{1} << a.Anderer));
+        case Regel::Kette: return 2 + a.FolgeAnzahl;
+        default: return 0;
+    }
+}
+
+Einstufung::Einstufung(const Loeser& l, int kurzeKette)
+    : b_(l.Feld()), w_(b_.Breite), kurzeKette_(kurzeKette) {
     s_.frei = b_.Frei;
     s_.offen = b_.Offen;
     for (std::uint64_t o = s_.offen; o; o &= o - 1) {
@@ -359,6 +381,124 @@ bool Einstufung::Zahlzaehlung(const Stand& t, Je&& je) const {
     return true;
 }
 
+namespace {
+// The subsets of up to ten stones, by growing size, so that a set is met before its supersets.
+constexpr auto NachGroesse = [] {
+    std::array<std::uint16_t, 1024> t{};
+    int i = 0;
+    for (int c = 0; c <= 10; ++c)
+        for (int m = 0; m < 1024; ++m)
+            if (std::popcount(static_cast<unsigned>(m)) == c)
+                t[i++] = static_cast<std::uint16_t>(m);
+    return t;
+}();
+}  // namespace
+
+// Every free cell of a number is covered by a stone carrying it, and the open stones carrying
+// it carry it exactly as often as there are such cells (a double twice). So a set of three or
+// more of those stones and the cells only they can take, or the cells they alone can reach,
+// pair up as in Zahlzaehlung. Each set is reported only when it rules out a place that no
+// smaller set of the same number has ruled out already.
+template <typename Je>
+bool Einstufung::Zahlmenge(const Stand& t, Je&& je) const {
+    const Maske ah = Waag(t), av = Senk(t);
+    const int n = b_.MaxAugen;
+    auto beruehrtW = [&](Maske m) { return m | ((m >> 1) & nichtRechts_); };
+    auto beruehrtS = [&](Maske m) { return m | (m >> w_); };
+    for (int zahl = 0; zahl <= n; ++zahl) {
+        const Maske frei = (*b_.Zahl)[zahl] & t.frei;
+        if (!frei) continue;
+        int stein[10], q = 0, lokal[AlleSteine];
+        int traegt[10];
+        for (int u = 0; u <= n; ++u) {
+            const int k = SatzIndex(n, std::min(zahl, u), std::max(zahl, u));
+            if (!(t.offen >> k & 1)) continue;
+            lokal[k] = q;
+            traegt[q] = u == zahl ? 2 : 1;
+            stein[q++] = k;
+        }
+        if (q < 4) continue;  // three and the rest: a set of all but one is its complement's
+        int zellen[16], m = 0;
+        std::uint16_t kann[16] = {};
+        std::uint16_t reicht[10] = {};
+        for (Maske f = frei; f && m < 16; f &= f - 1) {
+            const int z = Niedrigstes(f);
+            auto sieh = [&](Maske lebend, int a, bool wr) {
+                if (a < 0 || !(lebend & Bit(a))) return;
+                const int k = SteinVon(a, wr);
+                if (k < 0 || !(t.offen >> k & 1)) return;
+                kann[m] |= static_cast<std::uint16_t>(1u << lokal[k]);
+                reicht[lokal[k]] |= static_cast<std::uint16_t>(1u << m);
+            };
+            if (z % w_ > 0) sieh(ah, z - 1, true);
+            sieh(ah, z, true);
+            if (z >= w_) sieh(av, z - w_, false);
+            sieh(av, z, false);
+            if (!kann[m]) return false;
+            zellen[m++] = z;
+        }
+        const unsigned alle = (1u << q) - 1;
+        Maske gestrichenW = 0, gestrichenS = 0;
+        for (const std::uint16_t tm : NachGroesse) {
+            if (tm & ~alle) continue;
+            const int groesse = std::popcount(static_cast<unsigned>(tm));
+            if (groesse < 3 || tm == alle) continue;
+            int tr = 0;
+            std::uint16_t erreicht = 0;
+            Maske h = 0, v = 0;
+            std::uint64_t steine = 0;
+            for (unsigned r = tm; r; r &= r - 1) {
+                const int i = std::countr_zero(r);
+                tr += traegt[i];
+                erreicht |= reicht[i];
+                h |= (*b_.Waag)[stein[i]];
+                v |= (*b_.Senk)[stein[i]];
+                steine |= std::uint64_t{1} << stein[i];
+            }
+            std::uint16_t nur = 0;
+            for (int c = 0; c < m; ++c)
+                if (!(kann[c] & ~tm)) nur |= static_cast<std::uint16_t>(1u << c);
+            const int nurAnzahl = std::popcount(static_cast<unsigned>(nur));
+            const int erreichtAnzahl = std::popcount(static_cast<unsigned>(erreicht));
+            if (nurAnzahl > tr || erreichtAnzahl < tr) return false;
+            auto brett = [&](std::uint16_t lokaleZellen) {
+                Maske r = 0;
+                for (int c = 0; c < m; ++c)
+                    if (lokaleZellen >> c & 1) r |= Bit(zellen[c]);
+                return r;
+            };
+            Anwendung a;
+            a.Art = Regel::Zahlmenge;
+            a.Zahl = zahl;
+            a.Steine = steine;
+            if (nurAnzahl == tr) {
+                const Maske sonst = frei & ~brett(nur);
+                a.WegW = h & ah & beruehrtW(sonst) & ~gestrichenW;
+                a.WegS = v & av & beruehrtS(sonst) & ~gestrichenS;
+                a.Grund = brett(nur);
+                if (a.WegW | a.WegS) {
+                    gestrichenW |= a.WegW;
+                    gestrichenS |= a.WegS;
+                    if (!je(a)) return true;
+                }
+            }
+            if (erreichtAnzahl == tr) {
+                const Maske dort = brett(erreicht);
+                a.Fall = 1;
+                a.WegW = ah & beruehrtW(dort) & ~h & ~gestrichenW;
+                a.WegS = av & beruehrtS(dort) & ~v & ~gestrichenS;
+                a.Grund = dort;
+                if (a.WegW | a.WegS) {
+                    gestrichenW |= a.WegW;
+                    gestrichenS |= a.WegS;
+                    if (!je(a)) return true;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 // Whether the place meets every place left to another stone.
 bool Einstufung::Beruehrt(const Stand& t, int anker, bool waagrecht, Anwendung& a) const {
     const int j = SteinVon(anker, waagrecht);
@@ -442,10 +582,13 @@ bool Einstufung::StoertNachbarn(const Stand& t, int anker, bool waagrecht, Anwen
     return false;
 }
 
-// The first region of free cells, joined by the places still possible, with an odd number of
-// cells; 0 when there is none. A cell without any place is such a region on its own.
+// The smallest region of free cells, joined by the places still possible, with an odd number
+// of cells (the first in reading order of its first cell among equals); 0 when there is none.
+// A cell without any place is such a region on its own.
 Maske Einstufung::UngeraderBereich(const Stand& t) const {
     const Maske ah = Waag(t), av = Senk(t);
+    Maske kleinster = 0;
+    int groesse = 1 << 10;
     for (Maske rest = t.frei; rest;) {
         Maske bereich = rest & (~rest + 1);
         for (;;) {
@@ -454,46 +597,132 @@ Maske Einstufung::UngeraderBereich(const Stand& t) const {
             if (mehr == bereich) break;
             bereich = mehr;
         }
-        if (Anzahl(bereich) & 1) return bereich;
+        const int c = Anzahl(bereich);
+        if ((c & 1) && c < groesse) {
+            kleinster = bereich;
+            groesse = c;
+            if (c == 1) break;
+        }
         rest &= ~bereich;
     }
-    return 0;
+    return kleinster;
 }
 
-// Follows the singles on a copy with a stone laid. With `a`, records the stones forced and
-// what runs out of places.
-bool Einstufung::FuehrtInWiderspruch(Stand t, Anwendung* a) const {
+// Lays the stone at the place on a copy of `vor` and follows the singles, one at a time,
+// until a cell or a stone has no place left (true) or no single is left (false). On true, `a`
+// gets the forced stones that end needs, in the order laid: the end's places that were live in
+// `vor` each went under a stone kept, and so did the other places of each kept stone's cell or
+// stone that made it a single, stones already kept preferred.
+bool Einstufung::FuehrtInWiderspruch(const Stand& vor, int anker0, bool waag0, Anwendung* a) const {
+    struct Gelegt {
+        int anker;
+        bool waag;
+        int stein;
+        Maske zellen;
+        int zelle, einzeln;  // the cell, else the stone, that had this place alone
+    };
+    std::array<Gelegt, AlleSteine> g;
+    int anzahl = 0;
+    Stand t = vor;
+    g[anzahl++] = {anker0, waag0, SteinVon(anker0, waag0), Zellen(anker0, waag0), -1, -1};
+    Legen(t, anker0, waag0);
+    int leerZelle = -1, leerStein = -1;
     for (;;) {
-        Schritt sch;
-        const Ergebnis e = Einzeln(t, a ? &sch : nullptr);
-        if (e == Ergebnis::Nichts) return false;
-        if (e == Ergebnis::Fortschritt) {
-            if (a) {
-                if (a->FolgeAnzahl < static_cast<int>(a->Folge.size()))
-                    a->Folge[a->FolgeAnzahl] = sch.Stein;
-                ++a->FolgeAnzahl;
-                a->Grund |= Zellen(sch.Platz.Anker.y * w_ + sch.Platz.Anker.x, sch.Platz.Waagrecht);
-            }
-            continue;
+        const Maske ah = Waag(t), av = Senk(t);
+        const Maske links = ah << 1, oben = av << w_;
+        if (const Maske leer = t.frei & ~(ah | links | av | oben)) {
+            leerZelle = Niedrigstes(leer);
+            break;
         }
-        if (a) {
-            const Maske ah = Waag(t), av = Senk(t);
-            const Maske leer = t.frei & ~(ah | (ah << 1) | av | (av << w_));
-            if (leer) {
-                a->Zelle1 = Niedrigstes(leer);
-                a->Grund |= Bit(a->Zelle1);
-            } else {
-                for (std::uint64_t o = t.offen; o; o &= o - 1) {
-                    const int k = std::countr_zero(o);
-                    if (!((*b_.Waag)[k] & ah) && !((*b_.Senk)[k] & av)) {
-                        a->Stein = k;
-                        break;
-                    }
+        const Maske s1 = ah ^ links, c1 = ah & links, s2 = av ^ oben, c2 = av & oben;
+        const Maske einzeln = t.frei & ~(c1 | c2 | (s1 & s2));
+        int anker = -1, zelle = -1, stein = -1;
+        bool waagrecht = false;
+        if (einzeln) {
+            zelle = Niedrigstes(einzeln);
+            const Maske b = Bit(zelle);
+            if (ah & b)
+                anker = zelle, waagrecht = true;
+            else if (links & b)
+                anker = zelle - 1, waagrecht = true;
+            else if (av & b)
+                anker = zelle;
+            else
+                anker = zelle - w_;
+        } else {
+            for (std::uint64_t o = t.offen; o; o &= o - 1) {
+                const int k = std::countr_zero(o);
+                const Maske mh = (*b_.Waag)[k] & ah, mv = (*b_.Senk)[k] & av;
+                const int c = BisDrei(mh, mv);
+                if (c == 0) {
+                    leerStein = k;
+                    break;
+                }
+                if (c == 1 && anker < 0) {
+                    stein = k;
+                    waagrecht = mh != 0;
+                    anker = Niedrigstes(waagrecht ? mh : mv);
                 }
             }
+            if (leerStein >= 0) break;
+            if (anker < 0) return false;
         }
-        return true;
+        g[anzahl++] = {anker, waagrecht, SteinVon(anker, waagrecht), Zellen(anker, waagrecht),
+                       zelle, stein};
+        Legen(t, anker, waagrecht);
     }
+    if (!a) return true;
+
+    std::array<bool, AlleSteine> noetig{};
+    noetig[0] = true;
+    // The laid stone before `bis` under which the place went, a kept one if there is one.
+    auto unter = [&](int anker, bool waagrecht, int bis) {
+        const Maske c = Zellen(anker, waagrecht);
+        const int k = SteinVon(anker, waagrecht);
+        int erster = -1;
+        for (int i = 0; i < bis; ++i)
+            if ((g[i].zellen & c) || g[i].stein == k) {
+                if (noetig[i]) return i;
+                if (erster < 0) erster = i;
+            }
+        return erster;
+    };
+    const Maske vh = Waag(vor), vv = Senk(vor);
+    auto begruenden = [&](int zelle, int stein, int eigen, bool eigenWaag, int bis) {
+        auto je = [&](int anker, bool waagrecht) {
+            if (anker == eigen && waagrecht == eigenWaag) return;
+            const int i = unter(anker, waagrecht, bis);
+            if (i >= 0) noetig[i] = true;
+        };
+        if (zelle >= 0) {
+            if (zelle % w_ > 0 && (vh & Bit(zelle - 1))) je(zelle - 1, true);
+            if (vh & Bit(zelle)) je(zelle, true);
+            if (zelle >= w_ && (vv & Bit(zelle - w_))) je(zelle - w_, false);
+            if (vv & Bit(zelle)) je(zelle, false);
+            return;
+        }
+        for (Maske m = (*b_.Waag)[stein] & vh; m; m &= m - 1) je(Niedrigstes(m), true);
+        for (Maske m = (*b_.Senk)[stein] & vv; m; m &= m - 1) je(Niedrigstes(m), false);
+    };
+    begruenden(leerZelle, leerStein, -1, false, anzahl);
+    for (int j = anzahl - 1; j >= 1; --j)
+        if (noetig[j]) begruenden(g[j].zelle, g[j].einzeln, g[j].anker, g[j].waag, j);
+
+    a->Grund = g[0].zellen;
+    a->FolgeAnzahl = 0;
+    for (int j = 1; j < anzahl; ++j) {
+        if (!noetig[j]) continue;
+        if (a->FolgeAnzahl < static_cast<int>(a->Folge.size())) {
+            a->Folge[a->FolgeAnzahl] = g[j].stein;
+            a->FolgeLage[a->FolgeAnzahl] = LageVon(g[j].anker, g[j].waag);
+        }
+        ++a->FolgeAnzahl;
+        a->Grund |= g[j].zellen;
+    }
+    a->Zelle1 = leerZelle;
+    a->Stein = leerStein;
+    if (leerZelle >= 0) a->Grund |= Bit(leerZelle);
+    return true;
 }
 
 template <typename Je>
@@ -502,6 +731,7 @@ bool Einstufung::Finden(Regel r, const Stand& t, Maske nurW, Maske nurS, Je&& je
         case Regel::Ueberschneidung: return Ueberschneidung(t, je);
         case Regel::Doppelpaar: return Doppelpaar(t, je);
         case Regel::Zahlzaehlung: return Zahlzaehlung(t, je);
+        case Regel::Zahlmenge: return Zahlmenge(t, je);
         case Regel::Paritaet:
             if (UngeraderBereich(t)) return false;
             break;
@@ -525,17 +755,16 @@ bool Einstufung::Finden(Regel r, const Stand& t, Maske nurW, Maske nurS, Je&& je
                 raus = ZweiZellenEinStein(t, anker, waagrecht, a);
             } else if (r == Regel::Nachbarschaft) {
                 raus = StoertNachbarn(t, anker, waagrecht, a);
+            } else if (r == Regel::Kette) {
+                raus = FuehrtInWiderspruch(t, anker, waagrecht, &a);
             } else {
                 Stand u = t;
                 Legen(u, anker, waagrecht);
-                if (r == Regel::Paritaet) {
+                {
                     const Maske bereich = UngeraderBereich(u);
                     raus = bereich != 0;
                     a.Groesse = Anzahl(bereich);
                     a.Grund = bereich | Zellen(anker, waagrecht);
-                } else {
-                    a.Grund = Zellen(anker, waagrecht);
-                    raus = FuehrtInWiderspruch(u, &a);
                 }
             }
             if (!raus) continue;
@@ -584,22 +813,48 @@ Schritt Einstufung::Naechster(int bis) {
     };
     for (const Regel r : MittelRegeln)
         if (regel(r)) return s;
-    if (bis >= 3) regel(Regel::Kette);
+    if (bis < 3 || regel(Regel::Zahlmenge)) return s;
+    // The short chains first; the long ones only for grade 4.
+    Maske kurzW = 0, kurzS = 0, langW = 0, langS = 0;
+    Finden(Regel::Kette, s_, Alle, Alle, [&](const Anwendung& a) {
+        const bool kurz = a.FolgeAnzahl <= kurzeKette_;
+        (kurz ? kurzW : langW) |= a.WegW;
+        (kurz ? kurzS : langS) |= a.WegS;
+        return true;
+    });
+    if (!(kurzW | kurzS)) {
+        if (bis < 4 || !(langW | langS)) return s;
+        kurzW = langW;
+        kurzS = langS;
+        s.Lang = true;
+    }
+    s_.waag &= ~kurzW;
+    s_.senk &= ~kurzS;
+    s.Art = Regel::Kette;
+    s.Weg = Anzahl(kurzW) + Anzahl(kurzS);
     return s;
 }
+
+namespace {
+constexpr Regel OhneKette[] = {
+    Regel::Ueberschneidung, Regel::Beruehrung,   Regel::Doppelpaar, Regel::Zellpaar,
+    Regel::Nachbarschaft,   Regel::Zahlzaehlung, Regel::Paritaet,   Regel::Zahlmenge,
+};
+}  // namespace
 
 Erklaerung Einstufung::Erklaeren() const {
     Erklaerung e;
     if (Fertig()) return e;
-    // Whether the singles fix a place on u: then that is the step.
-    auto einzeln = [&](Stand u) {
+    // Whether the singles fix a place on u; then, with `uebernehmen`, that ends the step.
+    auto einzeln = [&](Stand u, bool uebernehmen) {
         Schritt sch;
         if (Einzeln(u, &sch) != Ergebnis::Fortschritt) return false;
+        if (!uebernehmen) return true;
         e.Gefunden = true;
         e.Einzel = sch.Art;
         e.Stein = sch.Stein;
         e.Platz = sch.Platz;
-        if (sch.Einzelzelle.x >= 0) e.Einzelzelle = sch.Einzelzelle.y * w_ + sch.Einzelzelle.x;
+        e.Einzelzelle = sch.Einzelzelle.x >= 0 ? sch.Einzelzelle.y * w_ + sch.Einzelzelle.x : -1;
         return true;
     };
     {
@@ -607,87 +862,108 @@ Erklaerung Einstufung::Erklaeren() const {
         Schritt sch;
         const Ergebnis erg = Einzeln(u, &sch);
         if (erg == Ergebnis::Widerspruch) return e;
-        if (erg == Ergebnis::Fortschritt) return einzeln(s_), e;
-    }
-    // One use of one rule. The per-place rules take one place away per use, which leaves a
-    // single only at a cell or stone with two places: only those places are looked at.
-    auto eineAnwendung = [&](const Stand& t, Regel r, const Anwendung* vorher) {
-        bool gefunden = false;
-        Finden(r, t, Kritisch(t, true), Kritisch(t, false), [&](const Anwendung& a) {
-            Stand u = t;
-            Streichen(u, a);
-            if (!einzeln(u)) return true;
-            e.Schritte.clear();
-            if (vorher) e.Schritte.push_back(*vorher);
-            e.Schritte.push_back(a);
-            gefunden = true;
-            return false;
-        });
-        return gefunden;
-    };
-    for (const Regel r : MittelRegeln)
-        if (eineAnwendung(s_, r, nullptr)) return e;
-
-    // Two uses: the pair whose harder rule is easier comes first.
-    constexpr int R = static_cast<int>(std::size(MittelRegeln));
-    std::vector<Anwendung> erste[R];
-    for (int i = 0; i < R; ++i)
-        Finden(MittelRegeln[i], s_, Alle, Alle, [&](const Anwendung& a) {
-            erste[i].push_back(a);
-            return true;
-        });
-    // Two uses of one rule before two different rules.
-    auto zwei = [&](int i, int j) {
-        for (const Anwendung& a : erste[i]) {
-            Stand u = s_;
-            Streichen(u, a);
-            if (eineAnwendung(u, MittelRegeln[j], &a)) return true;
-        }
-        return false;
-    };
-    for (int m = 0; m < R; ++m) {
-        if (zwei(m, m)) return e;
-        for (int i = 0; i < m; ++i)
-            if (zwei(i, m) || zwei(m, i)) return e;
+        if (erg == Ergebnis::Fortschritt) return einzeln(s_, true), e;
     }
 
-    if (eineAnwendung(s_, Regel::Kette, nullptr)) return e;
+    // The best explanation so far: its uses and their objects, the single counted as one.
+    std::vector<Anwendung> beste;
+    int besteKosten = 1 << 20;
+    auto nimm = [&](std::initializer_list<const Anwendung*> uses, int kosten) {
+        beste.clear();
+        for (const Anwendung* a : uses) beste.push_back(*a);
+        besteKosten = kosten;
+    };
+    // Uses of the rules without chains on t that leave a single, each cheaper than `grenze`.
+    // The per-place rules take one place away per use, which leaves a single only at a cell
+    // or stone with two places: only those places are looked at.
+    auto einzelnNach = [&](const Stand& t, int grenze, auto&& je) {
+        const Maske kw = Kritisch(t, true), ks = Kritisch(t, false);
+        for (const Regel r : OhneKette)
+            Finden(r, t, kw, ks, [&](const Anwendung& a) {
+                if (Objekte(a) + 1 >= grenze) return true;
+                Stand u = t;
+                Streichen(u, a);
+                if (einzeln(u, false)) je(a);
+                return true;
+            });
+    };
+    einzelnNach(s_, besteKosten, [&](const Anwendung& a) {
+        if (Objekte(a) + 1 < besteKosten) nimm({&a}, Objekte(a) + 1);
+    });
 
-    // The grader's own way, every use of a rule at once, up to the first single.
-    Stand u = s_;
-    for (;;) {
-        bool weiter = false;
-        for (const Regel r :
-             {Regel::Ueberschneidung, Regel::Beruehrung, Regel::Doppelpaar, Regel::Zellpaar,
-              Regel::Nachbarschaft, Regel::Zahlzaehlung, Regel::Paritaet, Regel::Kette}) {
-            const std::size_t vorher = e.Schritte.size();
-            if (!Finden(r, u, Alle, Alle, [&](const Anwendung& a) {
-                    e.Schritte.push_back(a);
-                    return true;
-                }))
-                return Erklaerung{};
-            if (e.Schritte.size() == vorher) continue;
-            for (std::size_t i = vorher; i < e.Schritte.size(); ++i) Streichen(u, e.Schritte[i]);
-            weiter = true;
-            break;
-        }
-        if (!weiter) return Erklaerung{};
-        if (einzeln(u)) {
-            e.Gesamt = true;
+    // Every use on the position as it is: the first of two, or a removal.
+    std::vector<Anwendung> erste;
+    for (const Regel r : OhneKette)
+        if (!Finden(r, s_, Alle, Alle, [&](const Anwendung& a) {
+                erste.push_back(a);
+                return true;
+            }))
             return e;
-        }
+    std::stable_sort(erste.begin(), erste.end(), [](const Anwendung& a, const Anwendung& b) {
+        return Objekte(a) < Objekte(b);
+    });
+    for (const Anwendung& a : erste) {
+        const int k = Objekte(a);
+        if (k + 3 >= besteKosten) break;  // a second use names two objects at least
+        Stand u = s_;
+        Streichen(u, a);
+        einzelnNach(u, besteKosten - k, [&](const Anwendung& b) {
+            if (k + Objekte(b) + 1 < besteKosten) nimm({&a, &b}, k + Objekte(b) + 1);
+        });
     }
+    auto setzen = [&](const std::vector<Anwendung>& uses) {
+        Stand u = s_;
+        for (const Anwendung& a : uses) Streichen(u, a);
+        e.Schritte = uses;
+        einzeln(u, true);
+    };
+    if (!beste.empty()) return setzen(beste), e;
+
+    // A place that goes: the first in reading order of those the use rules out.
+    auto streichen = [&](const Anwendung& a) {
+        e.Gefunden = true;
+        e.Streichen = true;
+        e.Schritte = {a};
+        const bool waagrecht =
+            a.WegW != 0 && (!a.WegS || Niedrigstes(a.WegW) <= Niedrigstes(a.WegS));
+        const int anker = Niedrigstes(waagrecht ? a.WegW : a.WegS);
+        e.Platz = LageVon(anker, waagrecht);
+        e.Stein = SteinVon(anker, waagrecht);
+    };
+    if (!erste.empty()) return streichen(erste.front()), e;
+
+    // The chains from every live place: the shortest, and the shortest that leaves a single.
+    const Anwendung* kuerzeste = nullptr;
+    const Anwendung* mitEinzel = nullptr;
+    std::vector<Anwendung> ketten;
+    Finden(Regel::Kette, s_, Alle, Alle, [&](const Anwendung& a) {
+        ketten.push_back(a);
+        return true;
+    });
+    for (const Anwendung& a : ketten) {
+        if (!kuerzeste || a.FolgeAnzahl < kuerzeste->FolgeAnzahl) kuerzeste = &a;
+        if (mitEinzel && a.FolgeAnzahl >= mitEinzel->FolgeAnzahl) continue;
+        Stand u = s_;
+        Streichen(u, a);
+        if (einzeln(u, false)) mitEinzel = &a;
+    }
+    if (!kuerzeste) return e;
+    if (mitEinzel && mitEinzel->FolgeAnzahl <= kuerzeste->FolgeAnzahl + 1)
+        return setzen({*mitEinzel}), e;
+    streichen(*kuerzeste);
+    return e;
 }
 
-int Einstufen(const Loeser& loeser, int bis) {
+int Einstufen(const Loeser& loeser, int bis, int kurzeKette) {
     if (!loeser.Ok()) return 0;
-    Einstufung e(loeser);
+    Einstufung e(loeser, kurzeKette);
     int stufe = 1;
     while (!e.Fertig()) {
         const Schritt s = e.Naechster(bis);
         if (s.Widerspruch) return 0;
         if (s.Art == Regel::Keine) return NurMitProbieren;
-        if (RegelStufe(s.Art) > stufe) stufe = RegelStufe(s.Art);
+        const int g = s.Lang ? 4 : RegelStufe(s.Art);
+        if (g > stufe) stufe = g;
     }
     return stufe;
 }
@@ -695,8 +971,9 @@ int Einstufen(const Loeser& loeser, int bis) {
 bool StufeMoeglich(int n, int stufe) {
     if (n < 1 || n > HoechsteAugen || stufe < 1 || stufe > HoechsteStufe) return false;
     // Found by going through every board of the sizes 1 and 2: with three stones every task
-    // with one solution falls to singles, with six the grade 2 rules suffice.
-    return stufe <= n;
+    // with one solution falls to singles, with six the grade 2 rules suffice. From size 3 on
+    // the generator meets every grade.
+    return n >= 3 || stufe <= n;
 }
 
 int ErreichbareStufe(int n, int stufe) {

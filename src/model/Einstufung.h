@@ -32,12 +32,20 @@
 //                     exactly as many cells as they carry, no other stone takes those cells.
 //     Paritaet        a region of free cells joined by places still possible has to be filled
 //                     by pairs: a place is out when laying its stone there cuts off a region
-//                     with an odd number of cells.
-//   grade 3 "schwer"
+//                     with an odd number of cells (the smallest such region is named).
+//   grade 3 "schwer": sets of cells and stones, and short chains
+//     Zahlmenge       Zahlzaehlung for three or more stones: some free cells of one number
+//                     that only certain open stones carrying it can take, exactly as many
+//                     cells as those stones carry the number, so they put it nowhere else;
+//                     or stones that can put the number only on exactly as many cells as
+//                     they carry it, so no other stone takes those cells.
 //     Kette           a place is out when laying its stone there and following only the
 //                     forced steps (the singles of grade 1) runs into a cell or a stone with
-//                     no place left.
-//   grade 4 "nur mit Probieren": none of these rules finishes the task; it needs guesses that
+//                     no place left; in grade 3 only when at most KurzeKette of the forced
+//                     stones are needed for that end.
+//   grade 4 "sehr schwer"
+//     Kette           of any length.
+//   grade 5 "nur mit Probieren": none of these rules finishes the task; it needs guesses that
 //                     go deeper than one chain. The game never hands out such a task.
 #pragma once
 
@@ -50,8 +58,10 @@
 
 namespace tavelo {
 
-inline constexpr int HoechsteStufe = 3;    // the highest grade the rules finish
-inline constexpr int NurMitProbieren = 4;  // the grade of a task none of the rules finishes
+inline constexpr int HoechsteStufe = 4;    // the highest grade the rules finish
+inline constexpr int NurMitProbieren = 5;  // the grade of a task none of the rules finishes
+// The most forced stones a chain of grade 3 needs to reach its cell or stone without place.
+inline constexpr int KurzeKette = 1;
 
 enum class Regel {
     Keine,
@@ -64,16 +74,17 @@ enum class Regel {
     Nachbarschaft,
     Zahlzaehlung,
     Paritaet,
+    Zahlmenge,
     Kette,
 };
 
 // The rule's identifier as written here ("Ueberschneidung", ...); "" for Keine.
 std::string_view RegelName(Regel regel);
 
-// The grade (1..3) a rule belongs to; 0 for Keine.
+// The grade (1..3) a rule belongs to (Kette: 3, as a short chain); 0 for Keine.
 int RegelStufe(Regel regel);
 
-// "leicht", "mittel", "schwer", "nur mit Probieren" for 1..4; "" otherwise.
+// "leicht", "mittel", "schwer", "sehr schwer", "nur mit Probieren" for 1..5; "" otherwise.
 std::string_view StufenName(int stufe);
 
 // One step of the grader.
@@ -84,6 +95,7 @@ struct Schritt {
     Lage Platz{};                    // ... on this place; otherwise -1
     Zelle Einzelzelle = KeineZelle;  // ZelleEinzeln: the cell that had one place left
     int Weg = 0;                     // places ruled out by the step
+    bool Lang = false;               // Kette: some chain needed more than KurzeKette stones
 };
 
 // One use of a rule: the places it rules out and what it rests on. Cells are bits of the
@@ -112,21 +124,30 @@ struct Anwendung {
     int Zelle1 = -1, Zelle2 = -1, Zelle3 = -1;
     int Zahl = -1, Fall = 0, Groesse = 0;
     Lage Versuch{};
-    std::array<int, 6> Folge{};
+    std::uint64_t Steine = 0;  // Zahlmenge: the stones, bit SatzIndex
+    std::array<int, 12> Folge{};
+    std::array<Lage, 12> FolgeLage{};
     int FolgeAnzahl = 0;
     Maske Grund = 0;  // the cells the reason rests on
 };
 
-// How one stone's place follows from the position, found as a person would find it: the
-// fewest uses of the easiest rules after which a single is left (see Einstufung::Erklaeren).
+// How many things a use names: stones, cells, places and regions; the measure of how long
+// its explanation is for a person. A chain counts its tried place, each forced stone and its
+// end.
+int Objekte(const Anwendung& anwendung);
+
+// The next step a person can take, found as a person would find it: a stone's place after the
+// shortest explanation that leaves a single, or, when no short one does, the shortest use of
+// a rule that rules one place out (see Einstufung::Erklaeren).
 struct Erklaerung {
     bool Gefunden = false;
-    std::vector<Anwendung> Schritte;  // the rule uses, in order; empty when a single is there
-    Regel Einzel = Regel::Keine;      // ZelleEinzeln or SteinEinzeln: how the place is left
-    int Stein = -1;                   // the stone (SatzIndex) and its place
-    Lage Platz{};
-    int Einzelzelle = -1;  // ZelleEinzeln: the cell with one place left
-    bool Gesamt = false;   // no two uses explain it: Schritte are all the rule steps taken
+    // The rule uses, in order; empty when a single is there. One use when Streichen.
+    std::vector<Anwendung> Schritte;
+    Regel Einzel = Regel::Keine;  // ZelleEinzeln or SteinEinzeln: how the place is left
+    int Stein = -1;               // the stone (SatzIndex) and its place; when Streichen, the
+    Lage Platz{};                 // place that goes and its stone
+    int Einzelzelle = -1;         // ZelleEinzeln: the cell with one place left
+    bool Streichen = false;       // a place that goes, not a stone laid
 };
 
 class Einstufung {
@@ -135,17 +156,21 @@ public:
 
     // The board of `loeser` with its fixed stones laid and the places it took away gone.
     // Keeps a view into `loeser`, which must outlive this object.
-    explicit Einstufung(const Loeser& loeser);
+    // `kurzeKette`: the longest chain of grade 3 (see KurzeKette).
+    explicit Einstufung(const Loeser& loeser, int kurzeKette = KurzeKette);
 
     // Takes one step with the easiest rule of grade <= bis that applies: the singles first,
-    // then the grade 2 rules in the order of Regel, then the chain.
+    // then the grade 2 rules in the order of Regel, then Zahlmenge, then the chains that are
+    // short, then (grade 4) the long ones.
     Schritt Naechster(int bis = HoechsteStufe);
 
-    // The step a person takes next, without changing this object: a single when there is
-    // one; else the easiest grade 2 rule of which one use leaves a single; else two uses of
-    // grade 2 rules (the easier pair first); else one use of the chain; else the rule steps
-    // of the grader up to the first single, with Gesamt set. Gefunden false when none of
-    // that fixes a place (or the board has no cover).
+    // The step a person takes next, without changing this object. A single when there is
+    // one; else the fewest objects (Objekte) of one or two uses of the rules of grade 2 and
+    // Zahlmenge after which a single is left; else the use of those rules with the fewest
+    // objects that rules a place out, as a removal (Streichen); else the chain with the
+    // fewest forced stones over every live place, as the place it leaves a single at when
+    // one such chain is at most one stone longer, else as a removal. Gefunden false when none
+    // applies (or the board has no cover).
     Erklaerung Erklaeren() const;
 
     // Every cell covered.
@@ -186,25 +211,30 @@ private:
     bool ZweiZellenEinStein(const Stand& t, int anker, bool waagrecht, Anwendung& a) const;
     bool StoertNachbarn(const Stand& t, int anker, bool waagrecht, Anwendung& a) const;
     Maske UngeraderBereich(const Stand& t) const;
-    bool FuehrtInWiderspruch(Stand t, Anwendung* a) const;
+    bool FuehrtInWiderspruch(const Stand& vor, int anker, bool waagrecht, Anwendung* a) const;
+    template <typename Je>
+    bool Zahlmenge(const Stand& t, Je&& je) const;
     Maske Kritisch(const Stand& t, bool waagrecht) const;
     static void Streichen(Stand& t, const Anwendung& a);
 
     LoeserFeld b_;
     int w_;
+    int kurzeKette_;
     Stand s_;
     Maske nichtLinks_ = 0, nichtRechts_ = 0;
 };
 
 // The grade (1..bis) of the board of `loeser`, its fixed stones laid already, with the rules
-// of grade <= bis (1..3). Meant for a board with exactly one cover (check with Zaehlen(2) == 1
-// first). NurMitProbieren when those rules do not finish it, which is also the answer for a
-// board with several covers, since no sound rule decides between them; 0 when the rules run
-// into a contradiction, which happens only on a board with no cover.
-int Einstufen(const Loeser& loeser, int bis = HoechsteStufe);
+// of grade <= bis (1..4), chains of grade 3 up to `kurzeKette` forced stones. Meant for a board
+// with exactly one cover (check with Zaehlen(2) == 1 first). NurMitProbieren when those rules do
+// not finish it, which is also the answer for a board with several covers, since no sound rule
+// decides between them; 0 when the rules run into a contradiction, which happens only on a board
+// with no cover.
+int Einstufen(const Loeser& loeser, int bis = HoechsteStufe, int kurzeKette = KurzeKette);
 
-// Whether size n (1..9) has tasks with one solution of grade `stufe` (1..3). The small sets
-// are too small for the harder rules to be needed: size 1 has only grade 1, size 2 no grade 3.
+// Whether size n (1..9) has tasks with one solution of grade `stufe` (1..4). The small sets
+// are too small for the harder rules to be needed: size 1 has only grade 1, size 2 none above
+// grade 2.
 bool StufeMoeglich(int n, int stufe);
 
 // The highest grade <= stufe that size n has (at least 1), for a choice a size cannot reach.

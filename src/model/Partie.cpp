@@ -13,10 +13,50 @@ namespace tavelo {
 
 namespace {
 
-std::int64_t SteadyMillisekunden() {
+std::chrono::milliseconds SteadyMillisekunden() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+bool SteinAufDemFeld(const Spiel& s) {
+    for (int a = 0; a <= s.MaxAugen; ++a)
+        for (int b = a; b <= s.MaxAugen; ++b)
+            if (s.Stein(a, b).AufDemFeld()) return true;
+    return false;
+}
+
+// The stones' places, to tell what a restored placement changed.
+struct Plaetze {
+    std::array<std::array<Zelle, TabellenGroesse>, TabellenGroesse> Pos{};
+    std::array<std::array<bool, TabellenGroesse>, TabellenGroesse> Waagrecht{};
+};
+
+Plaetze PlaetzeVon(const Spiel& s) {
+    Plaetze p;
+    for (int a = 0; a <= s.MaxAugen; ++a)
+        for (int b = a; b <= s.MaxAugen; ++b) {
+            p.Pos[a][b] = s.Stein(a, b).FeldPos;
+            p.Waagrecht[a][b] = s.Stein(a, b).Waagrecht;
+        }
+    return p;
+}
+
+// The history step of a restored placement: the stones that leave their cells first, then
+// those laid at their new places, so each entry can be carried out in turn in either direction.
+std::vector<Verlagerung> HolenSchritt(const Spiel& s, const Plaetze& vorher) {
+    std::vector<Verlagerung> weg, hin;
+    for (int a = 0; a <= s.MaxAugen; ++a)
+        for (int b = a; b <= s.MaxAugen; ++b) {
+            const SteinDaten& st = s.Stein(a, b);
+            const Zelle alt = vorher.Pos[a][b];
+            const bool altW = vorher.Waagrecht[a][b];
+            if (st.FeldPos == alt && (alt.x < 0 || st.Waagrecht == altW)) continue;
+            if (alt.x >= 0) weg.push_back({{a, b}, alt, altW, KeineZelle, false});
+            if (st.AufDemFeld())
+                hin.push_back({{a, b}, KeineZelle, false, st.FeldPos, st.Waagrecht});
+        }
+    weg.insert(weg.end(), hin.begin(), hin.end());
+    return weg;
 }
 
 }  // namespace
@@ -41,32 +81,72 @@ Menuezustand Partie::Menue() const {
     m.Rueckgaengig = verlauf_.KannRueckgaengig(spiel_);
     m.Wiederherstellen = verlauf_.KannWiederherstellen(spiel_);
     m.MaxAugen = spiel_.MaxAugen;
+    m.Haken = haken_;
     m.Stufe = stufe_;
     m.Fortsetzen = fortsetzbar_;
-    for (int k = 0; k < 4; ++k) m.StufeMoeglich[k] = k == 0 || StufeMoeglich(spiel_.MaxAugen, k);
+    m.Zwischen = !loesungGezeigt_;
+    for (int k = 0; k <= HoechsteStufe; ++k)
+        m.StufeMoeglich[k] = k == 0 || StufeMoeglich(spiel_.MaxAugen, k);
+    m.StufeInKraft = stufe_ == 0 ? 0 : ErreichbareStufe(spiel_.MaxAugen, stufe_);
     return m;
 }
 
-Aenderung Partie::Von(const Rahmen& rahmen) const {
+Aenderung Partie::Von(const AuswahlBild& rahmen) const {
     Aenderung a;
     a.Auswahl = rahmen;
     a.Menue = Menue();
     return a;
 }
 
-Aenderung Partie::Stand() const { return Von(RahmenVon(auswahl_)); }
+Aenderung Partie::Stand() const { return Von(AuswahlBildVon(auswahl_)); }
 
-// Every stone of the set drawn where its data says, the frame forgotten, the highlights gone;
-// `freigeben` unlocks play and hides the result panels as a task start does.
-Aenderung Partie::MitMarken(Aenderung a, const Zellmarken& marken, bool vomTipp) {
-    a.Marken = marken;
+Aenderung Partie::MitMarken(Aenderung a, const Licht& licht, bool vomTipp) {
+    licht_ = licht;
     tippMarken_ = vomTipp;
+    return MitLicht(std::move(a));
+}
+
+Aenderung Partie::MitLicht(Aenderung a) const {
+    a.Marken = licht_.Marken;
+    a.GrundMarken = licht_.Grund;
+    a.SteinMarkiert = licht_.Stein;
     return a;
 }
 
+// Every command that a closing session ignores runs through here: once the window closes it
+// returns the state as it is.
+template <class Befehl>
+Aenderung Partie::Offen(Befehl&& befehl) {
+    return schliesst_ ? Stand() : befehl();
+}
+
+Ausgang Partie::Zeile() const {
+    Ausgang e;
+    e.Groesse = spiel_.MaxAugen;
+    e.Stufe = stufe_;
+    return e;
+}
+
+void Partie::Gehandelt(Aenderung& a) {
+    if (begonnen_ || !offen_) return;
+    begonnen_ = true;
+    const Ausgang zeile = Zeile();
+    a.Ergebnis.Begonnen = true;
+    a.Ergebnis.Groesse = zeile.Groesse;
+    a.Ergebnis.Stufe = zeile.Stufe;
+}
+
+std::optional<std::string> Partie::Ersetzbar() const {
+    if (!begonnen_ || !offen_) return std::nullopt;
+    return Spielstand();
+}
+
+// Every stone of the set drawn where its data says, the frame forgotten; `freigeben` unlocks
+// play, hides the result panels and clears the highlights as a task start does, otherwise the
+// highlights are drawn again.
 Aenderung Partie::Ausgelegt(bool freigeben) {
     const Auslegung l = SteineAuslegenModell(spiel_, auswahl_, freigeben);
-    Aenderung a = MitMarken(Von(l.Auswahl), {}, false);
+    Aenderung a = freigeben ? MitMarken(Von(l.Auswahl), {}, false) : MitLicht(Von(l.Auswahl));
     a.SteineNeu = Stapelung{l.Vorrat, l.Feld};
     if (freigeben) a.Panel = Tafel::Keine;
     return a;
@@ -75,6 +155,7 @@ Aenderung Partie::Ausgelegt(bool freigeben) {
 // A task start, a load or a restored position: markers, numbers, ruled-out marks and stones all
 // drawn anew, so nothing of the previous picture stays.
 Aenderung Partie::Aufgestellt(const Aufbau& aufbau, bool auslegen) {
+    haken_ = -1;
     Aenderung a = Ausgelegt(true);
     a.Aufgebaut = aufbau;
     a.Zahlen = true;
@@ -84,19 +165,27 @@ Aenderung Partie::Aufgestellt(const Aufbau& aufbau, bool auslegen) {
     return a;
 }
 
-// A new task: no history, the play time from 0, begun in the statistics, no task of the day.
-Aenderung Partie::Aufgebaut(const Aufbau& aufbau, bool auslegen) {
+// A new task: no history, the play time from 0, not yet begun, no task of the day. The game it
+// replaces goes with the change when the player had acted on it and not finished it.
+Aenderung Partie::Aufgebaut(const Aufbau& aufbau, bool auslegen,
+                            std::optional<std::string> ersetzt) {
     verlauf_.Leeren();
     zeit_.Starten();
     offen_ = true;
+    begonnen_ = false;
+    geloestGezaehlt_ = false;
+    loesungGezeigt_ = false;
     tag_.reset();
     Aenderung a = Aufgestellt(aufbau, auslegen);
-    a.Begonnen = true;
+    a.Ergebnis.Ersetzt = std::move(ersetzt);
     return a;
 }
 
 Aenderung Partie::NeueAufgabe() {
-    if (schliesst_) return Stand();
+    return Offen([&] { return NeueAufgabeStatt(Ersetzbar()); });
+}
+
+Aenderung Partie::NeueAufgabeStatt(std::optional<std::string> ersetzt) {
     const Aufbau aufbau = SpielVorbereiten(spiel_);
     if (stufe_ == 0) {
         AufgabeErzeugen(spiel_, [this](int n) { return zufall_.Ueber(n); });
@@ -104,42 +193,72 @@ Aenderung Partie::NeueAufgabe() {
     } else {
         aufgabenStufe_ = AufgabeMitStufeErzeugen(spiel_, zufall_.Naechste(), stufe_);
     }
-    return Aufgebaut(aufbau, false);
+    return Aufgebaut(aufbau, false, std::move(ersetzt));
 }
 
 Aenderung Partie::NeuesSpielMit(int n) {
-    if (schliesst_ || n < 1 || n > HoechsteAugen) return Stand();
-    spiel_.MaxAugen = n;
-    Aenderung a = NeueAufgabe();
-    a.Auslegen = true;
-    return a;
+    return Offen([&] {
+        if (n < 1 || n > HoechsteAugen) return Stand();
+        // The game replaced is read before the set size changes under it.
+        auto ersetzt = Ersetzbar();
+        spiel_.MaxAugen = n;
+        Aenderung a = NeueAufgabeStatt(std::move(ersetzt));
+        a.Auslegen = true;
+        return a;
+    });
 }
 
 Aenderung Partie::Wiederholen() {
-    if (schliesst_) return Stand();
-    return Aufgebaut(SpielVorbereiten(spiel_), false);
+    return Offen([&] {
+        auto ersetzt = Ersetzbar();
+        return Aufgebaut(SpielVorbereiten(spiel_), false, std::move(ersetzt));
+    });
 }
 
 Aenderung Partie::Laden(const Aufgabe& aufgabe) {
-    if (schliesst_) return Stand();
-    const Aufbau aufbau = AufgabeAnwenden(spiel_, aufgabe);
-    aufgabenStufe_ = 0;
-    return Aufgebaut(aufbau, true);
+    return Offen([&] {
+        auto ersetzt = Ersetzbar();
+        const Aufbau aufbau = AufgabeAnwenden(spiel_, aufgabe);
+        aufgabenStufe_ = 0;
+        return Aufgebaut(aufbau, true, std::move(ersetzt));
+    });
 }
 
 Aenderung Partie::Tagesaufgabe(Datum heute) {
-    if (schliesst_) return Stand();
-    const Aufbau aufbau = SpielVorbereiten(spiel_);
-    aufgabenStufe_ = TagesaufgabeErzeugen(spiel_, heute, stufe_);
-    Aenderung a = Aufgebaut(aufbau, false);
-    tag_ = heute;
-    a.Titel = TitelFuer(tag_);
-    return a;
+    return Offen([&] {
+        auto ersetzt = Ersetzbar();
+        const Aufbau aufbau = SpielVorbereiten(spiel_);
+        aufgabenStufe_ = TagesaufgabeErzeugen(spiel_, heute, stufe_);
+        Aenderung a = Aufgebaut(aufbau, false, std::move(ersetzt));
+        tag_ = heute;
+        a.Titel = TitelFuer(tag_);
+        return a;
+    });
 }
 
 std::optional<std::string> Partie::Spielstand() const {
     if (!offen_) return std::nullopt;
-    return SpielstandAlsText(spiel_, verlauf_, {zeit_.Millisekunden(), stufe_, tag_, false});
+    return SpielstandAlsText(spiel_, verlauf_, {zeit_.Dauer(), stufe_, tag_, false});
+}
+
+Aenderung Partie::FeldAufSchirm(bool ja) {
+    brettAufSchirm_ = ja;
+    return Stand();
+}
+
+Aenderung Partie::LoesungGeschlossen() {
+    zeit_.LoesungGezeigt(false);
+    return Stand();
+}
+
+Aenderung Partie::Minimiert(bool ja) {
+    zeit_.Minimiert(ja);
+    return Stand();
+}
+
+Aenderung Partie::FortsetzenMoeglich(bool ja) {
+    fortsetzbar_ = ja;
+    return Stand();
 }
 
 bool Partie::GemerktesBehalten() const {
@@ -149,6 +268,9 @@ bool Partie::GemerktesBehalten() const {
 
 std::optional<Aenderung> Partie::Fortsetzen(std::string_view text, std::string& fehler) {
     if (schliesst_) return std::nullopt;
+    // Read into a copy first: the game on the board goes with the change only once the text
+    // reads.
+    auto ersetzt = Ersetzbar();
     Spielbegleitung b;
     const Wiederaufnahme w = SpielstandLesen(text, spiel_, verlauf_, b);
     if (!w.ok) {
@@ -159,47 +281,72 @@ std::optional<Aenderung> Partie::Fortsetzen(std::string_view text, std::string& 
     aufgabenStufe_ = 0;  // not kept with the game: graded like a loaded task
     tag_ = b.Tag;
     offen_ = !b.LoesungGezeigt;
-    zeit_.Starten(b.Millisekunden);
-    // The game now being played is the one that was saved: taking it up again would go back.
+    loesungGezeigt_ = b.LoesungGezeigt;
+    geloestGezaehlt_ = false;
+    // A game saved before the player acted on it is begun by the first act after taking it up.
+    begonnen_ = !verlauf_.Eintraege().empty() || Hilfen() != 0 || !spiel_.Zwischenstand.empty() ||
+                AusschluesseGesetzt(spiel_) || SteinAufDemFeld(spiel_);
+    zeit_.Starten(b.Zeit);
+    // The game now being played is the one that was saved: taking it up again would go back,
+    // unless the game it replaced is kept in its place.
     fortsetzbar_ = false;
     Aenderung a = Aufgestellt(w.aufbau, true);
+    a.Ergebnis = Zeile();
+    a.Ergebnis.Fortgesetzt = true;
+    a.Ergebnis.Ersetzt = std::move(ersetzt);
     a.Menue = Menue();
     return a;
 }
 
 Aenderung Partie::StufeWaehlen(int stufe) {
-    if (schliesst_ || stufe < 0 || stufe > HoechsteStufe ||
-        (stufe > 0 && !StufeMoeglich(spiel_.MaxAugen, stufe)))
-        return Stand();
-    stufe_ = stufe;
-    return NeueAufgabe();
+    return Offen([&] {
+        if (stufe < 0 || stufe > HoechsteStufe ||
+            (stufe > 0 && !StufeMoeglich(spiel_.MaxAugen, stufe)))
+            return Stand();
+        auto ersetzt = Ersetzbar();
+        stufe_ = stufe;
+        return NeueAufgabeStatt(std::move(ersetzt));
+    });
 }
 
 Aenderung Partie::Ablegen() {
-    if (schliesst_) return Stand();
-    spiel_.Zwischenstand = StellungAlsText(spiel_, true);
-    return Stand();
+    return Offen([&] {
+        if (loesungGezeigt_) return Stand();
+        spiel_.Zwischenstand = StellungAlsText(spiel_, true);
+        Aenderung a = Stand();
+        Gehandelt(a);
+        return a;
+    });
 }
 
 Aenderung Partie::Holen() {
-    if (schliesst_ || spiel_.Zwischenstand.empty()) return Stand();
-    StellungAusText(spiel_, spiel_.Zwischenstand, true);
-    ++spiel_.AnzZwischen;
-    // The restored placement comes without the ruled-out marks and without a history.
-    AusschluesseLoeschen(spiel_);
-    verlauf_.Leeren();
-    Aenderung a = Ausgelegt(true);
-    a.FeldMalen = true;
-    return a;
+    return Offen([&] {
+        if (loesungGezeigt_ || spiel_.Zwischenstand.empty()) return Stand();
+        const Plaetze vorher = PlaetzeVon(spiel_);
+        StellungAusText(spiel_, spiel_.Zwischenstand, true);
+        ++spiel_.AnzZwischen;
+        // The ruled-out marks are the player's notes and stay. The restored placement is one step
+        // of the history, so an undo brings back the placement before it.
+        Aenderung a = Ausgelegt(true);
+        verlauf_.Aufzeichnen(HolenSchritt(spiel_, vorher));
+        a.FeldMalen = true;
+        a.Menue = Menue();
+        Gehandelt(a);
+        return a;
+    });
 }
 
 Aenderung Partie::LoesungZeigen() {
+    Aenderung a = Stand();
+    Gehandelt(a);
     spiel_.Fertig = true;
     offen_ = false;
+    loesungGezeigt_ = true;
     zeit_.LoesungGezeigt(true);
-    Aenderung a = Stand();
+    a.Menue = Menue();
     a.Panel = Tafel::Beendet;
     a.LoesungZeigen = true;
+    a.Ergebnis.LoesungGezeigt = true;
     return a;
 }
 
@@ -214,8 +361,7 @@ Aenderung Partie::Schliessen() {
 }
 
 Aenderung Partie::NeueGroesse() {
-    if (schliesst_) return Stand();
-    return Ausgelegt(false);
+    return Offen([&] { return Ausgelegt(false); });
 }
 
 Aenderung Partie::ZeigerAufZelle(Zelle p) {
@@ -236,110 +382,148 @@ Aenderung Partie::UeberStein() {
     return a;
 }
 
-Aenderung Partie::RahmenDrehenAm(int g, int x, int y) {
-    return Von(tavelo::RahmenDrehenAm(spiel_, auswahl_, g, x, y));
+Aenderung Partie::AuswahlDrehenAm(int g, int x, int y) {
+    return Von(tavelo::AuswahlDrehenAm(spiel_, auswahl_, g, x, y));
 }
 
-Aenderung Partie::RahmenDrehen() {
-    if (schliesst_) return Stand();
-    return Von(Leertaste(spiel_, auswahl_, brettAufSchirm_));
+Aenderung Partie::AuswahlDrehen() {
+    return Offen([&] { return Von(Leertaste(spiel_, auswahl_, brettAufSchirm_)); });
 }
 
-Aenderung Partie::RahmenSchieben(Richtung richtung) {
-    if (schliesst_) return Stand();
-    return Von(Pfeiltaste(spiel_, auswahl_, richtung, brettAufSchirm_));
+Aenderung Partie::AuswahlSchieben(Richtung richtung) {
+    return Offen([&] { return Von(Pfeiltaste(spiel_, auswahl_, richtung, brettAufSchirm_)); });
+}
+
+Aenderung Partie::AuswahlAuf(Zelle anker, bool waagrecht) {
+    return Offen([&] {
+        if (spiel_.Fertig || !spiel_.ImFeld(anker) ||
+            !spiel_.ImFeld(ZweiteZelle(anker, waagrecht)) ||
+            !auswahl_.Setzen(spiel_, anker.x, anker.y, waagrecht))
+            return Stand();
+        auswahl_.Sichtbar = true;
+        Aenderung a = Stand();
+        a.Auswahl.Versetzt = true;
+        return a;
+    });
 }
 
 Aenderung Partie::ZugAenderung(const Zug& zug) {
-    Aenderung a = Von(zug.Auswahl);
-    if (zug.Art == ZugArt::Keiner) return a;
-    a.SteinBewegt = Bewegung{zug.Stein, zug.Stapel};
-    // A ruled-out mark beside the stone's old or new cells may come back or go.
-    a.FeldMalen = AusschluesseGesetzt(spiel_);
+    if (zug.Art == ZugArt::Keiner) return Von(zug.Auswahl);
+    Aenderung a;
+    if (zug.Viele) {
+        // A history step of several stones: all drawn anew; the frame stays as the step left it.
+        const AuswahlBild rahmen = zug.Auswahl;
+        a = Ausgelegt(false);
+        a.Auswahl = rahmen;
+        a.FeldMalen = true;
+    } else {
+        a = Von(zug.Auswahl);
+        a.SteinBewegt = Bewegung{zug.Stein, zug.Stapel};
+        // A ruled-out mark beside the stone's old or new cells may come back or go.
+        a.FeldMalen = AusschluesseGesetzt(spiel_);
+    }
     // The step hint's highlight showed the placement before the stone moved. The other
     // highlights stay: where a stone fits and where a number lies are the player's to clear.
     if (tippMarken_) a = MitMarken(a, {}, false);
+    Gehandelt(a);
     if (zug.Geloest) {
         zeit_.Geloest();
         offen_ = false;
         a.Panel = Tafel::Geloest;
         a.Texte = zug.Tafel;
-        a.Texte->Zeit = GeloestZeitZeile(zeit_.Millisekunden());
+        a.Texte->Zeit = GeloestZeitZeile(zeit_.Dauer());
         if (tag_) a.Texte->Tag = "Aufgabe des Tages " + DatumText(*tag_);
+        // A task counts as solved once: a second solve after "Holen" is not counted again.
+        if (!geloestGezaehlt_ && !loesungGezeigt_) {
+            geloestGezaehlt_ = true;
+            a.Ergebnis.Geloest = true;
+            a.Ergebnis.Groesse = spiel_.MaxAugen;
+            a.Ergebnis.Stufe = stufe_;
+            a.Ergebnis.Zeit = zeit_.Dauer();
+            a.Ergebnis.Hilfen = Hilfen();
+        }
     }
+    a.Menue = Menue();
     return a;
 }
 
 Aenderung Partie::Legen() {
-    if (schliesst_) return Stand();
-    return ZugAenderung(tavelo::Legen(spiel_, auswahl_, verlauf_));
+    return Offen([&] { return ZugAenderung(tavelo::Legen(spiel_, auswahl_, verlauf_)); });
 }
 
 Aenderung Partie::Verschieben() {
-    if (schliesst_) return Stand();
-    return ZugAenderung(tavelo::Verschieben(spiel_, auswahl_, verlauf_));
+    return Offen([&] { return ZugAenderung(tavelo::Verschieben(spiel_, auswahl_, verlauf_)); });
 }
 
 Aenderung Partie::Zuruecknehmen(Paar stein) {
-    if (schliesst_) return Stand();
-    return ZugAenderung(
-        tavelo::Zuruecknehmen(spiel_, auswahl_, spiel_.Stein(stein.a, stein.b), verlauf_));
+    return Offen([&] {
+        return ZugAenderung(
+            tavelo::Zuruecknehmen(spiel_, auswahl_, spiel_.Stein(stein.a, stein.b), verlauf_));
+    });
 }
 
 Aenderung Partie::NaechstenZuruecknehmen() {
-    if (schliesst_) return Stand();
-    return ZugAenderung(Ruecktaste(spiel_, auswahl_, verlauf_));
+    return Offen([&] { return ZugAenderung(Ruecktaste(spiel_, auswahl_, verlauf_)); });
 }
 
 Aenderung Partie::Rueckgaengig() {
-    if (schliesst_) return Stand();
-    return ZugAenderung(tavelo::Rueckgaengig(spiel_, auswahl_, verlauf_));
+    return Offen([&] { return ZugAenderung(tavelo::Rueckgaengig(spiel_, auswahl_, verlauf_)); });
 }
 
 Aenderung Partie::Wiederherstellen() {
-    if (schliesst_) return Stand();
-    return ZugAenderung(tavelo::Wiederherstellen(spiel_, auswahl_, verlauf_));
+    return Offen(
+        [&] { return ZugAenderung(tavelo::Wiederherstellen(spiel_, auswahl_, verlauf_)); });
 }
 
 Aenderung Partie::Gezeigt(const Hinweis& h) {
     if (!h.Anwenden) return Stand();
-    Aenderung a = MitMarken(Stand(), h.Marken, false);
-    a.Haken = h.Haken;
+    if (h.Haken >= 0) haken_ = h.Haken;
+    Aenderung a = MitMarken(Stand(), {h.Marken, {}, std::nullopt}, false);
+    Gehandelt(a);
     return a;
 }
 
 Aenderung Partie::WoPasst(Paar stein) {
-    if (schliesst_) return Stand();
-    return Gezeigt(tavelo::WoPasst(spiel_, spiel_.Stein(stein.a, stein.b)));
+    return Offen([&] { return Gezeigt(tavelo::WoPasst(spiel_, spiel_.Stein(stein.a, stein.b))); });
 }
 
 Aenderung Partie::WoPasstUmrahmt() {
-    if (schliesst_) return Stand();
-    return Gezeigt(Fragezeichen(spiel_, auswahl_));
+    return Offen([&] { return Gezeigt(Fragezeichen(spiel_, auswahl_)); });
 }
 
 Aenderung Partie::ZahlZeigen(int n) {
-    if (schliesst_) return Stand();
-    return Gezeigt(tavelo::ZahlZeigen(spiel_, n));
+    return Offen([&] { return Gezeigt(tavelo::ZahlZeigen(spiel_, n)); });
 }
 
 Aenderung Partie::TippGeben() {
-    if (schliesst_) return Stand();
-    const Tipp tipp = tavelo::TippGeben(spiel_);
-    if (tipp.Art == TippArt::Keiner) return Stand();
-    Aenderung a = MitMarken(Stand(), tipp.Marken, true);
-    a.GrundMarken = tipp.GrundMarken;
-    // The lit cells of a wrong stone lie under it: the stone itself is marked.
-    if (tipp.Art == TippArt::Falsch) a.SteinMarkiert = tipp.Stein;
-    a.TippSatz = tipp.Satz;
-    return a;
+    return Offen([&] {
+        if (loesungGezeigt_) {
+            // Nothing is counted: the task is over, and the sentence says what comes next.
+            Aenderung a = Stand();
+            a.TippSatz =
+                "Die Lösung wurde gezeigt: Diese Aufgabe ist beendet. Eine neue beginnt mit "
+                "\u201ENeue Aufgabe\u201C.";
+            return a;
+        }
+        const Tipp tipp = tavelo::TippGeben(spiel_);
+        if (tipp.Art == TippArt::Keiner) return Stand();
+        // The lit cells of a wrong stone lie under it: the stone itself is marked.
+        const std::optional<Paar> stein =
+            tipp.Art == TippArt::Falsch ? std::optional<Paar>(tipp.Stein) : std::nullopt;
+        Aenderung a = MitMarken(Stand(), {tipp.Marken, tipp.GrundMarken, stein}, true);
+        a.TippSatz = tipp.Satz;
+        Gehandelt(a);
+        return a;
+    });
 }
 
 Aenderung Partie::PaarMarkieren() {
-    if (schliesst_) return Stand();
-    Aenderung a = Stand();
-    a.FeldMalen = Markentaste(spiel_, auswahl_);
-    return a;
+    return Offen([&] {
+        Aenderung a = Stand();
+        a.FeldMalen = Markentaste(spiel_, auswahl_);
+        if (a.FeldMalen) Gehandelt(a);
+        return a;
+    });
 }
 
 Aenderung Partie::MarkenLoeschen() { return MitMarken(Stand(), {}, false); }

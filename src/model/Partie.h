@@ -16,6 +16,7 @@
 
 #include "Aufgabendatei.h"
 #include "Auswahl.h"
+#include "Einstufung.h"
 #include "Hinweise.h"
 #include "Spiel.h"
 #include "Spielstand.h"
@@ -25,6 +26,7 @@
 #include "Tagesaufgabe.h"
 #include "Tastatur.h"
 #include "Verlauf.h"
+#include "Zaehlung.h"
 #include "Zufall.h"
 
 namespace tavelo {
@@ -41,10 +43,18 @@ enum class Tafel {
 struct Menuezustand {
     bool Rueckgaengig = false;  // "Rückgängig" enabled
     bool Wiederherstellen = false;
-    int MaxAugen = 6;  // the item of "Neues Spiel mit" with the check mark
+    int MaxAugen = 6;  // the item of "Neues Spiel mit" with the check mark; "Felder zeigen mit"
+                       // shows its items 0..MaxAugen
+    int Haken = -1;    // the item of "Felder zeigen mit" with the check mark, -1 none: the
+                       // number last shown since the task started
     int Stufe = 0;     // the item of "Schwierigkeit" with the check mark: the choice, also disabled
-    std::array<bool, 4> StufeMoeglich{};  // enabled items of "Schwierigkeit"
-    bool Fortsetzen = false;              // "Letztes Spiel fortsetzen" enabled
+    std::array<bool, HoechsteStufe + 1> StufeMoeglich{};  // enabled items of "Schwierigkeit"
+    bool Fortsetzen = false;                              // "Letztes Spiel fortsetzen" enabled
+    // "Ablegen" and "Holen" enabled: not once the solution was shown, until the next task.
+    bool Zwischen = true;
+    // The grade the current set size gives the chosen difficulty (the highest it reaches at or
+    // below the choice); equal to Stufe where the size reaches the choice.
+    int StufeInKraft = 0;
     friend bool operator==(const Menuezustand&, const Menuezustand&) = default;
 };
 
@@ -61,12 +71,12 @@ struct Bewegung {
 };
 
 // Everything one command changed that the window shows, applied in this order: the task
-// start's Aufbau (markers, stones and "Felder zeigen mit" items shown or hidden, no highlight,
-// no check mark), the numbers, a new layout, every stone drawn anew, the frame, one moved
-// stone, the board repainted, the stacking, the highlights, the check mark, the panels, the
-// menus. What a command leaves alone stays empty, so a pointer move costs next to nothing.
+// start's Aufbau (markers and stones shown or hidden, no highlight), the numbers, a new layout,
+// every stone drawn anew, the frame, one moved stone, the board repainted, the stacking, the
+// highlights, the panels, the menus (enabled, checked and shown items, all from Menue). What a
+// command leaves alone stays empty, so a pointer move costs next to nothing.
 struct Aenderung {
-    Rahmen Auswahl{};
+    AuswahlBild Auswahl{};
     std::optional<Aufbau> Aufgebaut;  // a task start
     bool Zahlen = false;              // the board numbers are new
     bool Auslegen = false;            // the set's dimensions may differ: the window lays out anew
@@ -74,7 +84,6 @@ struct Aenderung {
     std::optional<Bewegung> SteinBewegt;
     bool FeldMalen = false;            // the ruled-out marks may have changed
     std::optional<Zellmarken> Marken;  // every marker gets exactly this highlight
-    int Haken = -1;  // the item of "Felder zeigen mit" alone checked; -1: as they are
     Tafel Panel = Tafel::Bleibt;
     std::optional<Ergebnistafel> Texte;  // with Panel Geloest
     std::string TippSatz;                // the hint panel shows this; empty: the hint panel goes
@@ -86,13 +95,13 @@ struct Aenderung {
     // plain). Both go with the highlight they came with.
     Zellmarken GrundMarken{};
     std::optional<Paar> SteinMarkiert;
-    bool LoesungZeigen = false;  // the solution window is asked for
-    // A task start that counts as begun in the statistics, under Menue.MaxAugen and
-    // Menue.Stufe. A resumed game is no new start and leaves it false.
-    bool Begonnen = false;
+    bool LoesungZeigen = false;        // the solution window is asked for
     std::optional<std::string> Titel;  // the window title from now on
     Menuezustand Menue{};
+    Ausgang Ergebnis{};  // for the host, not drawn
 };
+
+struct PartieZugang;
 
 // The window title of the designed game, and that of a task of the day.
 std::string TitelFuer(const std::optional<Datum>& tag);
@@ -105,12 +114,9 @@ public:
     Partie(const Partie&) = delete;
     Partie& operator=(const Partie&) = delete;
 
-    // The state, for the windows to read. The writable forms let tests and the tool set up a
-    // position; the window never writes through them.
+    // The state, for the windows to read; only the commands change it.
     const Spiel& Zustand() const { return spiel_; }
-    Spiel& Zustand() { return spiel_; }
     const AuswahlDaten& Auswahl() const { return auswahl_; }
-    AuswahlDaten& Auswahl() { return auswahl_; }
     const Verlauf& ZugVerlauf() const { return verlauf_; }
     Zufall& Zufallsquelle() { return zufall_; }
     // The chosen difficulty, 0..3: the player's choice, which stays through sizes that cannot
@@ -125,12 +131,16 @@ public:
     const std::optional<Datum>& Tag() const { return tag_; }
     // Whether the task is still to be solved: not solved and its solution not shown.
     bool Offen() const { return offen_; }
+    // Whether the player has acted on the task (a stone laid, an aid used, a mark set): from
+    // then on it counts as begun.
+    bool Begonnen() const { return begonnen_; }
+    bool LoesungGesehen() const { return loesungGezeigt_; }
     // The sum of the aid counters, as the statistics count a solved task's aids.
     int Hilfen() const;
 
     // Whether the board is on the screen (a cell size above 0): the frame keys rest while it is
     // not. The window says so after every layout.
-    void FeldAufSchirm(bool ja) { brettAufSchirm_ = ja; }
+    Aenderung FeldAufSchirm(bool ja);
 
     // The current state with nothing to change: frame and menus as they are.
     Aenderung Stand() const;
@@ -154,11 +164,12 @@ public:
     Aenderung Holen();
 
     // "Lösung zeigen": play locked, the ended panel, the solution window asked for; the play
-    // time stands still until LoesungGeschlossen.
+    // time stands still until LoesungGeschlossen. The task is over: "Ablegen" and "Holen" do
+    // nothing and "Tipp" says so until the next task starts.
     Aenderung LoesungZeigen();
-    void LoesungGeschlossen() { zeit_.LoesungGezeigt(false); }
+    Aenderung LoesungGeschlossen();
     // The window was minimised (true) or shown again: the play time stands still meanwhile.
-    void Minimiert(bool ja) { zeit_.Minimiert(ja); }
+    Aenderung Minimiert(bool ja);
 
     // The game as a text to take up again later (Spielstand.h); nullopt when there is nothing
     // to take up: the task was solved or its solution shown.
@@ -167,9 +178,9 @@ public:
     // move, no aid, nothing stored): ending then keeps the saved game rather than trading it
     // for a task the player has not begun to play.
     bool GemerktesBehalten() const;
-    // Whether a saved game can be taken up ("Letztes Spiel fortsetzen" enabled); the window
-    // says so after looking at its file.
-    void FortsetzenMoeglich(bool ja) { fortsetzbar_ = ja; }
+    // Whether a saved game can be taken up ("Letztes Spiel fortsetzen" enabled); the host says
+    // so after looking at its file.
+    Aenderung FortsetzenMoeglich(bool ja);
     // Takes up the game of `text` exactly where it was: placement, counters, store, marks, play
     // time, difficulty, day and history, so an undo takes back the last move before the end.
     // Not a new start. A text that does not read changes nothing and returns nullopt with the
@@ -179,17 +190,20 @@ public:
     Aenderung Beenden();
     // The window closes: the frame is forgotten and every later command is ignored.
     Aenderung Schliessen();
-    // A new window size was laid out: every stone drawn anew, the frame forgotten, the
-    // highlights cleared; Fertig and the result panel stay.
+    // A new window size was laid out: every stone drawn anew, the frame forgotten; Fertig, the
+    // result panel and the highlights stay (the highlights drawn again at the new size).
     Aenderung NeueGroesse();
 
     // The frame. g is the cell size of the current layout in pixels.
     Aenderung ZeigerAufZelle(Zelle p);  // the pointer over board cell p (KeineZelle: off it)
     Aenderung FeldVerlassen(int x, int y, Rechteck umFeld);  // as FeldVerlassen in Auswahl.h
     Aenderung UeberStein();                                  // the frame hides, keeps its anchor
-    Aenderung RahmenDrehenAm(int g, int x, int y);           // right press, frame pixels
-    Aenderung RahmenDrehen();                                // about the anchor cell
-    Aenderung RahmenSchieben(Richtung richtung);             // an arrow key
+    Aenderung AuswahlDrehenAm(int g, int x, int y);          // right press, frame pixels
+    Aenderung AuswahlDrehen();                               // about the anchor cell
+    Aenderung AuswahlSchieben(Richtung richtung);            // an arrow key
+    // The frame shown on (anker, waagrecht) when both cells are free board cells, as the
+    // player aims it there; otherwise nothing changes.
+    Aenderung AuswahlAuf(Zelle anker, bool waagrecht);
 
     // The stones, all recorded in the history.
     Aenderung Legen();        // the framed stone from the tray onto the frame
@@ -208,12 +222,32 @@ public:
     Aenderung MarkenLoeschen();     // every highlight cleared
 
 private:
-    Aenderung Von(const Rahmen& rahmen) const;
+    friend struct PartieZugang;  // the tests' set-up of positions
+
+    // What is lit: the session's, so a new layout draws it again.
+    struct Licht {
+        Zellmarken Marken{};
+        Zellmarken Grund{};
+        std::optional<Paar> Stein;
+    };
+
+    Aenderung Von(const AuswahlBild& rahmen) const;
     Aenderung ZugAenderung(const Zug& zug);
-    Aenderung MitMarken(Aenderung a, const Zellmarken& marken, bool vomTipp);
+    Aenderung MitMarken(Aenderung a, const Licht& licht, bool vomTipp);
+    Aenderung MitLicht(Aenderung a) const;
+    // Counts the task as begun with this change when the player acts on it for the first time.
+    void Gehandelt(Aenderung& a);
+    // The text of the game on the board when a task start would replace one the player acted
+    // on and has not finished.
+    std::optional<std::string> Ersetzbar() const;
+    Ausgang Zeile() const;
+    template <class Befehl>
+    Aenderung Offen(Befehl&& befehl);
+    // A new task of the current set size and difficulty in place of the game `ersetzt` names.
+    Aenderung NeueAufgabeStatt(std::optional<std::string> ersetzt);
     Aenderung Gezeigt(const Hinweis& hinweis);
     Aenderung Ausgelegt(bool freigeben);
-    Aenderung Aufgebaut(const Aufbau& aufbau, bool auslegen);
+    Aenderung Aufgebaut(const Aufbau& aufbau, bool auslegen, std::optional<std::string> ersetzt);
     Aenderung Aufgestellt(const Aufbau& aufbau, bool auslegen);
     Menuezustand Menue() const;
 
@@ -228,7 +262,12 @@ private:
     Spielzeit zeit_;
     std::optional<Datum> tag_;
     bool offen_ = true;
+    bool begonnen_ = false;
+    bool geloestGezaehlt_ = false;
+    bool loesungGezeigt_ = false;
+    int haken_ = -1;
     bool fortsetzbar_ = false;
+    Licht licht_;
     // The highlights show the step hint's place, its reason and the stone it names: they
     // describe the placement the hint was given for, so the next stone that moves takes them
     // away.

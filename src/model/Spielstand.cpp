@@ -1,11 +1,13 @@
 #include "Spielstand.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "Aufgabendatei.h"
+#include "Einstufung.h"
 #include "Stellung.h"
 
 namespace tavelo {
@@ -13,6 +15,7 @@ namespace tavelo {
 namespace {
 
 constexpr std::string_view Kopf = "Tavelo-Spielstand 1";
+constexpr std::string_view KopfName = "Tavelo-Spielstand ";
 
 std::uint64_t Pruefsumme(std::string_view bytes) {
     std::uint64_t h = 0xcbf29ce484222325ull;
@@ -64,6 +67,12 @@ public:
     // line is missing, has another key, or has not `anzahl` words after it.
     std::optional<std::vector<std::string_view>> Zeile(std::string_view schluessel,
                                                        std::size_t anzahl) {
+        return Zeile(schluessel, anzahl, anzahl);
+    }
+    // A line of `mindestens` to `hoechstens` values.
+    std::optional<std::vector<std::string_view>> Zeile(std::string_view schluessel,
+                                                       std::size_t mindestens,
+                                                       std::size_t hoechstens) {
         if (pos_ >= text_.size())
             return Fehlt("Die Zeile \"" + std::string(schluessel) + "\" fehlt");
         const std::size_t ende = text_.find('\n', pos_);
@@ -75,9 +84,9 @@ public:
             return Fehlt("Zeile " + std::to_string(zeile_) + ": erwartet \"" +
                          std::string(schluessel) + "\"");
         w.erase(w.begin());
-        if (w.size() != anzahl)
+        if (w.size() < mindestens || w.size() > hoechstens)
             return Fehlt("Zeile " + std::to_string(zeile_) + " (\"" + std::string(schluessel) +
-                         "\"): " + std::to_string(anzahl) + " Angaben erwartet");
+                         "\"): " + std::to_string(mindestens) + " Angaben erwartet");
         return w;
     }
     // Notes a fault in the line read last.
@@ -129,18 +138,40 @@ std::optional<std::pair<Zelle, bool>> OrtLesen(const std::string_view* w, int sp
     return std::pair{z, *wg == 1};
 }
 
-bool DatumLesen(std::string_view w, std::optional<Datum>& tag) {
+// "-" or a date JJJJ-MM-TT into `tag`; nullopt when the word is neither, or the German fault:
+// empty when it is no date's shape, "den 31.02.2026 gibt es nicht" for a day the calendar has
+// not.
+std::optional<std::string> DatumLesen(std::string_view w, std::optional<Datum>& tag) {
     if (w == "-") {
         tag.reset();
-        return true;
+        return std::nullopt;
     }
-    if (w.size() != 10 || w[4] != '-' || w[7] != '-') return false;
+    if (w.size() != 10 || w[4] != '-' || w[7] != '-') return std::string();
     const auto j = Zahlwort<int>(w.substr(0, 4), 1, 9999);
     const auto m = Zahlwort<int>(w.substr(5, 2), 1, 12);
     const auto d = Zahlwort<int>(w.substr(8, 2), 1, 31);
-    if (!j || !m || !d) return false;
-    tag = Datum{*j, *m, *d};
-    return true;
+    if (!j || !m || !d) return std::string();
+    const Datum datum{std::chrono::year{*j}, std::chrono::month{static_cast<unsigned>(*m)},
+                      std::chrono::day{static_cast<unsigned>(*d)}};
+    if (!datum.ok()) return "den " + DatumText(datum) + " gibt es nicht";
+    tag = datum;
+    return std::nullopt;
+}
+
+// Whether a version word is a decimal number above 1 ("2", "10", "1.5", "0003"); digits only,
+// with at most one point between them, so no size overflows.
+bool VersionUeberEins(std::string_view w) {
+    const std::size_t punkt = w.find('.');
+    std::string_view ganz = w.substr(0, punkt);
+    const std::string_view bruch =
+        punkt == std::string_view::npos ? std::string_view() : w.substr(punkt + 1);
+    const auto ziffern = [](std::string_view t) {
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!ziffern(ganz) || (punkt != std::string_view::npos && !ziffern(bruch))) return false;
+    while (ganz.size() > 1 && ganz.front() == '0') ganz.remove_prefix(1);
+    if (ganz.size() > 1 || ganz[0] > '1') return true;
+    return ganz[0] == '1' && bruch.find_first_not_of('0') != std::string_view::npos;
 }
 
 }  // namespace
@@ -155,11 +186,12 @@ std::string SpielstandAlsText(const Spiel& s, const Verlauf& v, const Spielbegle
          std::to_string(s.AnzTipp);
     t += std::string("\nausdatei ") + (s.AusDatei ? '1' : '0');
     t += "\nausschluss " + Bits(s, s.AusschlussWaag) + ' ' + Bits(s, s.AusschlussSenk);
-    t += "\nzeit " + std::to_string(b.Millisekunden < 0 ? 0 : b.Millisekunden);
+    t += "\nzeit " + std::to_string(b.Zeit.count() < 0 ? 0 : b.Zeit.count());
     t += "\nstufe " + std::to_string(b.Stufe);
     if (b.Tag) {
         char d[16];
-        std::snprintf(d, sizeof d, "%04d-%02d-%02d", b.Tag->jahr, b.Tag->monat, b.Tag->tag);
+        std::snprintf(d, sizeof d, "%04d-%02u-%02u", static_cast<int>(b.Tag->year()),
+                      static_cast<unsigned>(b.Tag->month()), static_cast<unsigned>(b.Tag->day()));
         t += std::string("\ntag ") + d;
     } else {
         t += "\ntag -";
@@ -171,6 +203,9 @@ std::string SpielstandAlsText(const Spiel& s, const Verlauf& v, const Spielbegle
         t += "\nzug " + std::to_string(e.Stein.a) + ' ' + std::to_string(e.Stein.b);
         for (const auto& [z, w] : {std::pair{e.Von, e.VonWaagrecht}, {e.Nach, e.NachWaagrecht}})
             t += ' ' + std::to_string(z.x) + ' ' + std::to_string(z.y) + ' ' + (w ? '1' : '0');
+        // Only the later entries of a step of several carry a ninth value, so a history
+        // without such a step is written as before.
+        if (e.MitVorigem) t += " 1";
     }
     t += '\n';
     t += "pruefsumme " + Hex(Pruefsumme(t)) + '\n';
@@ -184,6 +219,13 @@ Wiederaufnahme SpielstandLesen(std::string_view text, Spiel& spiel, Verlauf& ver
         w.fehler = std::move(f);
         return w;
     };
+    if (SpielstandNeuererVersion(text)) {
+        // Looked at before the checksum: a later version may sum its lines another way.
+        w.neuereVersion = true;
+        return fehler(
+            "Der Spielstand stammt von einer neueren Version von Tavelo allein; diese Version "
+            "kann ihn nicht fortsetzen");
+    }
     if (text.size() > SpielstandGrenze) return fehler("Der Spielstand ist zu lang");
     // The checksum first: a text cut short or changed anywhere fails here, before its content
     // is looked at.
@@ -259,17 +301,18 @@ Wiederaufnahme SpielstandLesen(std::string_view text, Spiel& spiel, Verlauf& ver
     if (!zeit) return falsch({});
     const auto ms = Zahlwort<std::int64_t>((*zeit)[0], 0, INT64_MAX);
     if (!ms) return falsch("eine Zeit in Millisekunden erwartet");
-    b.Millisekunden = *ms;
+    b.Zeit = std::chrono::milliseconds(*ms);
 
     const auto stufe = l.Zeile("stufe", 1);
     if (!stufe) return falsch({});
-    const auto st = Zahlwort<int>((*stufe)[0], 0, 3);
-    if (!st) return falsch("eine Stufe 0 bis 3 erwartet");
+    const auto st = Zahlwort<int>((*stufe)[0], 0, HoechsteStufe);
+    if (!st) return falsch("eine Stufe 0 bis " + std::to_string(HoechsteStufe) + " erwartet");
     b.Stufe = *st;
 
     const auto tag = l.Zeile("tag", 1);
     if (!tag) return falsch({});
-    if (!DatumLesen((*tag)[0], b.Tag)) return falsch("ein Datum JJJJ-MM-TT oder - erwartet");
+    if (const auto f = DatumLesen((*tag)[0], b.Tag))
+        return falsch(f->empty() ? "ein Datum JJJJ-MM-TT oder - erwartet" : *f);
 
     const auto gezeigt = l.Zeile("loesung-gezeigt", 1);
     if (!gezeigt) return falsch({});
@@ -283,16 +326,22 @@ Wiederaufnahme SpielstandLesen(std::string_view text, Spiel& spiel, Verlauf& ver
     const auto stand = Zahlwort<std::size_t>((*kopf)[0], 0, anzahl.value_or(0));
     if (!anzahl || !stand) return falsch("zwei Zahlen erwartet, die erste nicht größer");
     for (std::size_t i = 0; i < *anzahl; ++i) {
-        const auto zug = l.Zeile("zug", 8);
+        const auto zug = l.Zeile("zug", 8, 9);
         if (!zug) return falsch({});
+        const bool mit = zug->size() == 9;
+        if (mit && ((*zug)[8] != "1" || i == 0))
+            return falsch("eine 1 als neunte Angabe, nicht beim ersten Zug");
         const auto a = Zahlwort<int>((*zug)[0], 0, n);
         const auto bb = Zahlwort<int>((*zug)[1], a.value_or(0), n);
         const auto von = OrtLesen(zug->data() + 2, neu->Spalten, neu->Zeilen);
         const auto nach = OrtLesen(zug->data() + 5, neu->Spalten, neu->Zeilen);
         if (!a || !bb || !von || !nach)
             return falsch("ein Stein des Satzes und zwei Orte erwartet");
-        neuerVerlauf.Aufzeichnen({{*a, *bb}, von->first, von->second, nach->first, nach->second});
+        neuerVerlauf.Aufzeichnen(
+            {{*a, *bb}, von->first, von->second, nach->first, nach->second, mit});
     }
+    if (*stand < *anzahl && neuerVerlauf.Eintraege()[*stand].MitVorigem)
+        return fehler("Die Grenze des Verlaufs liegt in einem Schritt");
     // The entries from `stand` on had been undone: they stay to be redone.
     for (std::size_t i = *stand; i < *anzahl; ++i) neuerVerlauf.Zurueckgehen();
     if (!l.AmEnde())
@@ -325,6 +374,13 @@ bool SpielstandGueltig(std::string_view text, std::string* fehler) {
     const Wiederaufnahme w = SpielstandLesen(text, *spiel, verlauf, begleitung);
     if (fehler) *fehler = w.fehler;
     return w.ok;
+}
+
+bool SpielstandNeuererVersion(std::string_view text) {
+    if (!text.starts_with(KopfName)) return false;
+    const std::string_view rest = text.substr(KopfName.size());
+    const std::size_t ende = rest.find('\n');
+    return ende != std::string_view::npos && VersionUeberEins(rest.substr(0, ende));
 }
 
 }  // namespace tavelo

@@ -22,6 +22,7 @@
 // damaged text is refused as a whole and nothing is changed.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,10 +36,10 @@ namespace tavelo {
 
 // What the session keeps of a game beside Spiel and Verlauf.
 struct Spielbegleitung {
-    std::int64_t Millisekunden = 0;  // play time so far
-    int Stufe = 0;                   // chosen difficulty 0..3
-    std::optional<Datum> Tag;        // set for a task of the day
-    bool LoesungGezeigt = false;     // the solution was shown: no longer counts as solved
+    std::chrono::milliseconds Zeit{};  // play time so far
+    int Stufe = 0;                     // chosen difficulty 0..4
+    std::optional<Datum> Tag;          // set for a task of the day
+    bool LoesungGezeigt = false;       // the solution was shown: no longer counts as solved
     friend bool operator==(const Spielbegleitung&, const Spielbegleitung&) = default;
 };
 
@@ -51,6 +52,9 @@ std::string SpielstandAlsText(const Spiel& spiel, const Verlauf& verlauf,
 
 struct Wiederaufnahme {
     bool ok = false;
+    // Not ok because a later version of the game wrote the text: it is not damaged, only not
+    // readable here, so its file is to be kept as it is, not set aside.
+    bool neuereVersion = false;
     std::string fehler;  // German reason when !ok
     Aufbau aufbau{};     // the task start's Aufbau when ok
 };
@@ -67,5 +71,10 @@ Wiederaufnahme SpielstandLesen(std::string_view text, Spiel& spiel, Verlauf& ver
 // Whether SpielstandLesen would take the text, without touching any game (for enabling
 // "Letztes Spiel fortsetzen" at start); the reason in `fehler` when not.
 bool SpielstandGueltig(std::string_view text, std::string* fehler = nullptr);
+
+// Whether the text's first line is the header of a later version ("Tavelo-Spielstand 2", or
+// any decimal version above 1), whatever follows it: such a text is refused by
+// SpielstandLesen with neuereVersion set.
+bool SpielstandNeuererVersion(std::string_view text);
 
 }  // namespace tavelo

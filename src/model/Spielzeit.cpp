@@ -1,31 +1,48 @@
 #include "Spielzeit.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace tavelo {
 
-void Spielzeit::Starten(std::int64_t bisher) {
-    gesammelt_ = bisher < 0 ? 0 : bisher;
+namespace {
+
+// bisher + (jetzt - seit), held at the largest time instead of wrapping: a resumed game may
+// bring a time near the top of the range, and a clock step back gives no negative stretch.
+std::int64_t Dazu(std::int64_t bisher, std::int64_t seit, std::int64_t jetzt) {
+    constexpr std::int64_t hoechstens = std::numeric_limits<std::int64_t>::max();
+    std::int64_t strecke = 0;
+    if (jetzt > seit && __builtin_sub_overflow(jetzt, seit, &strecke)) strecke = hoechstens;
+    std::int64_t summe = 0;
+    return __builtin_add_overflow(bisher, strecke, &summe) ? hoechstens : summe;
+}
+
+}  // namespace
+
+void Spielzeit::Starten(std::chrono::milliseconds bisher) {
+    gesammelt_ = bisher.count() < 0 ? 0 : bisher.count();
     gestartet_ = true;
     loesung_ = geloest_ = false;
-    seit_ = uhr_();
+    seit_ = uhr_().count();
 }
 
 void Spielzeit::Setzen(bool& merkmal, bool wert) {
     if (merkmal == wert) return;
     const bool lief = Laeuft();
-    const std::int64_t jetzt = uhr_();
-    if (lief) gesammelt_ += jetzt - seit_;
+    const std::int64_t jetzt = uhr_().count();
+    if (lief) gesammelt_ = Dazu(gesammelt_, seit_, jetzt);
     merkmal = wert;
     if (Laeuft()) seit_ = jetzt;
 }
 
-std::int64_t Spielzeit::Millisekunden() const {
-    return Laeuft() ? gesammelt_ + (uhr_() - seit_) : gesammelt_;
+std::chrono::milliseconds Spielzeit::Dauer() const {
+    return std::chrono::milliseconds(Laeuft() ? Dazu(gesammelt_, seit_, uhr_().count())
+                                              : gesammelt_);
 }
 
-std::string ZeitText(std::int64_t millisekunden) {
-    const std::int64_t s = millisekunden < 0 ? 0 : millisekunden / 1000;
+std::string ZeitText(std::chrono::milliseconds zeit) {
+    const std::int64_t ms = zeit.count();
+    const std::int64_t s = ms < 0 ? 0 : ms / 1000;
     char text[48];
     if (s < 3600)
         std::snprintf(text, sizeof text, "%lld:%02lld min", static_cast<long long>(s / 60),
@@ -36,8 +53,8 @@ std::string ZeitText(std::int64_t millisekunden) {
     return text;
 }
 
-std::string GeloestZeitZeile(std::int64_t millisekunden) {
-    return "in " + ZeitText(millisekunden) + " gelöst";
+std::string GeloestZeitZeile(std::chrono::milliseconds zeit) {
+    return "in " + ZeitText(zeit) + " gelöst";
 }
 
 }  // namespace tavelo

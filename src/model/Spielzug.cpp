@@ -51,7 +51,7 @@ namespace {
 // An ignored action: the frame stays as it is.
 Zug Nichts(const AuswahlDaten& a) {
     Zug z;
-    z.Auswahl = RahmenVon(a);
+    z.Auswahl = AuswahlBildVon(a);
     return z;
 }
 
@@ -63,14 +63,14 @@ bool FeldVoll(const Spiel& s) {
 }
 
 // Puts the framed stone on the frame's cells; the frame is parked on them, hidden.
-Zug AufDenRahmen(Spiel& s, AuswahlDaten& a, SteinDaten& st, ZugArt art) {
+Zug AufDieAuswahl(Spiel& s, AuswahlDaten& a, SteinDaten& st, ZugArt art) {
     Zug z;
     z.Art = art;
     z.Stein = {st.Augen1, st.Augen2};
     a.Sichtbar = false;
     AufsFeldSetzen(st, a.FeldPos.x, a.FeldPos.y, a.Waagrecht, s.Belegung);
     z.Stapel = SteineStapeln(s, s.Steine, a.FeldPos.x, a.FeldPos.y, s.Belegung);
-    z.Auswahl = RahmenVon(a);
+    z.Auswahl = AuswahlBildVon(a);
     return z;
 }
 
@@ -82,7 +82,7 @@ Zug Legen(Spiel& s, AuswahlDaten& a) {
     if (s.Fertig) return Nichts(a);
     SteinDaten* st = UmrahmterStein(s, a);
     if (!st || st->AufDemFeld()) return Nichts(a);
-    Zug z = AufDenRahmen(s, a, *st, ZugArt::Gelegt);
+    Zug z = AufDieAuswahl(s, a, *st, ZugArt::Gelegt);
     if (FeldVoll(s)) {
         s.Fertig = true;
         z.Geloest = true;
@@ -95,7 +95,7 @@ Zug Verschieben(Spiel& s, AuswahlDaten& a) {
     if (s.Fertig) return Nichts(a);
     SteinDaten* st = UmrahmterStein(s, a);
     if (!st || !st->AufDemFeld()) return Nichts(a);
-    Zug z = AufDenRahmen(s, a, *st, ZugArt::Verschoben);
+    Zug z = AufDieAuswahl(s, a, *st, ZugArt::Verschoben);
     ++s.AnzRueck;
     return z;
 }
@@ -114,7 +114,7 @@ Zug Zuruecknehmen(Spiel& s, AuswahlDaten& a, SteinDaten& st) {
     // Setzen all the same, so a visible frame always stands on free cells.
     const bool gesetzt = a.Setzen(s, anker.x, anker.y, waagrecht);
     if (gesetzt) a.Sichtbar = true;
-    z.Auswahl = RahmenVon(a);
+    z.Auswahl = AuswahlBildVon(a);
     z.Auswahl.Versetzt = gesetzt;
     return z;
 }

@@ -53,9 +53,11 @@ struct Zug {
     ZugArt Art = ZugArt::Keiner;
     Paar Stein{};
     NachVorn Stapel{};
-    Rahmen Auswahl{};
+    AuswahlBild Auswahl{};
     bool Geloest = false;
     Ergebnistafel Tafel{};
+    // Several stones changed place (a history step of a "Holen"): every stone is drawn anew.
+    bool Viele = false;
 };
 
 // The stone whose pips are the two numbers under the frame, when the frame is visible and stands
@@ -97,7 +99,7 @@ Zug Zuruecknehmen(Spiel& spiel, AuswahlDaten& auswahl, SteinDaten& stein);
 struct Auslegung {
     NachVorn Vorrat{};
     NachVorn Feld{};
-    Rahmen Auswahl{};
+    AuswahlBild Auswahl{};
 };
 Auslegung SteineAuslegenModell(Spiel& spiel, AuswahlDaten& auswahl, bool freigeben = true);
 

@@ -14,9 +14,9 @@ std::uint64_t TagesSaat(Datum datum, int n, int stufe) {
     // Decimal packing YYYYMMDD, then size and grade as two more digits: distinct inputs give
     // distinct keys for every date of four-digit years. The key goes through two rounds of the
     // generator, so neighbouring days do not give neighbouring seeds.
-    const std::uint64_t tag = static_cast<std::uint64_t>(datum.jahr) * 10000u +
-                              static_cast<std::uint64_t>(datum.monat) * 100u +
-                              static_cast<std::uint64_t>(datum.tag);
+    const std::uint64_t tag = static_cast<std::uint64_t>(static_cast<int>(datum.year())) * 10000u +
+                              static_cast<unsigned>(datum.month()) * 100u +
+                              static_cast<unsigned>(datum.day());
     const std::uint64_t schluessel =
         tag * 100u + static_cast<std::uint64_t>(n) * 10u + static_cast<std::uint64_t>(stufe);
     Zufall z(schluessel ^ 0x54415645'4C4F5441ull);  // "TAVELOTA": apart from plain small seeds
@@ -40,7 +40,8 @@ int TagesaufgabeErzeugen(Spiel& spiel, Datum datum, int stufe) {
 
 std::string DatumText(Datum datum) {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", datum.tag, datum.monat, datum.jahr);
+    std::snprintf(text, sizeof text, "%02u.%02u.%04d", static_cast<unsigned>(datum.day()),
+                  static_cast<unsigned>(datum.month()), static_cast<int>(datum.year()));
     return text;
 }
 

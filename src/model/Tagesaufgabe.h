@@ -2,6 +2,7 @@
 // every machine and in every later version that keeps the generator.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -9,13 +10,8 @@
 
 namespace tavelo {
 
-// A calendar date as the player's clock shows it (month 1..12, day 1..31).
-struct Datum {
-    int jahr = 0;
-    int monat = 0;
-    int tag = 0;
-    friend constexpr bool operator==(Datum, Datum) = default;
-};
+// A calendar date as the player's clock shows it; one that is not ok() names no day.
+using Datum = std::chrono::year_month_day;
 
 // The seed of the day's task for set size n and grade stufe (0..3). Fixed integer arithmetic
 // on the date's digits, size and grade, mixed by the 64-bit generator of Zufall, so it is the

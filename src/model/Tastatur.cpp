@@ -8,7 +8,7 @@ namespace tavelo {
 
 namespace {
 
-Rahmen ErsterFreierPlatz(const Spiel& s, AuswahlDaten& a) {
+AuswahlBild ErsterFreierPlatz(const Spiel& s, AuswahlDaten& a) {
     for (int y = 0; y < s.Zeilen; ++y)
         for (int x = 0; x < s.Spalten; ++x) {
             if (s.Belegung[x][y]) continue;
@@ -17,18 +17,18 @@ Rahmen ErsterFreierPlatz(const Spiel& s, AuswahlDaten& a) {
             const bool w = a.Waagrecht;
             if (a.Setzen(s, x, y, w) || a.Setzen(s, x, y, !w)) {
                 a.Sichtbar = true;
-                Rahmen r = RahmenVon(a);
+                AuswahlBild r = AuswahlBildVon(a);
                 r.Versetzt = true;
                 return r;
             }
         }
-    return RahmenVon(a);
+    return AuswahlBildVon(a);
 }
 
 }  // namespace
 
-Rahmen Pfeiltaste(const Spiel& s, AuswahlDaten& a, Richtung richtung, bool aufSchirm) {
-    if (s.Fertig || !aufSchirm) return RahmenVon(a);
+AuswahlBild Pfeiltaste(const Spiel& s, AuswahlDaten& a, Richtung richtung, bool aufSchirm) {
+    if (s.Fertig || !aufSchirm) return AuswahlBildVon(a);
     if (a.HatAnker()) {
         const Zelle anker = a.FeldPos, zweite = ZweiteZelle(anker, a.Waagrecht);
         Zelle p = anker, schritt{};
@@ -51,16 +51,16 @@ Rahmen Pfeiltaste(const Spiel& s, AuswahlDaten& a, Richtung richtung, bool aufSc
                 break;
         }
         for (; s.ImFeld(p); p = {p.x + schritt.x, p.y + schritt.y}) {
-            const Rahmen r = ZeigerAufZelle(s, a, p);
+            const AuswahlBild r = ZeigerAufZelle(s, a, p);
             if (r.Versetzt) return r;
         }
-        if (a.Sichtbar) return RahmenVon(a);
+        if (a.Sichtbar) return AuswahlBildVon(a);
     }
     return ErsterFreierPlatz(s, a);
 }
 
-Rahmen Leertaste(const Spiel& s, AuswahlDaten& a, bool aufSchirm) {
-    if (!aufSchirm) return RahmenVon(a);
+AuswahlBild Leertaste(const Spiel& s, AuswahlDaten& a, bool aufSchirm) {
+    if (!aufSchirm) return AuswahlBildVon(a);
     return AuswahlDrehen(s, a, false);
 }
 
@@ -70,7 +70,7 @@ Zug Eingabetaste(Spiel& s, AuswahlDaten& a, Verlauf& verlauf, bool umschalt) {
 
 Zug Ruecktaste(Spiel& s, AuswahlDaten& a, Verlauf& verlauf) {
     Zug nichts;
-    nichts.Auswahl = RahmenVon(a);
+    nichts.Auswahl = AuswahlBildVon(a);
     if (s.Fertig || !a.HatAnker()) return nichts;
     const Zelle anker = a.FeldPos, zweite = ZweiteZelle(anker, a.Waagrecht);
     auto stein = [&](Zelle z) { return s.ImFeld(z) ? s.Belegung[z.x][z.y] : nullptr; };

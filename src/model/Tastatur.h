@@ -26,11 +26,12 @@ enum class Richtung { Links, Rechts, Hoch, Runter };
 // Exceptions: at the board's edge a visible frame stays; a hidden frame with no such place, or
 // without an anchor, appears on the first free pair in reading order; a board without a free
 // pair leaves the frame as it is.
-Rahmen Pfeiltaste(const Spiel& spiel, AuswahlDaten& auswahl, Richtung richtung, bool aufSchirm);
+AuswahlBild Pfeiltaste(const Spiel& spiel, AuswahlDaten& auswahl, Richtung richtung,
+                       bool aufSchirm);
 
-// Space: the turn of a right press on the frame's anchor cell (RahmenDrehenAm); nothing while
+// Space: the turn of a right press on the frame's anchor cell (AuswahlDrehenAm); nothing while
 // the frame is hidden.
-Rahmen Leertaste(const Spiel& spiel, AuswahlDaten& auswahl, bool aufSchirm);
+AuswahlBild Leertaste(const Spiel& spiel, AuswahlDaten& auswahl, bool aufSchirm);
 
 // Return lays the framed stone as a click on the frame does; Shift+Return moves it as the
 // frame's double click does, and so never lays a stone from the tray (the double click's

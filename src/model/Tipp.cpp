@@ -1,7 +1,10 @@
 #include "Tipp.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
+
+#include "Ausschluss.h"
 
 namespace tavelo {
 
@@ -39,9 +42,11 @@ void Beleuchten(Tipp& t, Paar stein, Lage lage) {
     for (const Zelle z : t.Zellen) t.Marken[z.x][z.y] = true;
 }
 
+// "ein", "zwei", ... for the "-mal" of a count.
 std::string Zahlwort(int n) {
-    static const char* const worte[] = {"null", "ein", "zwei", "drei", "vier", "fünf", "sechs"};
-    return n >= 0 && n <= 6 ? worte[n] : std::to_string(n);
+    static const char* const worte[] = {"null",   "ein",  "zwei", "drei", "vier", "fünf", "sechs",
+                                        "sieben", "acht", "neun", "zehn", "elf",  "zwölf"};
+    return n >= 0 && n <= 12 ? worte[n] : std::to_string(n) + "-";
 }
 
 // "A, B und C".
@@ -71,10 +76,21 @@ struct Namen {
             if (m >> i & 1) t.push_back(Zelle(i));
         return Aufzaehlung(t);
     }
+    std::string Steine(std::uint64_t m) const {
+        std::vector<std::string> t;
+        for (; m; m &= m - 1) t.push_back(Stein(std::countr_zero(m)));
+        return Aufzaehlung(t);
+    }
     std::string Laege(const Anwendung& a) const {
         return "Läge der Stein " + Stein(a.Anderer) + " auf " + Platz(a.Versuch);
     }
 };
+
+int Zellanzahl(Anwendung::Maske m) {
+    int c = 0;
+    for (; m; m &= m - 1) ++c;
+    return c;
+}
 
 // One use of a rule as a full sentence, with the stones and cells it rests on.
 std::string Begruendung(const Namen& nm, const Anwendung& a) {
@@ -117,17 +133,41 @@ std::string Begruendung(const Namen& nm, const Anwendung& a) {
                    nm.Zellen(a.Grund) + " legen, genau so viele Zellen, wie sie die " + zahl +
                    " tragen; also bleibt keine davon für einen anderen Stein.";
         }
-        case Regel::Paritaet:
-            return nm.Laege(a) + ", bliebe ein freier Bereich aus " + std::to_string(a.Groesse) +
-                   " Zellen, und eine ungerade Zahl von Zellen lässt sich nicht mit Steinen "
-                   "füllen.";
+        case Regel::Zahlmenge: {
+            const std::string zahl = std::to_string(a.Zahl);
+            const int c = Zellanzahl(a.Grund);
+            const std::string zellen = std::to_string(c) + " Zellen " + nm.Zellen(a.Grund);
+            if (a.Fall == 0)
+                return "Die " + zellen + " mit der " + zahl + " können nur noch die Steine " +
+                       nm.Steine(a.Steine) + " aufnehmen, und diese tragen die " + zahl +
+                       " genau " + Zahlwort(c) + "mal; also legen sie ihre " + zahl +
+                       " auf keine andere Zelle.";
+            return "Die Steine " + nm.Steine(a.Steine) + " können ihre " + zahl +
+                   " nur noch auf die " + zellen + " legen, genau so viele, wie sie die " + zahl +
+                   " tragen; also bleibt keine davon für einen anderen Stein.";
+        }
+        case Regel::Paritaet: {
+            const Zelle p = a.Versuch.Anker, q = ZweiteZelle(p, a.Versuch.Waagrecht);
+            const Anwendung::Maske platz = Anwendung::Maske{1} << (p.y * (nm.n + 1) + p.x) |
+                                           Anwendung::Maske{1} << (q.y * (nm.n + 1) + q.x);
+            const Anwendung::Maske bereich = a.Grund & ~platz;
+            if (a.Groesse == 1)
+                return nm.Laege(a) + ", bliebe " + nm.Zellen(bereich) +
+                       " allein, und eine einzelne Zelle lässt sich mit keinem Stein füllen.";
+            const std::string zellen = a.Groesse <= 7 ? " Zellen " + nm.Zellen(bereich) : " Zellen";
+            return nm.Laege(a) + ", bliebe ein freier Bereich aus den " +
+                   std::to_string(a.Groesse) + zellen +
+                   ", und eine ungerade Zahl von Zellen lässt sich nicht mit Steinen füllen.";
+        }
         case Regel::Kette: {
             std::string r = nm.Laege(a);
             if (a.FolgeAnzahl > 0) {
                 std::vector<std::string> folge;
                 const int gezeigt = std::min(a.FolgeAnzahl, static_cast<int>(a.Folge.size()));
                 for (int i = 0; i < gezeigt; ++i) folge.push_back(nm.Stein(a.Folge[i]));
-                if (a.FolgeAnzahl > gezeigt)
+                if (a.FolgeAnzahl == gezeigt + 1)
+                    folge.push_back("ein weiterer");
+                else if (a.FolgeAnzahl > gezeigt)
                     folge.push_back(std::to_string(a.FolgeAnzahl - gezeigt) + " weitere");
                 r += std::string(a.FolgeAnzahl == 1 ? ", müsste " : ", müssten ") +
                      Aufzaehlung(folge) + " folgen, und dann bliebe";
@@ -141,21 +181,6 @@ std::string Begruendung(const Namen& nm, const Anwendung& a) {
     }
 }
 
-// The rule's short name, as the help page lists it.
-std::string_view Regelname(Regel r) {
-    switch (r) {
-        case Regel::Ueberschneidung: return "Überschneidung";
-        case Regel::Beruehrung: return "Berührung";
-        case Regel::Doppelpaar: return "Doppelpaar";
-        case Regel::Zellpaar: return "Zellpaar";
-        case Regel::Nachbarschaft: return "Nachbarschaft";
-        case Regel::Zahlzaehlung: return "Zahlzählung";
-        case Regel::Paritaet: return "Parität";
-        case Regel::Kette: return "Kette";
-        default: return "";
-    }
-}
-
 std::string RegelSatz(const Spiel& s, const Erklaerung& x) {
     const Namen nm{s.MaxAugen};
     const std::string stein = nm.Stein(x.Stein);
@@ -164,6 +189,10 @@ std::string RegelSatz(const Spiel& s, const Erklaerung& x) {
         x.Einzelzelle >= 0
             ? s.Zahlen[x.Einzelzelle % (s.MaxAugen + 1)][x.Einzelzelle / (s.MaxAugen + 1)]
             : 0;
+    if (x.Streichen)
+        return "Der Platz " + nm.Zelle(x.Platz.Anker.y * s.Spalten + x.Platz.Anker.x) + "–" +
+               ZellName(ZweiteZelle(x.Platz.Anker, x.Platz.Waagrecht)) + " fällt für " + stein +
+               " weg: " + Begruendung(nm, x.Schritte[0]);
     if (x.Schritte.empty()) {
         if (x.Einzel == Regel::ZelleEinzeln)
             return "Die " + std::to_string(zahl) + " auf " + zelle +
@@ -176,12 +205,6 @@ std::string RegelSatz(const Spiel& s, const Erklaerung& x) {
                                     ? "Die " + std::to_string(zahl) + " auf " + zelle +
                                           " kann nur noch der Stein " + stein + " bedecken"
                                     : "Der Stein " + stein + " kann nur noch hier liegen";
-    if (x.Gesamt) {
-        std::string arten;
-        for (const Regel r : TippRegeln(x))
-            arten += (arten.empty() ? "" : ", ") + std::string(Regelname(r));
-        return schluss + ", nachdem über mehrere Schritte Plätze weggefallen sind (" + arten + ").";
-    }
     if (x.Schritte.size() == 1) return schluss + ": " + Begruendung(nm, x.Schritte[0]);
     return schluss + ". Zuerst: " + Begruendung(nm, x.Schritte[0]) +
            " Dann: " + Begruendung(nm, x.Schritte[1]);
@@ -234,11 +257,11 @@ Tipp TippBerechnen(const Spiel& s) {
             if (st.AufDemFeld()) steine.push_back({a, b, {st.FeldPos, st.Waagrecht}});
         }
     if (static_cast<int>(steine.size()) == SteinAnzahl(n)) return t;
-    const Loeser l = Loeser::AusSpiel(s, true);
-    if (!l.Ok()) return t;
+    const Loeser stellung = Loeser::AusSpiel(s, true);
+    if (!stellung.Ok()) return t;
 
     Lagen vollendung{};
-    if (l.Aufzaehlen(1, [&](const Lagen& lagen) {
+    if (stellung.Aufzaehlen(1, [&](const Lagen& lagen) {
             vollendung = lagen;
             return false;
         }) == 0) {
@@ -258,18 +281,49 @@ Tipp TippBerechnen(const Spiel& s) {
         return t;
     }
 
+    // The player's true marks: places in no completion. A mark on a place of the completion at
+    // hand is false without asking further.
+    Loeser l = stellung;
+    for (int x = 0; x < s.Spalten; ++x)
+        for (int y = 0; y < s.Zeilen; ++y)
+            for (const bool waagrecht : {true, false}) {
+                if (!AusschlussSichtbar(s, {x, y}, waagrecht)) continue;
+                const Zelle q = ZweiteZelle({x, y}, waagrecht);
+                const int u = s.Zahlen[x][y], v = s.Zahlen[q.x][q.y];
+                if (u < 0 || v < 0 || u > n || v > n) continue;
+                const int a = std::min(u, v), b = std::max(u, v);
+                const Lage lage{{x, y}, waagrecht};
+                if (vollendung[SatzIndex(n, a, b)] == lage) continue;
+                Loeser mit = l;
+                if (mit.Festlegen(a, b, lage) && mit.Zaehlen(1) != 0) continue;
+                l.Ausschliessen(a, b, lage);
+            }
+
     Einstufung e(l);
     const Erklaerung x = e.Erklaeren();
     if (x.Gefunden) {
         const Paar p = PaarVon(n, x.Stein);
         t.Art = TippArt::Regel;
+        t.Schritt = x.Streichen ? TippSchritt::Streichen : TippSchritt::Legen;
         t.Regeln = TippRegeln(x);
         t.Satz = RegelSatz(s, x);
         Beleuchten(t, p, x.Platz);
         Anwendung::Maske grund = 0;
-        // Many steps rest on most of the board: no cells to point at.
-        if (!x.Gesamt)
-            for (const Anwendung& a : x.Schritte) grund |= a.Grund;
+        for (const Anwendung& a : x.Schritte) grund |= a.Grund;
+        for (const Anwendung& a : x.Schritte) {
+            if (a.Art != Regel::Kette) continue;
+            const Zelle v = a.Versuch.Anker;
+            t.Versuch = {v, ZweiteZelle(v, a.Versuch.Waagrecht)};
+            const int gezeigt = std::min(a.FolgeAnzahl, static_cast<int>(a.Folge.size()));
+            for (int i = 0; i < gezeigt; ++i) {
+                t.Gezwungen.push_back(a.FolgeLage[i].Anker);
+                t.Gezwungen.push_back(ZweiteZelle(a.FolgeLage[i].Anker, a.FolgeLage[i].Waagrecht));
+            }
+            if (a.Zelle1 >= 0)
+                t.OhneStein = {a.Zelle1 % s.Spalten, a.Zelle1 / s.Spalten};
+            else
+                t.OhnePlatz = PaarVon(n, a.Stein);
+        }
         for (int y = 0; y < s.Zeilen; ++y)
             for (int xs = 0; xs < s.Spalten; ++xs) {
                 const Zelle z{xs, y};
@@ -279,10 +333,6 @@ Tipp TippBerechnen(const Spiel& s) {
             }
         return t;
     }
-    // The grader's steps as far as they go, for the places left below.
-    for (Schritt sch = e.Naechster(); !sch.Widerspruch && sch.Art != Regel::Keine;)
-        sch = e.Naechster();
-
     // No rule gets to a place. A place every completion shares: it is in the first one, and a
     // few more completions sort most of the others out before each survivor is proven.
     const int steinzahl = SteinAnzahl(n);

@@ -4,9 +4,11 @@
 // The first of these that applies:
 //   Falsch      the placement cannot be completed: a laid stone whose removal makes it
 //               completable again, and its cells;
-//   Regel       the easiest explanation of one stone's place (Einstufung::Erklaeren): a
-//               single, or the fewest uses of the easiest rules that leave one; the sentence
-//               names the stones, cells and regions they rest on, and so does Grund;
+//   Regel       the shortest explanation of the next step (Einstufung::Erklaeren): a single,
+//               or the uses of rules with the fewest objects that leave one; or, when none
+//               short does, the shortest use that rules one place out (Schritt Streichen);
+//               the sentence names the stones, cells and regions they rest on, and so does
+//               Grund;
 //   Gemeinsam   no rule gets there, but every completion lays one stone on the same place;
 //   Mehrdeutig  several completions, none of their placements shared by all: one place,
 //               taken from a completion, of the stone with the fewest places left.
@@ -14,6 +16,10 @@
 // Regel and Gemeinsam in every one); the lit place of Falsch is where the stone lies now.
 // Cells are named in the sentences as the player reads the board: columns A, B, ... from the
 // left, rows 1, 2, ... from the top (ZellName).
+//
+// The player's marks of places that hold no stone (Ausschluss) count as known when they are
+// true, that is when no completion of the placement has a stone there; a false mark is left
+// out of the reasoning. So a removal step, once marked, leads on to the next step.
 #pragma once
 
 #include <array>
@@ -28,6 +34,9 @@
 
 namespace tavelo {
 
+// No stone: the pair of Tipp::OhnePlatz when no stone is left without a place.
+inline constexpr Paar KeinPaar{-1, -1};
+
 enum class TippArt {
     Keiner,  // nothing to say: the board is full (or the hint was ignored while Fertig)
     Falsch,
@@ -36,11 +45,17 @@ enum class TippArt {
     Mehrdeutig,
 };
 
+enum class TippSchritt {
+    Legen,      // the lit place is a stone's
+    Streichen,  // the lit place holds no stone: it is to be marked as such
+};
+
 struct Tipp {
     TippArt Art = TippArt::Keiner;
     std::string Satz;  // one German sentence, UTF-8; empty for Keiner
     Paar Stein{};      // the stone it is about (a <= b)
     Lage Platz{};      // its place that is lit: anchor and orientation
+    TippSchritt Schritt = TippSchritt::Legen;
     // Art Regel: the rules whose removals the step needs, in the order taken, each once (one
     // or two; more only when no two explain it); ZelleEinzeln or SteinEinzeln when the place
     // is a single already. Empty for the other kinds.
@@ -52,7 +67,15 @@ struct Tipp {
     // lights them in the second highlight colour, together with Marken.
     std::vector<Zelle> Grund;
     Zellmarken GrundMarken{};  // the same cells as a grid
-    bool Vollendbar = true;    // false exactly for Falsch
+    // When the step rests on a chain, its parts, for the window to tell apart (all of them
+    // also in Zellen or Grund): the place tried, the cells of the stones it forces (two per
+    // stone, in the order laid), and the cell left without a stone or else the stone left
+    // without a place. Empty, KeineZelle and KeinPaar otherwise.
+    std::vector<Zelle> Versuch;
+    std::vector<Zelle> Gezwungen;
+    Zelle OhneStein = KeineZelle;
+    Paar OhnePlatz = KeinPaar;
+    bool Vollendbar = true;  // false exactly for Falsch
 };
 
 // "C4" for column 2, row 3 (0-based): the column's letter from A, the row's number from 1.

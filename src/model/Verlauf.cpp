@@ -65,7 +65,7 @@ bool Verlagern(Spiel& s, AuswahlDaten& a, Paar stein, Zelle von, bool vonW, Zell
 
 Zug Nichts(const AuswahlDaten& a) {
     Zug z;
-    z.Auswahl = RahmenVon(a);
+    z.Auswahl = AuswahlBildVon(a);
     return z;
 }
 
@@ -98,24 +98,52 @@ Zug Zuruecknehmen(Spiel& s, AuswahlDaten& a, SteinDaten& stein, Verlauf& verlauf
 
 namespace {
 
-// One step through the history: back undoes the newest done entry (its stone from Nach to
-// Von), forward redoes the oldest undone one (from Von to Nach).
+// One entry through the history: back undoes it (its stone from Nach to Von), forward redoes
+// it (from Von to Nach).
+bool Eintrag(Spiel& s, AuswahlDaten& a, const Verlagerung& v, bool zurueck, Zug& z) {
+    return zurueck ? Verlagern(s, a, v.Stein, v.Nach, v.NachWaagrecht, v.Von, v.VonWaagrecht, z)
+                   : Verlagern(s, a, v.Stein, v.Von, v.VonWaagrecht, v.Nach, v.NachWaagrecht, z);
+}
+
+// One step through the history: back undoes the newest done step, forward redoes the oldest
+// undone one, each with every entry that belongs to it.
 Zug Schritt(Spiel& s, AuswahlDaten& a, Verlauf& verlauf, bool zurueck) {
     if (s.Fertig || !(zurueck ? verlauf.KannRueckgaengig(s) : verlauf.KannWiederherstellen(s)))
         return Nichts(a);
-    const Verlagerung v = verlauf.Eintraege()[zurueck ? verlauf.Stand() - 1 : verlauf.Stand()];
+    const auto eintraege = verlauf.Eintraege();
+    // The entries [anfang, ende) of the step.
+    std::size_t anfang = zurueck ? verlauf.Stand() - 1 : verlauf.Stand();
+    std::size_t ende = anfang + 1;
+    while (anfang > 0 && eintraege[anfang].MitVorigem) --anfang;
+    while (ende < eintraege.size() && eintraege[ende].MitVorigem) ++ende;
+    const bool viele = ende - anfang > 1;
+    const AuswahlDaten vorher = a;
+    const int rueck = s.AnzRueck;
+    const int zwischen = s.AnzZwischen;
     Zug z;
-    const bool getan =
-        zurueck ? Verlagern(s, a, v.Stein, v.Nach, v.NachWaagrecht, v.Von, v.VonWaagrecht, z)
-                : Verlagern(s, a, v.Stein, v.Von, v.VonWaagrecht, v.Nach, v.NachWaagrecht, z);
-    if (!getan) {
-        verlauf.Leeren();
-        return Nichts(a);
+    for (std::size_t k = 0; k < ende - anfang; ++k) {
+        const Verlagerung& v = eintraege[zurueck ? ende - 1 - k : anfang + k];
+        if (!Eintrag(s, a, v, zurueck, z)) {
+            verlauf.Leeren();
+            return Nichts(a);
+        }
+        if (zurueck)
+            verlauf.Zurueckgehen();
+        else
+            verlauf.Vorgehen();
     }
-    if (zurueck)
-        verlauf.Zurueckgehen();
-    else
-        verlauf.Vorgehen();
+    if (viele) {
+        s.AnzRueck = rueck + (zurueck ? 1 : 0);
+        s.AnzZwischen = zwischen + (zurueck ? 0 : 1);
+        z.Viele = true;
+    }
+    // With the pointer off the board (the frame has no anchor) undo and redo come from the
+    // keyboard or the menu: the frame stays away, where the player's own action on the board
+    // would show it on the freed cells.
+    if (!vorher.HatAnker()) {
+        a = vorher;
+        z.Auswahl = AuswahlBildVon(a);
+    }
     return z;
 }
 

@@ -15,6 +15,11 @@
 //
 // So AnzRueck counts the corrections that happened on the board, whichever way they were asked
 // for, and stepping back and forth through the history is never free.
+//
+// "Holen" is one step of several entries (every stone that changes place: first those that
+// leave the board or their cells, then those laid at their stored places), undone and redone
+// as a whole and counted once: its undo as one correction (AnzRueck + 1), its redo as the
+// store taken once more (AnzZwischen + 1).
 #pragma once
 
 #include <cstddef>
@@ -35,6 +40,8 @@ struct Verlagerung {
     bool VonWaagrecht = false;
     Zelle Nach = KeineZelle;
     bool NachWaagrecht = false;
+    // Belongs to one step with the entry before it (the entries of a "Holen" after the first).
+    bool MitVorigem = false;
     friend constexpr bool operator==(const Verlagerung&, const Verlagerung&) = default;
 };
 
@@ -46,8 +53,8 @@ class Verlauf {
 public:
     Verlauf() { eintraege_.reserve(512); }
 
-    // Task starts, loading a task file and "Holen": the history before them no longer describes
-    // how the board came to be.
+    // Task starts and loading a task file: the history before them no longer describes how the
+    // board came to be.
     void Leeren() {
         eintraege_.clear();
         stand_ = 0;
@@ -58,6 +65,16 @@ public:
         eintraege_.resize(stand_);
         eintraege_.push_back(v);
         ++stand_;
+    }
+
+    // One step of several entries, each from `schritt` (the first starts the step, the others
+    // belong with it); nothing for an empty span.
+    void Aufzeichnen(std::span<const Verlagerung> schritt) {
+        for (std::size_t i = 0; i < schritt.size(); ++i) {
+            Verlagerung v = schritt[i];
+            v.MitVorigem = i > 0;
+            Aufzeichnen(v);
+        }
     }
 
     std::size_t Stand() const { return stand_; }
@@ -88,8 +105,9 @@ Zug Legen(Spiel& spiel, AuswahlDaten& auswahl, Verlauf& verlauf);
 Zug Verschieben(Spiel& spiel, AuswahlDaten& auswahl, Verlauf& verlauf);
 Zug Zuruecknehmen(Spiel& spiel, AuswahlDaten& auswahl, SteinDaten& stein, Verlauf& verlauf);
 
-// Undoes the newest done entry / redoes the oldest undone one, as the action described at the
-// top of this file, and returns that action's Zug for the window to show like any other.
+// Undoes the newest done step / redoes the oldest undone one, as the action described at the
+// top of this file, and returns that action's Zug for the window to show like any other; for a
+// step of several entries the Zug of its last one with Viele set.
 // Nothing while Fertig (after completion or "Lösung zeigen") or with nothing to undo / redo.
 // An entry that no longer fits the board (the stone is not where the entry left it, or the
 // numbers under the target no longer name it: a board change the history was not told of) is

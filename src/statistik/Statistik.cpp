@@ -1,11 +1,16 @@
 #include "Statistik.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLockFile>
 
 #include "Ablage.h"
 
@@ -17,8 +22,7 @@ const QString Formatname = QStringLiteral("tavelo-statistik");
 // A file with 9 x 4 full entries stays far below this; anything longer is no statistics file.
 constexpr qint64 Dateigrenze = 256 * 1024;
 
-using Tabelle =
-    std::array<std::array<StatistikEintrag, Statistik::Stufen>, Statistik::HoechsteGroesse>;
+using Tabelle = Statistiktabelle;
 
 // A whole number within [0, hoechstens]; JSON numbers are doubles, so fractions and anything
 // beyond 2^53 are refused.
@@ -30,8 +34,6 @@ std::optional<std::int64_t> Ganz(const QJsonValue& v, std::int64_t hoechstens) {
         return std::nullopt;
     return static_cast<std::int64_t>(d);
 }
-
-constexpr std::int64_t GroessteZahl = std::int64_t{1} << 53;
 
 // One entry of the file into `tabelle`; false when anything in it is out of place.
 bool EintragLesen(const QJsonValue& wert, Tabelle& tabelle) {
@@ -76,17 +78,18 @@ bool EintragLesen(const QJsonValue& wert, Tabelle& tabelle) {
 }
 
 // The entries of a file's text; nullopt when it is no statistics file of ours or is damaged.
-// `version` gets the file's version when the header is readable.
-std::optional<Tabelle> Lesen(const QByteArray& text, int& version) {
-    version = 0;
+// `neuer` tells that the header names a version above ours: any number, a fraction or one far
+// beyond every integer type included, as a later version may number itself.
+std::optional<Tabelle> Lesen(const QByteArray& text, bool& neuer) {
+    neuer = false;
     QJsonParseError fehler{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &fehler);
     if (fehler.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
     const QJsonObject o = doc.object();
     if (o.value(QStringLiteral("format")).toString() != Formatname) return std::nullopt;
-    const auto v = Ganz(o.value(QStringLiteral("version")), INT32_MAX);
-    if (!v || *v < 1) return std::nullopt;
-    version = static_cast<int>(*v);
+    const QJsonValue version = o.value(QStringLiteral("version"));
+    neuer = version.isDouble() && version.toDouble() > Statistik::Version;
+    if (!neuer && Ganz(version, Statistik::Version) != Statistik::Version) return std::nullopt;
     const QJsonValue liste = o.value(QStringLiteral("eintraege"));
     if (!liste.isArray()) return std::nullopt;
     Tabelle t{};
@@ -95,15 +98,19 @@ std::optional<Tabelle> Lesen(const QByteArray& text, int& version) {
     return t;
 }
 
-}  // namespace
-
-std::optional<std::int64_t> StatistikEintrag::Median() const {
-    if (zeiten.empty()) return std::nullopt;
-    std::vector<std::int64_t> s = zeiten;
-    std::sort(s.begin(), s.end());
-    const std::size_t m = s.size() / 2;
-    return s.size() % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+// Why nothing can be created in `ordner`, in the system's words: the first part of its path
+// that exists is no folder, or may not be written.
+QString OrdnerFehler(const QString& ordner) {
+    QFileInfo teil(ordner);
+    while (!teil.exists() && !teil.isRoot() && teil.absoluteFilePath() != teil.absolutePath())
+        teil.setFile(teil.absolutePath());
+    if (teil.exists() && !teil.isDir()) return qt_error_string(ENOTDIR);
+    if (::access(QFile::encodeName(teil.absoluteFilePath()).constData(), W_OK | X_OK) != 0)
+        return qt_error_string(errno);
+    return QStringLiteral("Die Sperrdatei ließ sich nicht anlegen.");
 }
+
+}  // namespace
 
 QByteArray StatistikAlsJson(const Tabelle& eintraege) {
     QJsonArray liste;
@@ -131,25 +138,34 @@ QByteArray StatistikAlsJson(const Tabelle& eintraege) {
 
 Statistik::Statistik(QString pfad) : pfad_(std::move(pfad)) {}
 
-Statistik::~Statistik() { Nachholen(); }
-
-void Statistik::Nachholen() {
-    aufschieben_ = false;
-    if (offen_) Speichern();
+Statistik::~Statistik() {
+    if (!gespeichert_) Speichern();
 }
 
 QString Statistik::StandardPfad() { return DatenDatei(StatistikName); }
 
 Statistik::Zustand Statistik::Laden() {
+    const Zustand z = Einlesen();
+    stand_ = eintraege_;
+    zuwachs_ = {};
+    geleert_ = false;
+    spaeterBeiseite_ = false;
+    return z;
+}
+
+Statistik::Zustand Statistik::Einlesen() {
     eintraege_ = {};
-    laufend_ = {};
     beiseite_.clear();
+    // Something that is no plain file at the path (a folder, a FIFO) is not read: it is not
+    // ours to set aside, and every write would fail on it.
+    if (const QFileInfo info(pfad_); info.exists() && !info.isFile())
+        return zustand_ = Zustand::KeineDatei;
     QByteArray text;
     bool zuGross = false;
     if (!BegrenztLesen(pfad_, Dateigrenze, text, zuGross)) return zustand_ = Zustand::Neu;
-    int version = 0;
-    const std::optional<Tabelle> t = zuGross ? std::nullopt : Lesen(text, version);
-    if (version > Version) {
+    bool neuer = false;
+    const std::optional<Tabelle> t = zuGross ? std::nullopt : Lesen(text, neuer);
+    if (neuer) {
         // A later version keeps this layout or changes it; either way this one must not write
         // over what it cannot fully know. What reads as this version's layout is shown.
         if (t) eintraege_ = *t;
@@ -168,6 +184,13 @@ QString Statistik::Meldung() const {
         case Zustand::Neu:
         case Zustand::Geladen: return {};
         case Zustand::Beiseitegelegt:
+            if (spaeterBeiseite_)
+                return QStringLiteral(
+                           "Die Datei der Statistik wurde seit dem Start beschädigt oder durch "
+                           "eine fremde ersetzt. Sie wurde unter dem Namen „%1“ aufbewahrt; die "
+                           "Statistik zählt mit "
+                           "den zuletzt gelesenen Zahlen weiter.")
+                    .arg(QDir::toNativeSeparators(beiseite_));
             return QStringLiteral(
                        "Die Datei der Statistik war beschädigt oder stammt nicht von "
                        "Tavelo allein. Sie wurde unter dem Namen „%1“ aufbewahrt; "
@@ -180,6 +203,13 @@ QString Statistik::Meldung() const {
                        "zählt bis zum Ende des Spiels ohne sie und wird nicht "
                        "gespeichert.")
                 .arg(QDir::toNativeSeparators(pfad_));
+        case Zustand::KeineDatei:
+            return QStringLiteral(
+                       "An der Stelle der Datei der Statistik „%1“ steht %2. Die Statistik "
+                       "zählt bis zum Ende des Spiels ohne sie und wird nicht gespeichert.")
+                .arg(QDir::toNativeSeparators(pfad_),
+                     QFileInfo(pfad_).isDir() ? QStringLiteral("ein Ordner")
+                                              : QStringLiteral("etwas anderes als eine Datei"));
         case Zustand::NeuereVersion:
             return QStringLiteral(
                 "Die Statistik wurde von einer neueren Version von Tavelo "
@@ -189,61 +219,112 @@ QString Statistik::Meldung() const {
     return {};
 }
 
-StatistikEintrag& Statistik::Feld(int groesse, int stufe) {
-    return eintraege_[std::clamp(groesse, 1, HoechsteGroesse) - 1]
-                     [std::clamp(stufe, 0, Stufen - 1)];
-}
-
 const StatistikEintrag& Statistik::Eintrag(int groesse, int stufe) const {
     return eintraege_[std::clamp(groesse, 1, HoechsteGroesse) - 1]
                      [std::clamp(stufe, 0, Stufen - 1)];
 }
 
-void Statistik::Begonnen(int groesse, int stufe) {
-    StatistikEintrag& e = Feld(groesse, stufe);
-    if (e.begonnen < INT32_MAX) ++e.begonnen;
-    laufend_ = {groesse, stufe, true};
-    Speichern();
-}
-
-void Statistik::Fortgesetzt(int groesse, int stufe, bool loesungGesehen) {
-    laufend_ = {groesse, stufe, !loesungGesehen};
-}
-
-void Statistik::LoesungGezeigt() { laufend_.offen = false; }
-
-void Statistik::Geloest(std::int64_t millisekunden, int hilfen) {
-    if (!laufend_.offen) return;
-    laufend_.offen = false;
-    StatistikEintrag& e = Feld(laufend_.groesse, laufend_.stufe);
-    // A resumed game of a file that was later cleared: it counts as begun here.
-    if (e.geloest >= e.begonnen) e.begonnen = e.geloest + 1;
-    const std::int64_t ms = std::clamp<std::int64_t>(millisekunden, 0, GroessteZahl);
-    hilfen = std::max(hilfen, 0);
-    ++e.geloest;
-    if (hilfen == 0) ++e.ohneHilfe;
-    e.bestzeit = e.bestzeit ? std::min(*e.bestzeit, ms) : ms;
-    e.wenigsteHilfen = e.wenigsteHilfen ? std::min(*e.wenigsteHilfen, hilfen) : hilfen;
-    e.zeiten.push_back(ms);
-    if (e.zeiten.size() > StatistikEintrag::HoechstZeiten) e.zeiten.erase(e.zeiten.begin());
+void Statistik::Zaehlen(const Ausgang& ausgang) {
+    const StatistikEintrag z = zaehlung_.Zuwachs(ausgang);
+    if (z == StatistikEintrag{}) return;
+    Hinzufuegen(Zaehlung::Zeile(eintraege_, ausgang), z);
+    Aufaddieren(Zaehlung::Zeile(zuwachs_, ausgang), z);
     Speichern();
 }
 
 void Statistik::Leeren() {
-    eintraege_ = {};
-    laufend_.offen = false;
+    zaehlung_.Leeren(eintraege_);
+    zuwachs_ = {};
+    geleert_ = true;
     Speichern();
 }
 
 void Statistik::Speichern() {
-    if (aufschieben_) {
-        aufschieben_ = false;
-        offen_ = true;
-        return;
-    }
-    offen_ = false;
     if (!Schreibbar() || pfad_.isEmpty()) return;
-    gespeichert_ = AtomarSchreiben(pfad_, StatistikAlsJson(eintraege_));
+    gespeichert_ = Schreiben();
+    if (gespeichert_) grund_.clear();
+}
+
+bool Statistik::Schreiben() {
+    const QString ordner = QFileInfo(pfad_).absolutePath();
+    if (!QDir().mkpath(ordner)) {
+        grund_ = OrdnerFehler(ordner);
+        return false;
+    }
+    QLockFile sperre(pfad_ + QStringLiteral(".lock"));
+    sperre.setStaleLockTime(SperreVeraltetMs);
+    if (!sperre.tryLock(SperreWartenMs)) {
+        grund_ = sperre.error() == QLockFile::LockFailedError
+                     ? QStringLiteral("von einem anderen Tavelo-Fenster gesperrt")
+                     : OrdnerFehler(ordner);
+        return false;
+    }
+
+    // What the file holds now, which another instance may have written since this one last
+    // read or wrote it.
+    Tabelle stand{};
+    if (const QFileInfo info(pfad_); info.exists() && !info.isFile()) {
+        zustand_ = Zustand::KeineDatei;
+        grund_ =
+            info.isDir()
+                ? QStringLiteral("An der Stelle der Datei steht inzwischen ein Ordner.")
+                : QStringLiteral(
+                      "An der Stelle der Datei steht inzwischen etwas anderes als eine Datei.");
+        return false;
+    } else if (info.exists()) {
+        QFile datei(pfad_);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            grund_ = datei.errorString();
+            return false;
+        }
+        const QByteArray text = datei.read(Dateigrenze + 1);
+        if (datei.error() != QFileDevice::NoError) {
+            grund_ = datei.errorString();
+            return false;
+        }
+        bool neuer = false;
+        const std::optional<Tabelle> t =
+            text.size() > Dateigrenze ? std::nullopt : Lesen(text, neuer);
+        if (neuer) {
+            // Shown as far as this version reads it, as at the start, with this run's counts.
+            if (t) {
+                eintraege_ = *t;
+                Zusammenfuehren(eintraege_, zuwachs_);
+            }
+            zustand_ = Zustand::NeuereVersion;
+            grund_ = QStringLiteral(
+                "Die Datei stammt inzwischen von einer neueren Version von "
+                "Tavelo allein und bleibt unverändert.");
+            return false;
+        }
+        if (t) {
+            stand = *t;
+        } else {
+            // Damaged since: kept aside as at the start, and the counts go on from the table
+            // this instance last read or wrote.
+            const QString beiseite = BeiseiteLegen(pfad_);
+            if (beiseite.isEmpty()) {
+                zustand_ = Zustand::Unbeschreibbar;
+                grund_ = QStringLiteral(
+                    "Die Datei ist inzwischen beschädigt und ließ sich nicht "
+                    "beiseitelegen; sie bleibt unverändert.");
+                return false;
+            }
+            beiseite_ = beiseite;
+            zustand_ = Zustand::Beiseitegelegt;
+            spaeterBeiseite_ = true;
+            stand = stand_;
+        }
+    }
+    // Emptied: whatever the file held goes, what was counted since stays.
+    if (geleert_) stand = {};
+    Zusammenfuehren(stand, zuwachs_);
+    if (!AtomarSchreiben(pfad_, StatistikAlsJson(stand), &grund_)) return false;
+    stand_ = stand;
+    eintraege_ = std::move(stand);
+    zuwachs_ = {};
+    geleert_ = false;
+    return true;
 }
 
 }  // namespace tavelo

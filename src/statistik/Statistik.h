@@ -6,7 +6,12 @@
 //                   "bestzeit": 247000, "wenigsteHilfen": 0, "zeiten": [247000]}, ...]}
 //
 // Times in milliseconds; "zeiten" holds the last 50 solved times, oldest first. Every count
-// goes to the file at once, written whole (Ablage.h). QtCore only.
+// goes to the file at once, written whole (Ablage.h). Other instances of the game may count
+// into the same file meanwhile, so a write does not put back the table this one read: under a
+// lock beside the file ("statistik.json.lock") it reads the file anew, adds what this instance
+// counted since its last write, and writes the sum, which is then the table shown. Reading at
+// the start takes no lock. The counting rules and the merge are the model's (Zaehlung.h); this
+// is their file. QtCore only.
 #pragma once
 
 #include <array>
@@ -15,29 +20,15 @@
 #include <QString>
 #include <vector>
 
+#include "Zaehlung.h"
+
 namespace tavelo {
-
-struct StatistikEintrag {
-    static constexpr int HoechstZeiten = 50;
-
-    int begonnen = 0;
-    int geloest = 0;
-    int ohneHilfe = 0;                     // solved with every aid counter at 0
-    std::optional<std::int64_t> bestzeit;  // ms, over every solved task
-    std::optional<int> wenigsteHilfen;     // over every solved task
-    std::vector<std::int64_t> zeiten;      // the last 50 solved times, oldest first
-
-    // The median of `zeiten` (the middle one, or the mean of the two middle ones, cut to whole
-    // ms); nullopt without any.
-    std::optional<std::int64_t> Median() const;
-    friend bool operator==(const StatistikEintrag&, const StatistikEintrag&) = default;
-};
 
 class Statistik {
 public:
     static constexpr int Version = 1;
-    static constexpr int HoechsteGroesse = 9;
-    static constexpr int Stufen = 4;  // 0 "Zufällig", 1 leicht, 2 mittel, 3 schwer
+    static constexpr int HoechsteGroesse = StatistikGroessen;
+    static constexpr int Stufen = StatistikStufen;  // 0 "Zufällig", 1..4 leicht .. sehr schwer
 
     enum class Zustand {
         Neu,             // no file yet: everything at zero
@@ -47,11 +38,13 @@ public:
                          // and the file is left alone (nothing is written over it)
         NeuereVersion,   // written by a later version: shown as far as this version reads it,
                          // counted in memory, never written, so the later data stays whole
+        KeineDatei,      // a folder or another thing that is no plain file stands at the
+                         // path: left alone, counted in memory, never written
     };
 
     // The store of the file at `pfad`; nothing is read before Laden().
     explicit Statistik(QString pfad);
-    // Writes what was held back.
+    // Counts a failed write left waiting are written once more.
     ~Statistik();
     Statistik(const Statistik&) = delete;
     Statistik& operator=(const Statistik&) = delete;
@@ -63,62 +56,60 @@ public:
     Zustand Laden();
     Zustand Stand() const { return zustand_; }
     QString Beiseite() const { return beiseite_; }
-    // The sentence for the player after Laden(), empty for Neu and Geladen.
+    // The sentence for the player after Laden(), empty for Neu and Geladen. A write can change
+    // the state as well (the file turned damaged, of a later version, or no plain file since
+    // it was read); the sentence then tells that.
     QString Meldung() const;
-    // Whether counts reach the file (false for NeuereVersion and Unbeschreibbar).
+    // Whether counts reach the file (false for NeuereVersion, Unbeschreibbar and KeineDatei).
     bool Schreibbar() const {
-        return zustand_ != Zustand::NeuereVersion && zustand_ != Zustand::Unbeschreibbar;
+        return zustand_ != Zustand::NeuereVersion && zustand_ != Zustand::Unbeschreibbar &&
+               zustand_ != Zustand::KeineDatei;
     }
 
-    // A task starts (a new one, loaded from a file or a code, or from the solution window):
-    // counts as begun, and becomes the running task.
-    void Begonnen(int groesse, int stufe);
-    // A resumed game: the running task again, begun already, so nothing is counted;
-    // `loesungGesehen` carries over that its solution was shown.
-    void Fortgesetzt(int groesse, int stufe, bool loesungGesehen);
-    // The solution of the running task was shown: it can no longer count as solved.
-    void LoesungGezeigt();
-    // The running task was solved in `millisekunden` with `hilfen` aids (the sum of the aid
-    // counters). Counts only once per running task, and not after LoesungGezeigt.
-    void Geloest(std::int64_t millisekunden, int hilfen);
+    // Counts what a command meant for the task (Zaehlung.h) and writes when it counted
+    // anything. A write that fails keeps the counts for the next one.
+    void Zaehlen(const Ausgang& ausgang);
 
-    // Holds back the next write: that change stays in memory until Nachholen, the next change
-    // (whose write takes both) or the end of this object. The main window's first task counts
-    // as begun while the window is built, and writing it need not delay the first frame.
-    void Aufschieben() { aufschieben_ = true; }
-    // Writes what Aufschieben held back, if anything.
-    void Nachholen();
-
-    // Everything back to zero, in the file as well. The running task was begun before and no
-    // longer counts when it is solved.
+    // Everything back to zero, in the file as well, and with it whatever another instance
+    // counted there since this one last wrote. The running task was begun before and no longer
+    // counts when it is solved.
     void Leeren();
 
     // groesse 1..9, stufe 0..3.
     const StatistikEintrag& Eintrag(int groesse, int stufe) const;
     // False when the last write failed.
     bool Gespeichert() const { return gespeichert_; }
+    // Why the last write failed, in German, in the system's words where it gave any; the file
+    // is not named. Empty after a write that succeeded.
+    const QString& Fehlergrund() const { return grund_; }
+    const QString& Pfad() const { return pfad_; }
+
+    // How long a write waits for another instance's lock before it fails, and the age after
+    // which a lock whose owner cannot be checked (another host) counts as left behind. A lock
+    // of a process that has ended is taken over at once.
+    static constexpr int SperreWartenMs = 500;
+    static constexpr int SperreVeraltetMs = 10'000;
 
 private:
-    struct Laufend {
-        int groesse = 0, stufe = 0;
-        bool offen = false;  // not yet solved, solution not shown
-    };
-    StatistikEintrag& Feld(int groesse, int stufe);
+    Zustand Einlesen();
     void Speichern();
+    bool Schreiben();
 
     QString pfad_;
     QString beiseite_;
     Zustand zustand_ = Zustand::Neu;
+    bool spaeterBeiseite_ = false;  // set aside by a write, not at the start
     bool gespeichert_ = true;
-    bool aufschieben_ = false;  // the next write waits
-    bool offen_ = false;        // a change waits to be written
-    std::array<std::array<StatistikEintrag, Stufen>, HoechsteGroesse> eintraege_{};
-    Laufend laufend_;
+    QString grund_;
+    Statistiktabelle eintraege_{};  // shown: stand_ with zuwachs_ added
+    Statistiktabelle stand_{};      // the table last read or written
+    Statistiktabelle zuwachs_{};    // counted since the last write
+    bool geleert_ = false;          // emptied since the last write
+    Zaehlung zaehlung_;
 };
 
 // The file's text for the given entries (groesse 1..9 as index 0..8); entries never begun are
 // left out.
-QByteArray StatistikAlsJson(const std::array<std::array<StatistikEintrag, Statistik::Stufen>,
-                                             Statistik::HoechsteGroesse>& eintraege);
+QByteArray StatistikAlsJson(const Statistiktabelle& eintraege);
 
 }  // namespace tavelo

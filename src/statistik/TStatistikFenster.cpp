@@ -18,7 +18,7 @@ using tavelo::Statistik;
 using tavelo::StatistikEintrag;
 
 QString StufenText(int stufe) {
-    static const char* const namen[] = {"Zufällig", "Leicht", "Mittel", "Schwer"};
+    static const char* const namen[] = {"Zufällig", "Leicht", "Mittel", "Schwer", "Sehr schwer"};
     return stufe >= 0 && stufe < Statistik::Stufen ? QString::fromUtf8(namen[stufe]) : QString();
 }
 
@@ -37,7 +37,8 @@ enum Spalte {
 };
 
 QString Zeit(const std::optional<std::int64_t>& ms) {
-    return ms ? QString::fromStdString(tavelo::ZeitText(*ms)) : QStringLiteral("–");
+    return ms ? QString::fromStdString(tavelo::ZeitText(std::chrono::milliseconds(*ms)))
+              : QStringLiteral("–");
 }
 
 QTableWidgetItem* Zelle(const QString& text, bool rechts = true) {
@@ -55,8 +56,10 @@ TStatistikFenster::TStatistikFenster(Statistik& statistik, QWidget* parent)
     Rueckfrage = [](QWidget* eltern) {
         return QMessageBox::question(eltern, QStringLiteral("Statistik löschen"),
                                      QStringLiteral("Alle Zahlen und Zeiten der Statistik "
-                                                    "löschen? Das lässt sich nicht "
-                                                    "rückgängig machen.")) == QMessageBox::Yes;
+                                                    "löschen, auch was ein anderes zugleich "
+                                                    "geöffnetes Tavelo-Fenster gezählt hat? "
+                                                    "Das lässt sich nicht rückgängig machen.")) ==
+               QMessageBox::Yes;
     };
 
     Tabelle = new QTableWidget(0, Anzahl, this);

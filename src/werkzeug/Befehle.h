@@ -52,18 +52,22 @@ inline std::string DateiNennen(std::string_view pfad) {
       "--hoechstens hört es bei K auf und meldet dann \"mindestens K\"")                          \
     X("eindeutig", BefehlEindeutig, "eindeutig [--groesse N] [--saat S] [--stufe G]",             \
       "erzeugt eine Aufgabe mit genau einer Lösung (Satz bis N, sonst 6; Stufe G: 1 leicht, "    \
-      "2 mittel, 3 schwer) und schreibt die Aufgabendatei auf die Standardausgabe")               \
+      "2 mittel, 3 schwer, 4 sehr schwer) und schreibt die Aufgabendatei auf die "                \
+      "Standardausgabe")                                                                          \
     X("stufe", BefehlStufe, "stufe DATEI",                                                        \
       "nennt die Stufe einer Aufgabe mit genau einer Lösung: 1 leicht, 2 mittel, 3 schwer, "     \
-      "4 nur mit Probieren, wenn keine Regel der Stufen 1 bis 3 sie ganz löst (Rückgabe 0; 1 "  \
+      "4 sehr schwer, 5 nur mit Probieren, wenn keine Regel der Stufen 1 bis 4 sie ganz löst "   \
+      "(Rückgabe 0; 1 "                                                                          \
       "bei keiner oder mehreren Lösungen)")                                                       \
     X("tipp", BefehlTipp, "tipp DATEI",                                                           \
       "gibt den Tipp des Spiels zur Stellung in Zeile 2 (ohne sie zum leeren Brett): den Satz "   \
       "und in der zweiten Zeile die beiden Zellen als Spalte,Zeile (von 0 an, 0,0 oben links), "  \
       "dann \"Regel: \" mit den Namen der Regeln, auf denen der Schritt beruht (ZelleEinzeln, "   \
       "SteinEinzeln, Ueberschneidung, Beruehrung, Doppelpaar, Zellpaar, Nachbarschaft, "          \
-      "Zahlzaehlung, Paritaet, Kette; leer, wenn es kein Regelschritt ist), und \"Grund: \" mit " \
-      "den Zellen, auf denen die Begründung beruht (Spalte,Zeile; leer, wenn keine); "           \
+      "Zahlzaehlung, Paritaet, Zahlmenge, Kette; leer, wenn es kein Regelschritt ist), "          \
+      "\"Grund: \" mit den Zellen, auf denen die Begründung beruht (Spalte,Zeile; leer, wenn "   \
+      "keine), und \"Schritt: legen\", wenn der Platz der eines Steins ist, oder \"Schritt: "     \
+      "streichen\", wenn auf dem Platz kein Stein liegen kann; "                                  \
       "Rückgabe 0 wenn die Stellung sich vollenden lässt, 1 wenn nicht, 2 bei falschem Aufruf " \
       "oder einer Datei, die keine gültige Aufgabendatei ist")                                    \
     X("code", BefehlCode, "code DATEI",                                                           \

@@ -100,16 +100,19 @@ int BefehlEindeutig(Argumente argumente, std::ostream& aus, std::ostream& fehler
     if (const auto text = aufruf->Wert("--stufe")) {
         const std::optional<int> g = ZahlLesen<int>(*text);
         if (!g || *g < 1 || *g > HoechsteStufe)
-            return FalscherAufruf(
-                "eindeutig",
-                "Die Stufe muss eine Zahl von 1 bis 3 sein, nicht \"" + std::string(*text) + "\"",
-                fehler);
+            return FalscherAufruf("eindeutig",
+                                  "Die Stufe muss eine Zahl von 1 bis " +
+                                      std::to_string(HoechsteStufe) + " sein, nicht \"" +
+                                      std::string(*text) + "\"",
+                                  fehler);
         stufe = *g;
         if (!StufeMoeglich(n, stufe)) {
             fehler << Programm << " eindeutig: Beim Satz bis " << n
                    << " gibt es keine Aufgaben mit genau einer Lösung der Stufe " << stufe
                    << "; möglich ist "
-                   << (n == 1 ? "nur Stufe 1" : "Stufe 1 bis " + std::to_string(n)) << ".\n";
+                   << (n == 1 ? "nur Stufe 1"
+                              : "Stufe 1 bis " + std::to_string(ErreichbareStufe(n, HoechsteStufe)))
+                   << ".\n";
             return ExitAufruf;
         }
     }

@@ -21,7 +21,7 @@ int BefehlTipp(Argumente argumente, std::ostream& aus, std::ostream& fehler) {
     AufgabeAnwenden(spiel, *aufgabe);
     const Tipp t = TippBerechnen(spiel);
     if (t.Art == TippArt::Keiner) {
-        aus << "Alle Steine liegen: die Aufgabe ist gelöst.\n\nRegel:\nGrund:\n";
+        aus << "Alle Steine liegen: Die Aufgabe ist gelöst.\n\nRegel:\nGrund:\nSchritt:\n";
         return ExitGut;
     }
     aus << t.Satz << '\n';
@@ -32,7 +32,7 @@ int BefehlTipp(Argumente argumente, std::ostream& aus, std::ostream& fehler) {
         aus << (i == 0 ? " " : ", ") << RegelName(t.Regeln[i]);
     aus << "\nGrund:";
     for (const Zelle z : t.Grund) aus << ' ' << z.x << ',' << z.y;
-    aus << '\n';
+    aus << "\nSchritt: " << (t.Schritt == TippSchritt::Streichen ? "streichen" : "legen") << '\n';
     return t.Vollendbar ? ExitGut : ExitFehler;
 }
 

@@ -13,15 +13,20 @@
 #include <cstdint>
 
 #include "Einstellungen.h"
+#include "PartieZugang.h"
 #include "THauptfenster.h"
 #include "TMarke.h"
 
 class HauptFixture : public ::testing::Test {
 protected:
-    explicit HauptFixture(std::uint64_t saat) { w.Zufallsquelle() = tavelo::Zufall(saat); }
+    explicit HauptFixture(std::uint64_t saat) {
+        w.Sitzung().Zufallsquelle() = tavelo::Zufall(saat);
+    }
 
-    tavelo::Spiel& S() { return w.Sitzung().Zustand(); }
-    const tavelo::AuswahlDaten& A() { return w.AuswahlZustand(); }
+    // The session's state, writable for setting up a position.
+    tavelo::Spiel& S() { return tavelo::PartieZugang::Zustand(P()); }
+    tavelo::Partie& P() { return tavelo::PartieZugang::Von(w.Sitzung()); }
+    const tavelo::AuswahlDaten& A() { return w.Sitzung().Partie().Auswahl(); }
 
     // Lays the window out for a client area of cw x ch, as a resize of the window would.
     void Klient(int cw, int ch) {
@@ -34,18 +39,13 @@ protected:
         w.Menu().MenuSpielNeu->trigger();
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        ASSERT_GT(w.Layout().FeldGroesse, 0);
+        ASSERT_GT(w.Layout().ZellGroesse, 0);
     }
 
     // Puts the frame on (anker, waagrecht) as the player would aim it, and shows it.
-    void RahmenAuf(tavelo::Zelle anker, bool waagrecht) {
-        tavelo::AuswahlDaten& a = w.Sitzung().Auswahl();
-        ASSERT_TRUE(a.Setzen(S(), anker.x, anker.y, waagrecht));
-        a.Sichtbar = true;
-        // The frame is moved there, as the session's own commands ask when the anchor changes.
-        tavelo::Aenderung z = w.Sitzung().Stand();
-        z.Auswahl.Versetzt = true;
-        w.Zeigen(z);
+    void AuswahlAuf(tavelo::Zelle anker, bool waagrecht) {
+        w.Sitzung().Tun(&tavelo::Partie::AuswahlAuf, anker, waagrecht);
+        ASSERT_TRUE(A().Sichtbar && A().FeldPos == anker && A().Waagrecht == waagrecht);
     }
 
     // Lays stone (a, b) from the tray on its solution place through the session; a stone that
@@ -53,8 +53,8 @@ protected:
     void LegeLoesung(tavelo::Paar p) {
         const tavelo::SteinDaten& d = S().Stein(p.a, p.b);
         if (d.FeldPos == d.LoesungPos) return;
-        RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
-        w.Zeigen(w.Sitzung().Legen());
+        AuswahlAuf(d.LoesungPos, d.LoesungWaagrecht);
+        w.Sitzung().Tun(&tavelo::Partie::Legen);
         ASSERT_EQ(d.FeldPos, d.LoesungPos) << p.a << "-" << p.b;
     }
 

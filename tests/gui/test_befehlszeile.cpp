@@ -37,6 +37,8 @@ TEST(Befehlszeile, WhatTheArgumentsAskFor) {
     QFile(mitDoppelpunkt).open(QIODevice::WriteOnly);
     const Fall faelle[] = {
         {{"6:0132"}, Art::Spielen, std::nullopt, QStringLiteral("6:0132")},
+        {{"6dh#123"}, Art::Spielen, std::nullopt, QStringLiteral("6dh#123")},
+        {{""}, Art::Spielen, QString()},
         {{mitDoppelpunkt}, Art::Spielen, mitDoppelpunkt},
         {{}, Art::Spielen, std::nullopt},
         {{"/tmp/EINS.TVL"}, Art::Spielen, QStringLiteral("/tmp/EINS.TVL")},
@@ -46,6 +48,8 @@ TEST(Befehlszeile, WhatTheArgumentsAskFor) {
         {{"--help"}, Art::Hilfe, std::nullopt},
         {{"-h"}, Art::Hilfe, std::nullopt},
         {{"--farbe"}, Art::Fehler, std::nullopt},
+        {{"---"}, Art::Fehler, std::nullopt},
+        {{"--=x"}, Art::Fehler, std::nullopt},
         {{"a.tvl", "b.tvl"}, Art::Fehler, std::nullopt},
     };
     for (const Fall& f : faelle) {
@@ -63,6 +67,28 @@ TEST(Befehlszeile, WhatTheArgumentsAskFor) {
     }
     EXPECT_EQ(QCoreApplication::applicationName(), "tavelo-allein");
     EXPECT_EQ(QGuiApplication::desktopFileName(), "de.tavelo.TaveloAllein");
+}
+
+// An unknown option is named as it was typed, whatever Qt makes of its name; known ones run
+// together stay known, and after "--" nothing is an option.
+TEST(Befehlszeile, UnknownOptionsAreNamedAsTyped) {
+    const std::pair<QStringList, QString> faelle[] = {
+        {{"---"}, QStringLiteral("Unbekannte Option „---“.")},
+        {{"--=x"}, QStringLiteral("Unbekannte Option „--=x“.")},
+        {{"--farbe"}, QStringLiteral("Unbekannte Option „--farbe“.")},
+        {{"--farbe=rot"}, QStringLiteral("Unbekannte Option „--farbe=rot“.")},
+        {{"-hx"}, QStringLiteral("Unbekannte Option „-hx“.")},
+        {{"-help"}, QStringLiteral("Unbekannte Option „-help“.")},
+        {{"-x", "--", "-y"}, QStringLiteral("Unbekannte Option „-x“.")},
+        {{"-x", "a.tvl", "---", "-x"}, QStringLiteral("Unbekannte Optionen „-x“, „---“.")},
+    };
+    for (const auto& [argumente, text] : faelle) {
+        SCOPED_TRACE(argumente.join(' ').toStdString());
+        const Aufruf a = BefehlszeileLesen(QStringList{"tavelo-allein"} + argumente);
+        EXPECT_EQ(a.art, Aufruf::Art::Fehler);
+        EXPECT_TRUE(a.text.startsWith(text + u'\n')) << a.text.toStdString();
+    }
+    EXPECT_EQ(BefehlszeileLesen({"tavelo-allein", "-hv"}).art, Aufruf::Art::Hilfe);
 }
 
 // In the build tree the icon comes from the rendered pictures beside the program, in all
@@ -180,12 +206,14 @@ TEST(Befehlszeile, OhneFensterOptionen) {
 
 // Runs the built game with `argumente` under LANG=C, so nothing German comes from the
 // environment, and without a display: the help, the version and a wrong option need none.
-Ergebnis Starten(const QStringList& argumente) {
+Ergebnis Starten(const QStringList& argumente, const QStringList& zusatz = {}) {
     QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.remove("QT_QPA_PLATFORM");
     umgebung.remove("DISPLAY");
     umgebung.remove("WAYLAND_DISPLAY");
+    umgebung.remove("XDG_SESSION_TYPE");
+    for (const QString& z : zusatz) umgebung.insert(z.section(u'=', 0, 0), z.section(u'=', 1));
     umgebung.insert("LANG", "C");
     umgebung.remove("LC_ALL");
     umgebung.remove("LANGUAGE");
@@ -218,12 +246,46 @@ TEST(Befehlszeile, TheProgramShowsHelpAndVersionInGermanWithoutADisplayAndEnds) 
     const Ergebnis falsch = Starten({"--farbe"});
     EXPECT_EQ(falsch.code, 1);
     EXPECT_TRUE(falsch.aus.isEmpty());
-    EXPECT_TRUE(falsch.fehler.contains("Unbekannte Option 'farbe'")) << falsch.fehler.toStdString();
+    EXPECT_TRUE(falsch.fehler.contains(QStringLiteral("Unbekannte Option „--farbe“")))
+        << falsch.fehler.toStdString();
 
     // With an option of the window system beside it.
     const Ergebnis mitQt = Starten({"-platform", "xcb", "-v"});
     EXPECT_EQ(mitQt.code, 0);
     EXPECT_EQ(mitQt.aus, "tavelo-allein " TAVELO_VERSION "\n");
+}
+
+// Every other start without a display says in German that the game needs a graphical session
+// and ends with status 1, rather than Qt aborting in English: no argument, a file, a code,
+// Qt's own options, and the platform named xcb by the environment with a display that does
+// not answer.
+TEST(Befehlszeile, WithoutADisplayTheGameSaysSoInGermanAndEnds) {
+    struct Fall {
+        QStringList argumente, umgebung;
+    };
+    const Fall faelle[] = {
+        {{}, {}},
+        {{QStringLiteral(TAVELO_AUFGABEN "/DREI.TVL")}, {}},
+        {{"6:0132"}, {}},
+        {{"6dh#123"}, {}},
+        {{"--", "-seltsam.tvl"}, {}},
+        {{"-platform", "xcb", "-style", "fusion"}, {}},
+        {{}, {"QT_QPA_PLATFORM=xcb"}},
+        {{}, {"QT_QPA_PLATFORM=xcb", "DISPLAY=:9999"}},
+        {{"-display", ":9999"}, {}},
+        {{}, {"QT_QPA_PLATFORM=wayland;xcb", "WAYLAND_DISPLAY=gibt-es-nicht-9"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE((f.argumente + f.umgebung).join(' ').toStdString());
+        const Ergebnis e = Starten(f.argumente, f.umgebung);
+        EXPECT_EQ(e.code, 1);
+        EXPECT_TRUE(e.aus.isEmpty());
+        EXPECT_TRUE(e.fehler.startsWith(QStringLiteral(
+            "Tavelo allein braucht eine grafische Sitzung (X11 oder Wayland) und findet keine: ")))
+            << e.fehler.toStdString();
+        EXPECT_FALSE(e.fehler.contains(QStringLiteral("qt.qpa"))) << e.fehler.toStdString();
+    }
+    EXPECT_TRUE(Starten({"-display", ":9999"}).fehler.contains(QStringLiteral("„:9999“")));
 }
 
 class Probedialoge : public Dialoge {
@@ -257,22 +319,36 @@ TEST_F(Datei, TheNamedFileStartsItsTaskWithoutAFileDialog) {
     w.DateiOeffnen(name);
     EXPECT_EQ(dialoge.gefragt, 0);
     EXPECT_TRUE(dialoge.fehler.isEmpty());
-    EXPECT_EQ(w.Zustand().MaxAugen, 3);
+    EXPECT_EQ(w.Sitzung().Zustand().MaxAugen, 3);
     EXPECT_TRUE(w.Menu().MenuMit[2]->isChecked());
     EXPECT_FALSE(w.Menu().MenuMit[5]->isChecked());
     EXPECT_TRUE(w.Menu().MenuFeld[3]->isVisible());
     EXPECT_FALSE(w.Menu().MenuFeld[4]->isVisible());
 }
 
+// An empty argument names itself in the message; a seed given as the argument gets the same
+// explanation as when pasted.
+TEST_F(Datei, AnEmptyNameAndASeedAreToldAsTheyAre) {
+    w.DateiOeffnen(QString());
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „“ kann nicht geöffnet werden")});
+    dialoge.fehler.clear();
+    const Aufruf a = BefehlszeileLesen({"tavelo-allein", "6dh#123"});
+    ASSERT_TRUE(a.code);
+    w.Sitzung().CodeOeffnen(*a.code);
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler.front().contains(QStringLiteral("Zufallssaat")))
+        << dialoge.fehler.front().toStdString();
+}
+
 TEST_F(Datei, AMissingFileGivesTheMessageAndLeavesTheNewTask) {
-    const auto zahlen = w.Zustand().Zahlen;
+    const auto zahlen = w.Sitzung().Zustand().Zahlen;
     const QString name = QStringLiteral("/gibt/es/nicht.tvl");
     w.DateiOeffnen(name);
     EXPECT_EQ(dialoge.gefragt, 0);
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
                                               .arg(QDir::toNativeSeparators(name))});
-    EXPECT_EQ(w.Zustand().MaxAugen, 6);
-    EXPECT_EQ(w.Zustand().Zahlen, zahlen);
+    EXPECT_EQ(w.Sitzung().Zustand().MaxAugen, 6);
+    EXPECT_EQ(w.Sitzung().Zustand().Zahlen, zahlen);
 }
 
 }  // namespace

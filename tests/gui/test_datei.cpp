@@ -42,6 +42,7 @@
 #include "Dialoge.h"
 #include "Einstellungen.h"
 #include "Hauptfixture.h"
+#include "PartieZugang.h"
 #include "Stapel.h"
 #include "Stellung.h"
 #include "TAuswahl.h"
@@ -111,7 +112,7 @@ bool OhneRootWiederholt(const char* test) {
 // controls are.
 struct Stand {
     int MaxAugen = 0;
-    int FeldGroesse = 0;
+    int ZellGroesse = 0;
     std::vector<int> zahlen;  // the board's cells, column by column
     std::vector<Zelle> feldPos, loesungPos;
     std::vector<bool> waagrecht, loesungWaagrecht, aufDemRand;
@@ -153,19 +154,20 @@ protected:
     // Puts the frame on the solution place of stone p and clicks it: the play path, which
     // lays the stone only while play is not locked.
     void Spielzug(Paar p) {
-        const SteinDaten& d = w.Zustand().Stein(p.a, p.b);
-        AuswahlDaten& rahmen = w.Sitzung().Auswahl();
+        const SteinDaten& d = w.Sitzung().Zustand().Stein(p.a, p.b);
+        AuswahlDaten& rahmen =
+            tavelo::PartieZugang::Auswahl(tavelo::PartieZugang::Von(w.Sitzung()));
         rahmen.FeldPos = d.LoesungPos;
         rahmen.Waagrecht = d.LoesungWaagrecht;
         rahmen.Sichtbar = true;
-        w.AClick();
+        w.Sitzung().Tun(&tavelo::Partie::Legen);
     }
     // Takes stone p back into the tray, as a right press on it does.
-    void Zurueck(Paar p) { w.Zeigen(w.Sitzung().Zuruecknehmen(p)); }
+    void Zurueck(Paar p) { w.Sitzung().Tun(&tavelo::Partie::Zuruecknehmen, p); }
 
     // The numbers of the current board; cells beyond it are no part of the task.
     std::vector<int> Zahlen() const {
-        const Spiel& s = w.Zustand();
+        const tavelo::Spiel& s = w.Sitzung().Zustand();
         std::vector<int> z;
         for (int x = 0; x < s.Spalten; ++x)
             for (int y = 0; y < s.Zeilen; ++y) z.push_back(s.Zahlen[x][y]);
@@ -173,10 +175,10 @@ protected:
     }
 
     Stand Jetzt() const {
-        const Spiel& s = w.Zustand();
+        const tavelo::Spiel& s = w.Sitzung().Zustand();
         Stand t;
         t.MaxAugen = s.MaxAugen;
-        t.FeldGroesse = w.Layout().FeldGroesse;
+        t.ZellGroesse = w.Layout().ZellGroesse;
         t.zahlen = Zahlen();
         for (int a = 0; a <= s.MaxAugen; ++a)
             for (int b = a; b <= s.MaxAugen; ++b) {
@@ -197,7 +199,7 @@ protected:
 
     static void GleicherStand(const Stand& ist, const Stand& soll) {
         EXPECT_EQ(ist.MaxAugen, soll.MaxAugen);
-        EXPECT_EQ(ist.FeldGroesse, soll.FeldGroesse);
+        EXPECT_EQ(ist.ZellGroesse, soll.ZellGroesse);
         EXPECT_EQ(ist.zahlen, soll.zahlen);
         EXPECT_EQ(ist.feldPos, soll.feldPos);
         EXPECT_EQ(ist.waagrecht, soll.waagrecht);
@@ -214,7 +216,8 @@ protected:
     // Exactly the stones `liegen` lie on the board, on their solution places, entered in
     // Belegung and drawn on the board frame; every other stone of the set is in its tray slot.
     void NurDieseAufDemFeld(std::initializer_list<Paar> liegen) {
-        const Spiel& s = w.Zustand();
+        const tavelo::Spiel& s =
+            tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
         int belegt = 0;
         for (int x = 0; x < GitterSpalten; ++x)
             for (int y = 0; y < GitterZeilen; ++y) belegt += s.Belegung[x][y] ? 1 : 0;
@@ -238,7 +241,7 @@ protected:
     }
 
     void ZaehlerSetzen() {
-        Spiel& s = w.Sitzung().Zustand();
+        tavelo::Spiel& s = tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
         s.AnzSteine = 2;
         s.AnzAugen = 3;
         s.AnzZwischen = 1;
@@ -283,9 +286,9 @@ TEST_F(Datei, NoStoneOnTheBoardSavesOneLineWhichLoadsWithEveryStoneInTheTray) {
     EXPECT_TRUE(dialoge.fehler.isEmpty());
     GleicherStand(Jetzt(), gespeichert);
     NurDieseAufDemFeld({});
-    EXPECT_FALSE(w.Zustand().AusDatei);
+    EXPECT_FALSE(w.Sitzung().Zustand().AusDatei);
     // The markers show the loaded numbers.
-    EXPECT_EQ(w.Marke(3, 4)->text(), QString::number(w.Zustand().Zahlen[3][4]));
+    EXPECT_EQ(w.Marke(3, 4)->text(), QString::number(w.Sitzung().Zustand().Zahlen[3][4]));
 }
 
 TEST_F(Datei, MidGameSavesTwoLinesWhichLoadTheStonesAgainWithCountersAtZero) {
@@ -303,14 +306,14 @@ TEST_F(Datei, MidGameSavesTwoLinesWhichLoadTheStonesAgainWithCountersAtZero) {
 
     // Played at another size, the file brings back size 6 with its check mark and layout.
     w.Menu().MenuMit[8]->trigger();
-    ASSERT_EQ(w.Zustand().MaxAugen, 9);
+    ASSERT_EQ(w.Sitzung().Zustand().MaxAugen, 9);
     Laden(pfad);
-    const Spiel& s = w.Zustand();
+    const tavelo::Spiel& s = tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
     EXPECT_TRUE(dialoge.fehler.isEmpty());
     EXPECT_EQ(s.MaxAugen, 6);
     EXPECT_EQ(s.Spalten, 7);
     EXPECT_EQ(s.Zeilen, 8);
-    EXPECT_EQ(w.Layout().FeldGroesse, vorher.FeldGroesse);
+    EXPECT_EQ(w.Layout().ZellGroesse, vorher.ZellGroesse);
     EXPECT_EQ(Zahlen(), vorher.zahlen);
     for (int k = 0; k < 9; ++k) EXPECT_EQ(w.Menu().MenuMit[k]->isChecked(), k == 5) << k;
     EXPECT_TRUE(w.Menu().MenuFeld[6]->isVisible());
@@ -327,14 +330,14 @@ TEST_F(Datei, SavingWorksAfterTheSolutionWasShownAndChangesNothing) {
     const QString vorLoesung = Pfad(QStringLiteral("vor.tvl"));
     Speichern(vorLoesung);
     w.Menu().MenuSpielLoesung->trigger();
-    ASSERT_TRUE(w.Zustand().Fertig);
+    ASSERT_TRUE(w.Sitzung().Zustand().Fertig);
     const Stand vorher = Jetzt();
     const QString nachLoesung = Pfad(QStringLiteral("nach.tvl"));
     Speichern(nachLoesung);
     EXPECT_TRUE(dialoge.fehler.isEmpty());
     EXPECT_EQ(Lesen(nachLoesung), Lesen(vorLoesung));
     GleicherStand(Jetzt(), vorher);
-    EXPECT_FALSE(w.FertigPanel()->isHidden());
+    EXPECT_FALSE(w.Tafeln().Fertig->isHidden());
 }
 
 TEST_F(Datei, CancelledDialogsChangeAndWriteNothing) {
@@ -445,9 +448,9 @@ TEST_F(Datei, LineBreaksOfAnyKindAndALastLineWithoutBreakLoad) {
         Schreiben(pfad, f.bytes);
         Laden(pfad);
         EXPECT_TRUE(dialoge.fehler.isEmpty());
-        EXPECT_EQ(w.Zustand().MaxAugen, 6);
+        EXPECT_EQ(w.Sitzung().Zustand().MaxAugen, 6);
         EXPECT_EQ(Zahlen(), gespeichert.zahlen);
-        EXPECT_EQ(w.Zustand().AusDatei, f.zweiZeilen);
+        EXPECT_EQ(w.Sitzung().Zustand().AusDatei, f.zweiZeilen);
         if (f.zweiZeilen)
             NurDieseAufDemFeld({{0, 3}, {5, 6}});
         else
@@ -467,9 +470,9 @@ TEST_F(Datei, TheShippedTaskFilesLoadFromTheDialogFolder) {
         ASSERT_TRUE(QFile::exists(pfad));
         Laden(pfad);
         EXPECT_TRUE(dialoge.fehler.isEmpty());
-        EXPECT_EQ(w.Zustand().MaxAugen, n);
+        EXPECT_EQ(w.Sitzung().Zustand().MaxAugen, n);
         EXPECT_TRUE(w.Menu().MenuMit[n - 1]->isChecked());
-        EXPECT_EQ(LoesungFehler(StellungAlsText(w.Zustand(), false), n), std::nullopt);
+        EXPECT_EQ(LoesungFehler(StellungAlsText(w.Sitzung().Zustand(), false), n), std::nullopt);
     }
 }
 
@@ -484,8 +487,9 @@ TEST_F(Datei, LoadingWhatCannotBeOpenedNamesTheFileAndChangesNothing) {
         dialoge.fehler.clear();
         const Stand vorher = Jetzt();
         Laden(Pfad(name));
-        EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
-                                                  .arg(QDir::toNativeSeparators(Pfad(name)))});
+        EXPECT_EQ(dialoge.fehler,
+                  QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
+                                  .arg(QDir::toNativeSeparators(Pfad(name)))});
         GleicherStand(Jetzt(), vorher);
     }
 }
@@ -498,7 +502,7 @@ TEST_F(Datei, LoadingAFileWithoutReadRightsNamesTheFile) {
     SpielInGang();
     const Stand vorher = Jetzt();
     Laden(pfad);
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
                                               .arg(QDir::toNativeSeparators(pfad))});
     GleicherStand(Jetzt(), vorher);
 }
@@ -511,7 +515,7 @@ TEST_F(Datei, LoadingAFifoGivesTheMessageAtOnce) {
     SpielInGang();
     const Stand vorher = Jetzt();
     Laden(pfad);
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden")
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
                                               .arg(QDir::toNativeSeparators(pfad))});
     GleicherStand(Jetzt(), vorher);
 }
@@ -670,22 +674,22 @@ TEST_F(Datei, HolenWithNothingStoredDoesNothingAndCountsNothing) {
     const Stand vorher = Jetzt();
     Holen();
     GleicherStand(Jetzt(), vorher);
-    EXPECT_EQ(w.Zustand().AnzZwischen, 0);
+    EXPECT_EQ(w.Sitzung().Zustand().AnzZwischen, 0);
 }
 
 TEST_F(Datei, AblegenOnAnEmptyBoardThenHolenReturnsEveryStoneAndCountsOnce) {
     Ablegen();
-    EXPECT_EQ(w.Zustand().Zwischenstand, std::string(56, '0'));
-    EXPECT_EQ(w.Zustand().AnzZwischen, 0);  // storing counts nothing
+    EXPECT_EQ(w.Sitzung().Zustand().Zwischenstand, std::string(56, '0'));
+    EXPECT_EQ(w.Sitzung().Zustand().AnzZwischen, 0);  // storing counts nothing
     Lege({{0, 2}, {3, 5}, {6, 6}});
     Holen();
     NurDieseAufDemFeld({});
-    EXPECT_EQ(w.Zustand().AnzZwischen, 1);
+    EXPECT_EQ(w.Sitzung().Zustand().AnzZwischen, 1);
     // The text stays stored: it can be brought back again.
     Lege({{4, 4}});
     Holen();
     NurDieseAufDemFeld({});
-    EXPECT_EQ(w.Zustand().AnzZwischen, 2);
+    EXPECT_EQ(w.Sitzung().Zustand().AnzZwischen, 2);
 }
 
 TEST_F(Datei, AblegenTwiceKeepsOnlyTheLaterPosition) {
@@ -698,7 +702,7 @@ TEST_F(Datei, AblegenTwiceKeepsOnlyTheLaterPosition) {
     Lege({{5, 5}});
     Holen();
     NurDieseAufDemFeld({{0, 0}, {2, 3}});
-    EXPECT_EQ(w.Zustand().AnzZwischen, 1);
+    EXPECT_EQ(w.Sitzung().Zustand().AnzZwischen, 1);
 }
 
 TEST_F(Datei, AfterEveryTaskStartHolenDoesNothingUntilAblegen) {
@@ -720,22 +724,24 @@ TEST_F(Datei, AfterEveryTaskStartHolenDoesNothingUntilAblegen) {
         SCOPED_TRACE(f.name);
         Lege({{0, 4}, {2, 2}});
         Ablegen();
-        ASSERT_FALSE(w.Zustand().Zwischenstand.empty());
+        ASSERT_FALSE(w.Sitzung().Zustand().Zwischenstand.empty());
         f.start();
         const Stand vorher = Jetzt();
         EXPECT_TRUE(vorher.Zwischenstand.empty());
         Holen();
         GleicherStand(Jetzt(), vorher);
-        EXPECT_EQ(w.Zustand().AnzZwischen, 0);
+        EXPECT_EQ(w.Sitzung().Zustand().AnzZwischen, 0);
         // Ablegen again makes Holen work again.
         Ablegen();
         Holen();
-        EXPECT_EQ(w.Zustand().AnzZwischen, 1);
+        EXPECT_EQ(w.Sitzung().Zustand().AnzZwischen, 1);
     }
 }
 
-TEST_F(Datei, HolenAfterCompletionOrTheSolutionRestoresAndUnlocks) {
-    Spiel& s = w.Sitzung().Zustand();
+// After a solve "Holen" restores and unlocks; after "Lösung zeigen" the task is over and
+// "Holen" does nothing until the next task.
+TEST_F(Datei, HolenAfterCompletionRestoresAndUnlocksButNotAfterTheSolution) {
+    tavelo::Spiel& s = tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
     Lege({{0, 1}, {3, 4}});
     Ablegen();
     for (int a = 0; a <= 6; ++a)
@@ -744,12 +750,12 @@ TEST_F(Datei, HolenAfterCompletionOrTheSolutionRestoresAndUnlocks) {
     // The last stone through the frame, as a player lays it: the task is solved.
     Spielzug({6, 6});
     ASSERT_TRUE(s.Fertig);
-    ASSERT_FALSE(w.GeloestPanel()->isHidden());
+    ASSERT_FALSE(w.Tafeln().Geloest->isHidden());
 
     Holen();
     NurDieseAufDemFeld({{0, 1}, {3, 4}});
     EXPECT_FALSE(s.Fertig);
-    EXPECT_TRUE(w.GeloestPanel()->isHidden());
+    EXPECT_TRUE(w.Tafeln().Geloest->isHidden());
     EXPECT_EQ(s.AnzZwischen, 1);
     // Play goes on from the restored position.
     Spielzug({5, 5});
@@ -757,12 +763,16 @@ TEST_F(Datei, HolenAfterCompletionOrTheSolutionRestoresAndUnlocks) {
 
     w.Menu().MenuSpielLoesung->trigger();
     ASSERT_TRUE(s.Fertig);
-    ASSERT_FALSE(w.FertigPanel()->isHidden());
+    ASSERT_FALSE(w.Tafeln().Fertig->isHidden());
+    EXPECT_FALSE(w.Menu().MenuZwischenHolen->isEnabled());
+    EXPECT_FALSE(w.Menu().MenuZwischenAblegen->isEnabled());
     Holen();
-    NurDieseAufDemFeld({{0, 1}, {3, 4}});
-    EXPECT_FALSE(s.Fertig);
-    EXPECT_TRUE(w.FertigPanel()->isHidden());
-    EXPECT_EQ(s.AnzZwischen, 2);
+    NurDieseAufDemFeld({{0, 1}, {3, 4}, {5, 5}});
+    EXPECT_TRUE(s.Fertig);
+    EXPECT_FALSE(w.Tafeln().Fertig->isHidden());
+    EXPECT_EQ(s.AnzZwischen, 1);
+    w.Menu().MenuSpielWieder->trigger();
+    EXPECT_TRUE(w.Menu().MenuZwischenHolen->isEnabled());
 }
 
 TEST_F(Datei, CtrlAAndCtrlHStoreAndRestore) {
@@ -774,7 +784,7 @@ TEST_F(Datei, CtrlAAndCtrlHStoreAndRestore) {
     Zurueck({2, 6});
     QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
     NurDieseAufDemFeld({{2, 6}});
-    EXPECT_EQ(w.Zustand().AnzZwischen, 1);
+    EXPECT_EQ(w.Sitzung().Zustand().AnzZwischen, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1007,7 +1017,7 @@ TEST(Dateidialoge, MessagesShowFileNamesAsPlainText) {
         QtDialoge dialoge(nullptr);
         Gezeigt g = Lesen([&] { DateiLaden(dialoge, pfad); });
         EXPECT_EQ(g.format, Qt::PlainText);
-        EXPECT_EQ(g.text, QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(nativ));
+        EXPECT_EQ(g.text, QStringLiteral("Datei „%1“ kann nicht geöffnet werden").arg(nativ));
 
         // Qt's own: the open dialog does not find the file.
         auto laden = SpielLadenDialog(nullptr, tmp.path());

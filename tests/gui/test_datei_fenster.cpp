@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         p.Haupt().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.Haupt()));
-        ASSERT_GT(p.Haupt().Layout().FeldGroesse, 0);
+        ASSERT_GT(p.Haupt().Layout().ZellGroesse, 0);
     }
     Programm p{App()};
 };
@@ -44,17 +44,17 @@ TEST_F(Fenster, SideWindowsExistHiddenAfterTheMainWindow) {
 
 TEST_F(Fenster, ShowSolutionShowsTheSolutionWindowBesideTheBoardAndLocksPlay) {
     THauptfenster& w = p.Haupt();
-    w.GeloestPanel()->show();
+    w.Tafeln().Geloest->show();
     w.Menu().MenuSpielLoesung->trigger();
     TLoesungsFenster& l = p.Loesung();
     ASSERT_TRUE(l.isVisible());
-    EXPECT_TRUE(w.Zustand().Fertig);
-    EXPECT_TRUE(w.GeloestPanel()->isHidden());
-    EXPECT_FALSE(w.FertigPanel()->isHidden());
+    EXPECT_TRUE(w.Sitzung().Zustand().Fertig);
+    EXPECT_TRUE(w.Tafeln().Geloest->isHidden());
+    EXPECT_FALSE(w.Tafeln().Fertig->isHidden());
 
     // The main window's geometry as it stands: the client area has the size of the main board
     // frame, the board lies where it lies there, and the window is centred on the tray strip.
-    const int g = w.Layout().FeldGroesse;
+    const int g = w.Layout().ZellGroesse;
     EXPECT_EQ(l.size(), w.FeldRand()->size());
     EXPECT_EQ(l.Feld()->geometry(), QRect(QPoint(g, g), w.Feld()->size()));
     const QPoint sx = w.Klient()->mapToGlobal(QPoint(0, 0));
@@ -77,12 +77,12 @@ TEST_F(Fenster, ShowSolutionShowsTheSolutionWindowBesideTheBoardAndLocksPlay) {
 // gone: "Holen" unlocks play again after the solution was shown.
 TEST_F(Fenster, ThePlayTimeStandsStillWhileTheSolutionWindowIsOpen) {
     THauptfenster& w = p.Haupt();
-    ASSERT_TRUE(w.Sitzung().Zeit().Laeuft());
+    ASSERT_TRUE(w.Sitzung().Partie().Zeit().Laeuft());
     w.Menu().MenuSpielLoesung->trigger();
     ASSERT_TRUE(p.Loesung().isVisible());
-    EXPECT_FALSE(w.Sitzung().Zeit().Laeuft());
+    EXPECT_FALSE(w.Sitzung().Partie().Zeit().Laeuft());
     p.Loesung().close();
-    EXPECT_TRUE(w.Sitzung().Zeit().Laeuft());
+    EXPECT_TRUE(w.Sitzung().Partie().Zeit().Laeuft());
 }
 
 // The solution window keeps its designed place beside the board when the main window moves
@@ -94,7 +94,7 @@ TEST_F(Fenster, TheSolutionWindowKeepsItsPlaceWhenTheMainWindowMovesOrChangesSiz
     const auto AmPlatz = [&] {
         const QPoint sx = w.Klient()->mapToGlobal(QPoint(0, 0));
         const QRect aussen = l.frameGeometry();
-        const int g = w.Layout().FeldGroesse;
+        const int g = w.Layout().ZellGroesse;
         EXPECT_TRUE(l.isVisible());
         EXPECT_EQ(l.size(), w.FeldRand()->size());
         EXPECT_EQ(l.Feld()->geometry(), QRect(QPoint(g, g), w.Feld()->size()));
@@ -118,10 +118,10 @@ TEST_F(Fenster, TheSolutionWindowKeepsItsPlaceWhenTheMainWindowMovesOrChangesSiz
         ASSERT_TRUE(QTest::qWaitFor([&] { return w.pos() == ziel; }));
         AmPlatz();
     }
-    const int g = w.Layout().FeldGroesse;
+    const int g = w.Layout().ZellGroesse;
     w.resize(w.width() + 120, w.height() + 90);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Layout().FeldGroesse != g; }));
-    EXPECT_TRUE(w.Zustand().Fertig) << "a new size keeps the game locked";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Layout().ZellGroesse != g; }));
+    EXPECT_TRUE(w.Sitzung().Zustand().Fertig) << "a new size keeps the game locked";
     AmPlatz();
 }
 
@@ -151,7 +151,7 @@ TEST_F(Fenster, WindowsOpenWhollyOnTheirScreenAtTheirDesignedSize) {
     QCoreApplication::processEvents();
     EXPECT_EQ(w.Klient()->size(), KleinsterKlient);
     w.Menu().MenuMit[8]->trigger();
-    EXPECT_EQ(w.Layout().FeldGroesse, 24) << "a set of 9: cells of 24 pixels";
+    EXPECT_EQ(w.Layout().ZellGroesse, 24) << "a set of 9: cells of 24 pixels";
 }
 
 TEST_F(Fenster, HelpItemsOpenTheirPages) {
@@ -169,7 +169,7 @@ TEST_F(Fenster, HelpItemsOpenTheirPages) {
         EXPECT_EQ(p.Hilfe().Reiter()->currentIndex(), k);
     }
     // The help window does not touch the game.
-    EXPECT_FALSE(p.Haupt().Zustand().Fertig);
+    EXPECT_FALSE(p.Haupt().Sitzung().Zustand().Fertig);
 }
 
 // Closing the main window ends the event loop although both side windows are open.
@@ -191,7 +191,7 @@ TEST_F(Fenster, ClosingTheMainWindowEndsTheProgramWithSideWindowsOpen) {
     wache.start(10000);
     EXPECT_EQ(App().exec(), 0);
     EXPECT_FALSE(zuLange);
-    EXPECT_TRUE(p.Haupt().Sitzung().Schliesst());
+    EXPECT_TRUE(p.Haupt().Sitzung().Partie().Schliesst());
 }
 
 // Escape in a side window with the focus closes that window; the main window's own Escape (which
@@ -204,7 +204,7 @@ TEST_F(Fenster, EscapeClosesTheSideWindowWithTheFocusAndLeavesTheMainWindowAlone
             for (int y = 0; y < tavelo::GitterZeilen; ++y) n += w.Marke(x, y)->Hervorgehoben();
         return n;
     };
-    w.MenuFeldClick(2);
+    w.Sitzung().Tun(&tavelo::Partie::ZahlZeigen, 2);
     ASSERT_GT(gelb(), 0);
     const int vorher = gelb();
     struct Fall {

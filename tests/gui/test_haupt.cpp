@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Hauptfixture.h"
+#include "PartieZugang.h"
 #include "Plattform.h"
 #include "Schrift.h"
 #include "Spielzeit.h"
@@ -53,7 +54,8 @@ protected:
 
     // Every stone of the set in its tray slot, shown there by the client area.
     void AlleImVorrat() {
-        const Spiel& s = w.Zustand();
+        const tavelo::Spiel& s =
+            tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
         const std::vector<TStein*>& vorrat = w.Klient()->Vorrat();
         for (int a = 0; a <= s.MaxAugen; ++a)
             for (int b = a; b <= s.MaxAugen; ++b) {
@@ -79,13 +81,13 @@ protected:
 // Creation
 
 TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
-    const Spiel& s = w.Zustand();
-    EXPECT_FALSE(w.Sitzung().Schliesst());
+    const tavelo::Spiel& s = tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
+    EXPECT_FALSE(w.Sitzung().Partie().Schliesst());
     EXPECT_EQ(s.MaxAugen, 6);
     EXPECT_EQ(s.Spalten, 7);
     EXPECT_EQ(s.Zeilen, 8);
     // Until the window system reports a size there is no layout.
-    EXPECT_EQ(w.Layout().FeldGroesse, 0);
+    EXPECT_EQ(w.Layout().ZellGroesse, 0);
     EXPECT_EQ(w.Layout().VorratLinks, 0);
     EXPECT_EQ(w.Layout().VorratOben, 0);
 
@@ -106,9 +108,9 @@ TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
 
     ASSERT_NE(w.Auswahl(), nullptr);
     EXPECT_TRUE(w.Auswahl()->isHidden());
-    EXPECT_TRUE(w.AuswahlZustand().Waagrecht);
+    EXPECT_TRUE(w.Sitzung().Partie().Auswahl().Waagrecht);
     // Created anchored at (0, 0); the first stone layout forgets the anchor.
-    EXPECT_EQ(w.AuswahlZustand().FeldPos, KeineZelle);
+    EXPECT_EQ(w.Sitzung().Partie().Auswahl().FeldPos, KeineZelle);
 
     for (int x = 0; x < GitterSpalten; ++x)
         for (int y = 0; y < GitterZeilen; ++y) {
@@ -130,7 +132,8 @@ TEST_F(Haupt, CreationBuildsTheGameObjectsAndStartsATaskOfSixWithoutLayout) {
 // The result panels have fixed sizes, so their texts must fit the dialog face: the fixed boxes hold
 // their texts, and the counter labels with three-digit counts still end inside the panel.
 TEST_F(Haupt, ResultTextsFitTheirBoxesAndPanels) {
-    for (QLabel* l : {w.GeloestLabel(), w.FertigLabel(), w.FertigLabel1(), w.FertigLabel2()}) {
+    for (QLabel* l : {w.Tafeln().GeloestLabel, w.Tafeln().FertigLabel, w.Tafeln().FertigLabel1,
+                      w.Tafeln().FertigLabel2}) {
         SCOPED_TRACE(l->text().toStdString());
         EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width());
     }
@@ -139,37 +142,38 @@ TEST_F(Haupt, ResultTextsFitTheirBoxesAndPanels) {
                                 "Stellung aus Datei geholt"};
     for (const QString& text : laengste) {
         SCOPED_TRACE(text.toStdString());
-        w.AnzZwischenLabel()->setText(text);
-        w.AnzZwischenLabel()->adjustSize();
-        EXPECT_LE(w.AnzZwischenLabel()->geometry().right(), w.GeloestPanel()->width() - 3);
+        w.Tafeln().AnzZwischenLabel->setText(text);
+        w.Tafeln().AnzZwischenLabel->adjustSize();
+        EXPECT_LE(w.Tafeln().AnzZwischenLabel->geometry().right(), w.Tafeln().Geloest->width() - 3);
     }
     // With every line that shows only when it applies: the hint count, the longest play time
     // below 1000 hours, the day of the widest date; the panel holds them all.
-    Ergebnistafel texte = ErgebnisTexte(w.Zustand());
+    Ergebnistafel texte = ErgebnisTexte(w.Sitzung().Zustand());
     texte.AusDateiSichtbar = true;
     texte.AnzTipp = "999 mal Tipp genommen";
-    texte.Zeit = GeloestZeitZeile(((999 * 60 + 59) * 60 + 59) * std::int64_t{1000});
+    texte.Zeit = GeloestZeitZeile(
+        std::chrono::milliseconds(((999 * 60 + 59) * 60 + 59) * std::int64_t{1000}));
     texte.Tag = "Aufgabe des Tages 28.08.2028";
-    Aenderung a = w.Sitzung().Stand();
+    Aenderung a = w.Sitzung().Partie().Stand();
     a.Panel = Tafel::Geloest;
     a.Texte = texte;
     w.Zeigen(a);
-    for (QLabel* l : {w.AnzTippLabel(), w.ZeitLabel(), w.TagLabel()}) {
+    for (QLabel* l : {w.Tafeln().AnzTippLabel, w.Tafeln().ZeitLabel, w.Tafeln().TagLabel}) {
         SCOPED_TRACE(l->text().toStdString());
         EXPECT_FALSE(l->isHidden());
-        EXPECT_LE(l->geometry().right(), w.GeloestPanel()->width() - 3);
-        EXPECT_LE(l->geometry().bottom(), w.GeloestPanel()->height() - 3);
-        EXPECT_GE(l->y(), w.AnzRueckLabel()->geometry().bottom());
+        EXPECT_LE(l->geometry().right(), w.Tafeln().Geloest->width() - 3);
+        EXPECT_LE(l->geometry().bottom(), w.Tafeln().Geloest->height() - 3);
+        EXPECT_GE(l->y(), w.Tafeln().AnzRueckLabel->geometry().bottom());
     }
-    EXPECT_EQ(w.GeloestPanel()->height(), 177 + 3 * 24);
+    EXPECT_EQ(w.Tafeln().Geloest->height(), 177 + 3 * 24);
     // Its line is sized only when the panel shows (nothing measures it at the start), and then
     // holds its whole text.
-    const QLabel* ausDatei = w.AusDateiLabel();
+    const QLabel* ausDatei = w.Tafeln().AusDateiLabel;
     EXPECT_FALSE(ausDatei->isHidden());
     EXPECT_GE(ausDatei->width(), ausDatei->fontMetrics().horizontalAdvance(ausDatei->text()));
-    EXPECT_LE(ausDatei->geometry().right(), w.GeloestPanel()->width() - 3);
-    EXPECT_LT(w.AnzTippLabel()->geometry().bottom(), w.ZeitLabel()->y());
-    EXPECT_LT(w.ZeitLabel()->geometry().bottom(), w.TagLabel()->y());
+    EXPECT_LE(ausDatei->geometry().right(), w.Tafeln().Geloest->width() - 3);
+    EXPECT_LT(w.Tafeln().AnzTippLabel->geometry().bottom(), w.Tafeln().ZeitLabel->y());
+    EXPECT_LT(w.Tafeln().ZeitLabel->geometry().bottom(), w.Tafeln().TagLabel->y());
 }
 
 // The hint panel keeps its place over the tray and grows with its sentence: the longest the
@@ -204,18 +208,18 @@ TEST_F(Haupt, TheLongestHintSentencesFitThePanelInsideTheClientArea) {
             for (const std::string& satz : saetze) {
                 SCOPED_TRACE(std::to_string(n) + " " + std::to_string(klient.width()) + " " +
                              satz.substr(0, 40));
-                tavelo::Aenderung a = w.Sitzung().Stand();
+                tavelo::Aenderung a = w.Sitzung().Partie().Stand();
                 a.TippSatz = satz;
                 w.Zeigen(a);
-                const QRect tafel = w.TippPanel()->geometry();
-                const QLabel* l = w.TippLabel();
-                EXPECT_FALSE(w.TippPanel()->isHidden());
+                const QRect tafel = w.Tafeln().Tipp->geometry();
+                const QLabel* l = w.Tafeln().TippLabel;
+                EXPECT_FALSE(w.Tafeln().Tipp->isHidden());
                 EXPECT_EQ(l->text().toStdString(), satz);
                 EXPECT_TRUE(w.Klient()->rect().contains(tafel))
                     << tafel.x() << "," << tafel.y() << " " << tafel.width() << "x"
                     << tafel.height();
                 EXPECT_GE(l->height(), l->heightForWidth(l->width()));
-                EXPECT_TRUE(w.TippPanel()->rect().contains(l->geometry()));
+                EXPECT_TRUE(w.Tafeln().Tipp->rect().contains(l->geometry()));
                 EXPECT_GE(tafel.x(), w.Layout().VorratLinks) << "its place over the tray";
             }
         }
@@ -276,11 +280,12 @@ TEST_F(Haupt, MenuCaptionsShortcutsAndCheckMarks) {
                                     "&Information"}));
 
     EXPECT_EQ(Eintraege(m.MenuSpielStufe),
-              (std::vector<QString>{"&Zufällig", "&Leicht", "&Mittel", "&Schwer"}));
+              (std::vector<QString>{"&Zufällig", "&Leicht", "&Mittel", "&Schwer", "S&ehr schwer"}));
     EXPECT_EQ(Eintraege(m.MenuZug), (std::vector<QString>{QString::fromUtf8("&Rückgängig"),
                                                           "&Wiederherstellen", "-", "&Tipp"}));
     EXPECT_EQ(m.MenuZugRueckgaengig->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(m.MenuZugWiederherstellen->shortcuts(),
+    // Today's keys first; the desktop's standard keys for the same action may follow.
+    EXPECT_EQ(m.MenuZugWiederherstellen->shortcuts().mid(0, 2),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     EXPECT_EQ(m.MenuZugTipp->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -340,8 +345,8 @@ TEST_P(Layouts, FormResizePlacesEverything) {
     const Layout& l = GetParam();
     if (l.n != 6) SetzeMaxAugen(l.n);
     Klient(l.cw, l.ch);
-    const Spiel& s = w.Zustand();
-    EXPECT_EQ(w.Layout().FeldGroesse, l.g);
+    const tavelo::Spiel& s = tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
+    EXPECT_EQ(w.Layout().ZellGroesse, l.g);
     EXPECT_EQ(w.FeldRand()->geometry(), l.feldRand);
     EXPECT_EQ(w.Feld()->geometry(), l.feld);
     EXPECT_EQ(w.Marke(0, 0)->geometry(), l.marke0);
@@ -355,10 +360,10 @@ TEST_P(Layouts, FormResizePlacesEverything) {
     }
     EXPECT_EQ(w.Layout().VorratLinks, l.vorratLinks);
     EXPECT_EQ(w.Layout().VorratOben, l.vorratOben);
-    EXPECT_EQ(w.GeloestPanel()->pos(), l.geloest);
-    EXPECT_EQ(w.FertigPanel()->pos(), l.fertig);
-    EXPECT_EQ(w.GeloestPanel()->size(), QSize(193, 177));
-    EXPECT_EQ(w.FertigPanel()->size(), QSize(208, 105));
+    EXPECT_EQ(w.Tafeln().Geloest->pos(), l.geloest);
+    EXPECT_EQ(w.Tafeln().Fertig->pos(), l.fertig);
+    EXPECT_EQ(w.Tafeln().Geloest->size(), QSize(193, 177));
+    EXPECT_EQ(w.Tafeln().Fertig->size(), QSize(208, 105));
 
     // The tray stones stand in their slots for the new cell size.
     const SteinDaten& d = s.Stein(0, s.MaxAugen);
@@ -391,9 +396,9 @@ TEST_F(Haupt, LayoutDoesNothingWhileClosing) {
     Klient(749, 434);
     const QRect rand = w.FeldRand()->geometry();
     const QPoint marke = w.Marke(0, 0)->pos();
-    w.Sitzung().Schliessen();
+    w.Sitzung().Tun(&tavelo::Partie::Schliessen);
     Klient(100, 60);
-    EXPECT_EQ(w.Layout().FeldGroesse, 37);
+    EXPECT_EQ(w.Layout().ZellGroesse, 37);
     EXPECT_EQ(w.Layout().VorratLinks, 410);
     EXPECT_EQ(w.FeldRand()->geometry(), rand);
     EXPECT_EQ(w.Marke(0, 0)->pos(), marke);
@@ -411,17 +416,17 @@ TEST_F(Haupt, LayoutLeavesTheMarkersOffTheBoardAlone) {
 // The first layout comes when the window system reports the size of the shown window: the
 // client area is 749 x 434 below the menu bar.
 TEST_F(Haupt, FirstLayoutWhenTheWindowIsShown) {
-    EXPECT_EQ(w.Layout().FeldGroesse, 0);
+    EXPECT_EQ(w.Layout().ZellGroesse, 0);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.Klient()->size(), QSize(749, 434));
-    EXPECT_EQ(w.Layout().FeldGroesse, 37);
+    EXPECT_EQ(w.Layout().ZellGroesse, 37);
     EXPECT_EQ(w.FeldRand()->geometry(), QRect(37, 31, 334, 371));
 
     // A resize of the window lays out again, for the new client size.
     w.resize(1000, w.height() + 100);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.Klient()->size() == QSize(1000, 534); }));
-    EXPECT_EQ(w.Layout().FeldGroesse, std::min(1000 / 20, 534 / 10));
+    EXPECT_EQ(w.Layout().ZellGroesse, std::min(1000 / 20, 534 / 10));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -500,21 +505,21 @@ TEST_F(Haupt, PartOfTheBoardRepaintedShowsWhatTheWholeShows) {
 // Markers
 
 TEST_F(Haupt, MarkersShowTheNumbersAndHighlightInYellow) {
-    Spiel& s = w.Sitzung().Zustand();
+    tavelo::Spiel& s = tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
     s.Zahlen[3][5] = 4;
-    Aenderung neu = w.Sitzung().Stand();
+    Aenderung neu = w.Sitzung().Partie().Stand();
     neu.Zahlen = true;
     w.Zeigen(neu);
     EXPECT_EQ(w.Marke(3, 5)->text(), "4");
 
     TMarke* m = w.Marke(2, 2);
-    w.MarkeHervorheben(m, true);
+    m->FarbeSetzen(TMarke::Farbe::Gelb);
     EXPECT_TRUE(m->Hervorgehoben());
     EXPECT_EQ(m->Farbwert(), clYellow);
     // A hidden marker off the board is cleared as well, so it never shows up yellow later.
     TMarke* aussen = w.Marke(10, 11);
-    w.MarkeHervorheben(aussen, true);
-    w.Zeigen(w.Sitzung().MarkenLoeschen());
+    aussen->FarbeSetzen(TMarke::Farbe::Gelb);
+    w.Sitzung().Tun(&tavelo::Partie::MarkenLoeschen);
     for (int x = 0; x < GitterSpalten; ++x)
         for (int y = 0; y < GitterZeilen; ++y) {
             EXPECT_FALSE(w.Marke(x, y)->Hervorgehoben());
@@ -532,14 +537,15 @@ TEST_F(Haupt, TheBoardDrawsEveryDigitAsItsMarkerAloneWould) {
          {std::tuple{9, 1600, 1000}, std::tuple{9, 749, 434}, std::tuple{3, 749, 434}}) {
         SetzeMaxAugen(n);
         Klient(breite, hoehe);
-        const Spiel& s = w.Zustand();
+        const tavelo::Spiel& s =
+            tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
         Zellmarken gelb{}, grund{};
         for (int x = 0; x < s.Spalten; ++x)
             for (int y = 0; y < s.Zeilen; ++y) {
                 gelb[x][y] = (x + y) % 3 == 1;
                 grund[x][y] = (x + y) % 3 == 2;
             }
-        Aenderung a = w.Sitzung().Stand();
+        Aenderung a = w.Sitzung().Partie().Stand();
         a.Marken = gelb;
         a.GrundMarken = grund;
         w.Zeigen(a);
@@ -571,7 +577,7 @@ TEST_F(Haupt, MarkerDrawnByTheBoardMatchesTheLabelsOwnPainting) {
             for (const bool gelb : {false, true}) {
                 m->SchriftHoeheSetzen(zelle / 3);
                 m->resize(zelle / 3 + 1, zelle / 3 + 1);
-                w.MarkeHervorheben(m, gelb);
+                m->FarbeSetzen(gelb ? TMarke::Farbe::Gelb : TMarke::Farbe::Schwarz);
                 QLabel label;
                 // The label as any label paints: with fallback faces for missing glyphs, which
                 // the marker's own face leaves out.
@@ -610,8 +616,8 @@ TEST_F(Haupt, MarkerDrawnByTheBoardMatchesTheLabelsOwnPainting) {
 // The digits stay black whatever the desktop's palette (a dark theme has light text), also when
 // it changes after the last MarkenNormal, and on markers that were never highlighted.
 TEST_F(Haupt, MarkersStayBlackUnderADesktopPaletteWithLightText) {
-    w.MarkeHervorheben(w.Marke(1, 1), true);
-    w.Zeigen(w.Sitzung().MarkenLoeschen());
+    w.Marke(1, 1)->FarbeSetzen(TMarke::Farbe::Gelb);
+    w.Sitzung().Tun(&tavelo::Partie::MarkenLoeschen);
     struct Zurueck {
         QPalette vorher = QApplication::palette();
         ~Zurueck() { QApplication::setPalette(vorher); }
@@ -646,7 +652,7 @@ TEST(MarkeSchrift, PixelSizeGivesTheFullCellNearestTheRequestedHeight) {
 
 TEST_F(Haupt, StoneLayoutRestacksTrayInListOrderAndKeepsPanelsOnTop) {
     Klient(749, 434);
-    const Spiel& s = w.Zustand();
+    const tavelo::Spiel& s = tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
     // The tray of the set of 6 (slot columns 0..7, rows 0..3) is brought to the front column
     // by column from the right, each column top down: the order worked out by hand from the
     // slots of the set.
@@ -678,17 +684,17 @@ TEST_F(Haupt, StoneLayoutRestacksTrayInListOrderAndKeepsPanelsOnTop) {
 
 TEST_F(Haupt, AResizeRedrawsBoardStonesInPlaceAndTheStoneLayoutUnlocks) {
     Klient(749, 434);
-    Spiel& s = w.Sitzung().Zustand();
+    tavelo::Spiel& s = tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
     LegeLoesung({{0, 0}, {2, 5}, {6, 6}});
     s.Fertig = true;
-    w.GeloestPanel()->show();
-    w.MarkeHervorheben(w.Marke(1, 1), true);
+    w.Tafeln().Geloest->show();
+    w.Marke(1, 1)->FarbeSetzen(TMarke::Farbe::Gelb);
 
     Klient(500, 300);  // a resize re-lays the stones at the new size and keeps the state of play
-    const int g = w.Layout().FeldGroesse;
+    const int g = w.Layout().ZellGroesse;
     ASSERT_EQ(g, std::min(500 / 20, 300 / 10));
     EXPECT_TRUE(s.Fertig);
-    EXPECT_FALSE(w.GeloestPanel()->isHidden());
+    EXPECT_FALSE(w.Tafeln().Geloest->isHidden());
     EXPECT_FALSE(w.Marke(1, 1)->Hervorgehoben());
     for (Paar p : {Paar{0, 0}, Paar{2, 5}, Paar{6, 6}}) {
         const SteinDaten& d = s.Stein(p.a, p.b);
@@ -711,8 +717,8 @@ TEST_F(Haupt, AResizeRedrawsBoardStonesInPlaceAndTheStoneLayoutUnlocks) {
     // The stone layout of a task start, a loaded task or Holen unlocks play.
     w.Menu().MenuSpielWieder->trigger();
     EXPECT_FALSE(s.Fertig);
-    EXPECT_TRUE(w.GeloestPanel()->isHidden());
-    EXPECT_TRUE(w.FertigPanel()->isHidden());
+    EXPECT_TRUE(w.Tafeln().Geloest->isHidden());
+    EXPECT_TRUE(w.Tafeln().Fertig->isHidden());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -720,14 +726,14 @@ TEST_F(Haupt, AResizeRedrawsBoardStonesInPlaceAndTheStoneLayoutUnlocks) {
 
 TEST_F(Haupt, NewGameWithNineAndOne) {
     Klient(749, 434);
-    Spiel& s = w.Sitzung().Zustand();
+    tavelo::Spiel& s = tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
     s.AnzSteine = s.AnzAugen = s.AnzRueck = s.AnzZwischen = 3;
     SetzeMaxAugen(9);
     for (int k = 0; k < 9; ++k) EXPECT_EQ(w.Menu().MenuMit[k]->isChecked(), k == 8);
     EXPECT_EQ(s.MaxAugen, 9);
     EXPECT_EQ(s.Spalten, 10);
     EXPECT_EQ(s.Zeilen, 11);
-    EXPECT_EQ(w.Layout().FeldGroesse, 28);
+    EXPECT_EQ(w.Layout().ZellGroesse, 28);
     EXPECT_EQ(w.FeldRand()->geometry(), QRect(28, 34, 337, 365));
     EXPECT_EQ(SichtbareSteine(), 55);
     AlleImVorrat();
@@ -741,7 +747,7 @@ TEST_F(Haupt, NewGameWithNineAndOne) {
 
     SetzeMaxAugen(1);
     for (int k = 0; k < 9; ++k) EXPECT_EQ(w.Menu().MenuMit[k]->isChecked(), k == 0);
-    EXPECT_EQ(w.Layout().FeldGroesse, 74);
+    EXPECT_EQ(w.Layout().ZellGroesse, 74);
     EXPECT_EQ(SichtbareSteine(), 3);
     AlleImVorrat();
     for (int k = 0; k < 10; ++k) EXPECT_EQ(w.Menu().MenuFeld[k]->isVisible(), k <= 1);
@@ -752,7 +758,7 @@ TEST_F(Haupt, NewGameWithNineAndOne) {
 
 TEST_F(Haupt, NewTaskAndTheCheckedSizeAgainGiveNewNumbers) {
     Klient(749, 434);
-    const Spiel& s = w.Zustand();
+    const tavelo::Spiel& s = tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
     const Zahlengitter vorher = s.Zahlen;
     w.Menu().MenuSpielNeu->trigger();
     EXPECT_NE(s.Zahlen, vorher);
@@ -766,14 +772,14 @@ TEST_F(Haupt, NewTaskAndTheCheckedSizeAgainGiveNewNumbers) {
 
 TEST_F(Haupt, RepeatTaskKeepsNumbersAndReturnsEveryStone) {
     Klient(749, 434);
-    Spiel& s = w.Sitzung().Zustand();
+    tavelo::Spiel& s = tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
     LegeLoesung({{0, 1}, {3, 4}, {5, 6}});
     s.AnzRueck = 2;
     s.AnzZwischen = 1;
     s.AusDatei = true;
     s.Zwischenstand = "abc";
     s.Fertig = true;
-    w.GeloestPanel()->show();
+    w.Tafeln().Geloest->show();
     const Zahlengitter zahlen = s.Zahlen;
     const Zelle loesung = s.Stein(3, 4).LoesungPos;
 
@@ -785,48 +791,48 @@ TEST_F(Haupt, RepeatTaskKeepsNumbersAndReturnsEveryStone) {
     EXPECT_FALSE(s.AusDatei);
     EXPECT_TRUE(s.Zwischenstand.empty());
     EXPECT_FALSE(s.Fertig);
-    EXPECT_TRUE(w.GeloestPanel()->isHidden());
+    EXPECT_TRUE(w.Tafeln().Geloest->isHidden());
 }
 
 TEST_F(Haupt, ShowSolutionLocksPlayAndAResizeKeepsItLocked) {
     Klient(749, 434);
-    Spiel& s = w.Sitzung().Zustand();
-    w.GeloestPanel()->show();
+    tavelo::Spiel& s = tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
+    w.Tafeln().Geloest->show();
     w.Menu().MenuSpielLoesung->trigger();
     EXPECT_TRUE(s.Fertig);
-    EXPECT_TRUE(w.GeloestPanel()->isHidden());
-    EXPECT_FALSE(w.FertigPanel()->isHidden());
+    EXPECT_TRUE(w.Tafeln().Geloest->isHidden());
+    EXPECT_FALSE(w.Tafeln().Fertig->isHidden());
     // A new size lays everything out again, but play stays over: the panel moves along.
     Klient(900, 520);
     EXPECT_TRUE(s.Fertig);
-    EXPECT_FALSE(w.FertigPanel()->isHidden());
-    EXPECT_EQ(w.FertigPanel()->pos(), QPoint(w.Layout().VorratLinks, (520 - 105) / 2));
+    EXPECT_FALSE(w.Tafeln().Fertig->isHidden());
+    EXPECT_EQ(w.Tafeln().Fertig->pos(), QPoint(w.Layout().VorratLinks, (520 - 105) / 2));
     // A task start unlocks.
     w.Menu().MenuSpielWieder->trigger();
     EXPECT_FALSE(s.Fertig);
-    EXPECT_TRUE(w.FertigPanel()->isHidden());
+    EXPECT_TRUE(w.Tafeln().Fertig->isHidden());
 }
 
 TEST_F(Haupt, ASolvedGameKeepsItsResultPanelWhenResized) {
     Klient(749, 434);
-    Spiel& s = w.Sitzung().Zustand();
+    tavelo::Spiel& s = tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
     std::vector<Paar> alle;
     for (int a = 0; a <= s.MaxAugen; ++a)
         for (int b = a; b <= s.MaxAugen; ++b) alle.push_back({a, b});
     // Every stone but one through the session, the last one by a click on the frame.
     for (std::size_t i = 0; i + 1 < alle.size(); ++i) HauptFixture::LegeLoesung(alle[i]);
     const SteinDaten& letzter = s.Stein(alle.back().a, alle.back().b);
-    RahmenAuf(letzter.LoesungPos, letzter.LoesungWaagrecht);
-    w.AClick();
+    AuswahlAuf(letzter.LoesungPos, letzter.LoesungWaagrecht);
+    w.Sitzung().Tun(&tavelo::Partie::Legen);
     ASSERT_TRUE(s.Fertig);
-    ASSERT_FALSE(w.GeloestPanel()->isHidden());
-    const QString zeile = w.AnzRueckLabel()->text();
+    ASSERT_FALSE(w.Tafeln().Geloest->isHidden());
+    const QString zeile = w.Tafeln().AnzRueckLabel->text();
     Klient(640, 400);
     EXPECT_TRUE(s.Fertig);
-    EXPECT_FALSE(w.GeloestPanel()->isHidden());
+    EXPECT_FALSE(w.Tafeln().Geloest->isHidden());
     // Four counters and the time line.
-    EXPECT_EQ(w.GeloestPanel()->pos(), QPoint(w.Layout().VorratLinks, (400 - 201) / 2));
-    EXPECT_EQ(w.AnzRueckLabel()->text(), zeile);
+    EXPECT_EQ(w.Tafeln().Geloest->pos(), QPoint(w.Layout().VorratLinks, (400 - 201) / 2));
+    EXPECT_EQ(w.Tafeln().AnzRueckLabel->text(), zeile);
     EXPECT_EQ(w.Stein(alle.back().a, alle.back().b)->parentWidget(), w.FeldRand());
 }
 
@@ -836,14 +842,14 @@ TEST_F(Haupt, ASolvedGameKeepsItsResultPanelWhenResized) {
 TEST_F(Haupt, RestoringTheMinimisedWindowLaysItOutAgainAndKeepsPlayLocked) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    Spiel& s = w.Sitzung().Zustand();
+    tavelo::Spiel& s = tavelo::PartieZugang::Zustand(tavelo::PartieZugang::Von(w.Sitzung()));
     w.Menu().MenuSpielLoesung->trigger();
     ASSERT_TRUE(s.Fertig);
     w.setWindowState(Qt::WindowMinimized);
     w.setWindowState(Qt::WindowNoState);
     EXPECT_TRUE(s.Fertig);
-    EXPECT_FALSE(w.FertigPanel()->isHidden());
-    EXPECT_EQ(w.Layout().FeldGroesse, 37);
+    EXPECT_FALSE(w.Tafeln().Fertig->isHidden());
+    EXPECT_EQ(w.Layout().ZellGroesse, 37);
 }
 
 // Ctrl+8 acts while item 8 is hidden (set size 6).
@@ -854,7 +860,8 @@ TEST_F(Haupt, EndClosesFreesEveryStoneAndMarkerOnceAndBlocksLaterCommands) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     LegeLoesung({{0, 0}, {1, 2}});
-    w.Auswahl()->Zeigen(Rahmen{true, true, {0, 0}, true}, w.AuswahlGrenzen({0, 0}, true), false);
+    w.Auswahl()->Zeigen(AuswahlBild{true, true, {0, 0}, true}, w.AuswahlGrenzen({0, 0}, true),
+                        false);
     ASSERT_TRUE(w.Auswahl()->isVisible());
     QSignalSpy zu(&w, &THauptfenster::Geschlossen);
     std::vector<QPointer<QWidget>> stuecke;
@@ -864,8 +871,8 @@ TEST_F(Haupt, EndClosesFreesEveryStoneAndMarkerOnceAndBlocksLaterCommands) {
     w.Menu().MenuSpielEnde->trigger();
     EXPECT_EQ(zu.count(), 1);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(w.Sitzung().Schliesst());
-    EXPECT_TRUE(w.Zustand().Fertig);
+    EXPECT_TRUE(w.Sitzung().Partie().Schliesst());
+    EXPECT_TRUE(w.Sitzung().Zustand().Fertig);
     EXPECT_TRUE(w.Auswahl()->isHidden());
     for (const auto& p : stuecke) EXPECT_TRUE(p.isNull());
     for (int x = 0; x < GitterSpalten; ++x)
@@ -874,14 +881,14 @@ TEST_F(Haupt, EndClosesFreesEveryStoneAndMarkerOnceAndBlocksLaterCommands) {
         for (int b = 0; b <= 9; ++b) EXPECT_EQ(w.Stein(a, b), nullptr);
 
     // Nothing runs on the freed objects any more: no layout, no task start.
-    const int g = w.Layout().FeldGroesse;
+    const int g = w.Layout().ZellGroesse;
     Klient(300, 200);
     w.Menu().MenuSpielNeu->trigger();
     w.Menu().MenuMit[2]->trigger();
     w.Menu().MenuSpielWieder->trigger();
-    w.FormClick();
-    EXPECT_EQ(w.Layout().FeldGroesse, g);
-    EXPECT_EQ(w.Zustand().MaxAugen, 6);
+    w.Sitzung().Tun(&tavelo::Partie::MarkenLoeschen);
+    EXPECT_EQ(w.Layout().ZellGroesse, g);
+    EXPECT_EQ(w.Sitzung().Zustand().MaxAugen, 6);
 }
 
 }  // namespace

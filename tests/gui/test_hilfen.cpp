@@ -56,8 +56,8 @@ TEST_F(Hilfen, TheChosenDifficultyStaysThroughASizeThatCannotReachIt) {
                          Fall{6, 2, "Schwierigkeit: mittel", {true, true, true, true}}}) {
         SCOPED_TRACE(f.groesse);
         m.MenuMit[f.groesse - 1]->trigger();
-        EXPECT_EQ(w.Stufe(), 2) << "the choice";
-        EXPECT_EQ(w.Sitzung().AufgabenStufe(), f.aufgabe);
+        EXPECT_EQ(w.Sitzung().Partie().Stufe(), 2) << "the choice";
+        EXPECT_EQ(w.Sitzung().Partie().AufgabenStufe(), f.aufgabe);
         ASSERT_EQ(LoesungenZaehlen(S(), false, 2), 1u);
         EXPECT_EQ(Einstufen(Loeser::AusSpiel(S(), false)), f.aufgabe);
         EXPECT_EQ(DruckKopf(S()).value(2), QString::fromUtf8(f.kopf));
@@ -73,7 +73,7 @@ TEST_F(Hilfen, TheChosenDifficultyStaysThroughASizeThatCannotReachIt) {
 TEST_F(Hilfen, ChoosingADifficultyStartsANewTaskOfIt) {
     const auto& m = w.Menu();
     LegeLoesung({0, 0});
-    w.MenuFeldClick(3);
+    w.Sitzung().Tun(&tavelo::Partie::ZahlZeigen, 3);
     for (const int stufe : {3, 3, 1, 0}) {
         SCOPED_TRACE(stufe);
         const Zahlengitter vorher = S().Zahlen;
@@ -99,18 +99,18 @@ TEST(Schwierigkeit, TheChoiceIsReadAtTheNextStart) {
     einstellungen->clear();
     {
         THauptfenster w;
-        EXPECT_EQ(w.Stufe(), 0);
+        EXPECT_EQ(w.Sitzung().Partie().Stufe(), 0);
         w.Menu().MenuMit[3]->trigger();
         w.Menu().MenuStufe[3]->trigger();
     }
     {
         THauptfenster w;
-        EXPECT_EQ(w.Stufe(), 3);
+        EXPECT_EQ(w.Sitzung().Partie().Stufe(), 3);
         EXPECT_TRUE(w.Menu().MenuStufe[3]->isChecked());
         EXPECT_FALSE(w.Menu().MenuStufe[0]->isChecked());
-        EXPECT_EQ(w.Zustand().MaxAugen, 6);
-        ASSERT_EQ(LoesungenZaehlen(w.Zustand(), false, 2), 1u);
-        EXPECT_EQ(Einstufen(Loeser::AusSpiel(w.Zustand(), false)), 3);
+        EXPECT_EQ(w.Sitzung().Zustand().MaxAugen, 6);
+        ASSERT_EQ(LoesungenZaehlen(w.Sitzung().Zustand(), false, 2), 1u);
+        EXPECT_EQ(Einstufen(Loeser::AusSpiel(w.Sitzung().Zustand(), false)), 3);
     }
     for (const QVariant& kaputt :
          {QVariant(), QVariant(QStringLiteral("schwer")), QVariant(7), QVariant(-1)}) {
@@ -120,7 +120,7 @@ TEST(Schwierigkeit, TheChoiceIsReadAtTheNextStart) {
             einstellungen->setValue(QStringLiteral("Spiel/Schwierigkeit"), kaputt);
         einstellungen->sync();
         THauptfenster w;
-        EXPECT_EQ(w.Stufe(), 0);
+        EXPECT_EQ(w.Sitzung().Partie().Stufe(), 0);
         EXPECT_TRUE(w.Menu().MenuStufe[0]->isChecked());
     }
     einstellungen->clear();
@@ -151,28 +151,28 @@ TEST_F(Hilfen, CtrlTShowsTheHintPanelLightsItsCellsCountsAndGoesOnTheNextAction)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(S().AnzTipp, 1);
-    ASSERT_FALSE(w.TippPanel()->isHidden());
-    EXPECT_FALSE(w.TippLabel()->text().isEmpty());
+    ASSERT_FALSE(w.Tafeln().Tipp->isHidden());
+    EXPECT_FALSE(w.Tafeln().TippLabel->text().isEmpty());
     EXPECT_EQ(Gelb(), 2) << "one stone's place is lit";
     // Over the tray, above the tray stones.
-    EXPECT_GE(w.TippPanel()->x(), w.Layout().VorratLinks);
+    EXPECT_GE(w.Tafeln().Tipp->x(), w.Layout().VorratLinks);
     EXPECT_TRUE(w.Stein(0, 0)->ImVorrat()) << "drawn by the client area, under its controls";
-    EXPECT_EQ(w.TippPanel()->parentWidget(), w.Klient());
+    EXPECT_EQ(w.Tafeln().Tipp->parentWidget(), w.Klient());
     // A shortcut is an action too.
     QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_TRUE(w.TippPanel()->isHidden());
+    EXPECT_TRUE(w.Tafeln().Tipp->isHidden());
     QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
-    ASSERT_FALSE(w.TippPanel()->isHidden());
+    ASSERT_FALSE(w.Tafeln().Tipp->isHidden());
     EXPECT_EQ(S().AnzTipp, 2);
     // The pointer moving over the window, the board and a stone is no action: the sentence
     // stays readable after "Tipp" was chosen with the mouse.
     QTest::mouseMove(w.Klient(), QPoint(3, 3));
-    QTest::mouseMove(w.Feld(), QPoint(w.Layout().FeldGroesse / 2, w.Layout().FeldGroesse / 2));
+    QTest::mouseMove(w.Feld(), QPoint(w.Layout().ZellGroesse / 2, w.Layout().ZellGroesse / 2));
     QTest::mouseMove(w.Stein(0, 0), QPoint(2, 2));
-    EXPECT_FALSE(w.TippPanel()->isHidden());
+    EXPECT_FALSE(w.Tafeln().Tipp->isHidden());
     // The next action takes the panel away; the highlight stays until cleared as usual.
     QTest::mouseClick(w.Klient(), Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_TRUE(w.TippPanel()->isHidden());
+    EXPECT_TRUE(w.Tafeln().Tipp->isHidden());
     EXPECT_EQ(Gelb(), 0);
 }
 
@@ -180,7 +180,7 @@ TEST_F(Hilfen, TheResultPanelShowsTheHintLineOnlyWhenHintsWereTaken) {
     for (const bool mitTipp : {false, true}) {
         SCOPED_TRACE(mitTipp);
         w.Menu().MenuSpielWieder->trigger();
-        if (mitTipp) w.MenuZugTippClick();
+        if (mitTipp) w.Sitzung().Tun(&tavelo::Partie::TippGeben);
         std::vector<Paar> alle;
         for (int a = 0; a <= S().MaxAugen; ++a)
             for (int b = a; b <= S().MaxAugen; ++b) alle.push_back({a, b});
@@ -193,15 +193,15 @@ TEST_F(Hilfen, TheResultPanelShowsTheHintLineOnlyWhenHintsWereTaken) {
         for (const Paar p : alle)
             if (!S().Stein(p.a, p.b).AufDemFeld()) rest = p;
         const SteinDaten& d = S().Stein(rest.a, rest.b);
-        RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
-        w.AClick();
+        AuswahlAuf(d.LoesungPos, d.LoesungWaagrecht);
+        w.Sitzung().Tun(&tavelo::Partie::Legen);
         ASSERT_TRUE(S().Fertig);
-        ASSERT_FALSE(w.GeloestPanel()->isHidden());
-        EXPECT_EQ(w.AnzTippLabel()->isHidden(), !mitTipp);
+        ASSERT_FALSE(w.Tafeln().Geloest->isHidden());
+        EXPECT_EQ(w.Tafeln().AnzTippLabel->isHidden(), !mitTipp);
         // The time line below it in both cases.
-        EXPECT_EQ(w.GeloestPanel()->height(), mitTipp ? 225 : 201);
+        EXPECT_EQ(w.Tafeln().Geloest->height(), mitTipp ? 225 : 201);
         if (mitTipp) {
-            EXPECT_EQ(w.AnzTippLabel()->text(), QStringLiteral("1 mal Tipp genommen"));
+            EXPECT_EQ(w.Tafeln().AnzTippLabel->text(), QStringLiteral("1 mal Tipp genommen"));
         }
     }
 }
@@ -210,25 +210,25 @@ TEST_F(Hilfen, CtrlClickOnTheFrameMarksThePairAndLaysNothing) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     // The frame on the first free horizontal pair.
-    RahmenAuf({0, 0}, true);
+    AuswahlAuf({0, 0}, true);
     const QImage vorher = w.Feld()->grab().toImage();
     // A point inside the frame, in the paint box that hands the frame its events.
-    const QPoint aufRahmen = w.Auswahl()->pos() - w.Feld()->pos() + QPoint(5, 5);
-    QTest::mouseClick(w.Feld(), Qt::LeftButton, Qt::ControlModifier, aufRahmen);
+    const QPoint aufAuswahl = w.Auswahl()->pos() - w.Feld()->pos() + QPoint(5, 5);
+    QTest::mouseClick(w.Feld(), Qt::LeftButton, Qt::ControlModifier, aufAuswahl);
     EXPECT_TRUE(S().AusschlussWaag[0][0]);
     EXPECT_FALSE(S().Stein(std::min(S().Zahlen[0][0], S().Zahlen[1][0]),
                            std::max(S().Zahlen[0][0], S().Zahlen[1][0]))
                      .AufDemFeld());
     // The bar across the grid line between the two cells.
     const QImage nachher = w.Feld()->grab().toImage();
-    const int g = w.Layout().FeldGroesse;
+    const int g = w.Layout().ZellGroesse;
     EXPECT_NE(vorher.pixelColor(g - g / 8, g / 2), nachher.pixelColor(g - g / 8, g / 2));
     // Again: unmarked.
-    QTest::mouseClick(w.Feld(), Qt::LeftButton, Qt::ControlModifier, aufRahmen);
+    QTest::mouseClick(w.Feld(), Qt::LeftButton, Qt::ControlModifier, aufAuswahl);
     EXPECT_FALSE(S().AusschlussWaag[0][0]);
     EXPECT_EQ(w.Feld()->grab().toImage(), vorher);
     // A task start clears the marks.
-    QTest::mouseClick(w.Feld(), Qt::LeftButton, Qt::ControlModifier, aufRahmen);
+    QTest::mouseClick(w.Feld(), Qt::LeftButton, Qt::ControlModifier, aufAuswahl);
     w.Menu().MenuSpielWieder->trigger();
     EXPECT_FALSE(S().AusschlussWaag[0][0]);
 }

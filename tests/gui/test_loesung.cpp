@@ -33,7 +33,7 @@ struct Aufgabe {
         tavelo::SpielVorbereiten(spiel);
         tavelo::Zufall zufall(saat);
         tavelo::AufgabeErzeugen(spiel, [&](int k) { return zufall.Ueber(k); });
-        haupt.FeldGroesse = g;
+        haupt.ZellGroesse = g;
         const int w = spiel.Spalten * g + 1;
         const int h = spiel.Zeilen * g + 1;
         haupt.Client = QSize(749, 434);

@@ -13,15 +13,23 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Ablage.h"
 #include "Aufgabencode.h"
 #include "Dialoge.h"
 #include "Einstellungen.h"
+#include "PartieZugang.h"
+#include "Sitzung.h"
 #include "Spielstand.h"
 #include "Statistik.h"
 #include "StatistikAnsicht.h"
@@ -56,21 +64,21 @@ protected:
     // A new main window on the same data folder and clock (the old one is destroyed first).
     THauptfenster& Fenster() {
         w.reset();
-        w = std::make_unique<THauptfenster>([this] { return jetzt; });
-        w->Zufallsquelle() = Zufall(20261230);
+        w = std::make_unique<THauptfenster>([this] { return std::chrono::milliseconds(jetzt); });
+        w->Sitzung().Zufallsquelle() = Zufall(20261230);
         w->DialogeSetzen(&dialoge);
         w->Klient()->resize(749, 434);
         w->FormResize();
         return *w;
     }
 
-    Spiel& S() { return w->Sitzung().Zustand(); }
+    Spiel& S() { return PartieZugang::Zustand(PartieZugang::Von(w->Sitzung())); }
 
-    void RahmenAuf(Zelle anker, bool waagrecht) {
-        AuswahlDaten& a = w->Sitzung().Auswahl();
+    void AuswahlAuf(Zelle anker, bool waagrecht) {
+        AuswahlDaten& a = tavelo::PartieZugang::Auswahl(tavelo::PartieZugang::Von(w->Sitzung()));
         ASSERT_TRUE(a.Setzen(S(), anker.x, anker.y, waagrecht));
         a.Sichtbar = true;
-        w->Zeigen(w->Sitzung().Stand());
+        w->Sitzung().Tun(&tavelo::Partie::Stand);
     }
 
     // Lays the stones of the set, in set order from the `ab`-th on, on their solution places
@@ -83,13 +91,17 @@ protected:
                 const SteinDaten& d = S().Stein(a, b);
                 if (d.FeldPos == d.LoesungPos && d.Waagrecht == d.LoesungWaagrecht) continue;
                 // A stone elsewhere goes back first, so the frame finds its cells free.
-                if (d.AufDemFeld()) w->Zeigen(w->Sitzung().Zuruecknehmen({a, b}));
-                RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
-                w->AClick();
+                if (d.AufDemFeld()) w->Sitzung().Tun(&tavelo::Partie::Zuruecknehmen, Paar{a, b});
+                AuswahlAuf(d.LoesungPos, d.LoesungWaagrecht);
+                w->Sitzung().Tun(&tavelo::Partie::Legen);
             }
     }
 
     QString Datei(const char* name) { return DatenDatei(name); }
+    static QByteArray Inhalt(const QString& pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     EigenerOrdner ordner;
     // Each case starts without the settings an earlier one left (the remembered difficulty).
@@ -132,7 +144,7 @@ TEST_F(Merken, CopyAndPasteCarryTheTaskThroughTheClipboard) {
         for (int b = a; b <= 6; ++b) EXPECT_FALSE(S().Stein(a, b).AufDemFeld()) << a << b;
     // The solver's cover stands as the solution: laying it solves the board.
     LegeLoesungen();
-    EXPECT_FALSE(w->GeloestPanel()->isHidden());
+    EXPECT_FALSE(w->Tafeln().Geloest->isHidden());
 }
 
 TEST_F(Merken, ACodeThatDoesNotReadShowsItsMessageAndChangesNothing) {
@@ -171,7 +183,7 @@ TEST_F(Merken, ACodeThatDoesNotReadShowsItsMessageAndChangesNothing) {
 // The task of the day
 
 TEST_F(Merken, TheDayTaskItemStartsTheTaskOfTheInjectedDateWithItsTitle) {
-    w->HeuteSetzen([] { return Datum{2026, 12, 30}; });
+    w->Sitzung().HeuteSetzen([] { return std::chrono::year{2026} / 12 / 30; });
     w->Menu().MenuStufe[2]->trigger();
     w->Menu().MenuSpielTag->trigger();
     EXPECT_EQ(w->windowTitle(),
@@ -180,12 +192,12 @@ TEST_F(Merken, TheDayTaskItemStartsTheTaskOfTheInjectedDateWithItsTitle) {
     Spiel erwartet;
     erwartet.MaxAugen = 6;
     SpielVorbereiten(erwartet);
-    EXPECT_EQ(TagesaufgabeErzeugen(erwartet, {2026, 12, 30}, 2), 2);
+    EXPECT_EQ(TagesaufgabeErzeugen(erwartet, (std::chrono::year{2026} / 12 / 30), 2), 2);
     EXPECT_EQ(S().Zahlen, erwartet.Zahlen);
     // The same date again gives the same task; another date another.
     w->Menu().MenuSpielTag->trigger();
     EXPECT_EQ(S().Zahlen, erwartet.Zahlen);
-    w->HeuteSetzen([] { return Datum{2026, 12, 31}; });
+    w->Sitzung().HeuteSetzen([] { return std::chrono::year{2026} / 12 / 31; });
     w->Menu().MenuSpielTag->trigger();
     EXPECT_NE(S().Zahlen, erwartet.Zahlen);
     EXPECT_EQ(w->windowTitle(),
@@ -193,18 +205,18 @@ TEST_F(Merken, TheDayTaskItemStartsTheTaskOfTheInjectedDateWithItsTitle) {
 
     // Solved, the result panel names the day too; its lines stay inside the panel.
     LegeLoesungen();
-    ASSERT_FALSE(w->GeloestPanel()->isHidden());
-    EXPECT_FALSE(w->TagLabel()->isHidden());
-    EXPECT_EQ(w->TagLabel()->text(), QStringLiteral("Aufgabe des Tages 31.12.2026"));
-    EXPECT_LE(w->TagLabel()->geometry().bottom(), w->GeloestPanel()->height() - 3);
-    EXPECT_LE(w->TagLabel()->geometry().right(), w->GeloestPanel()->width() - 3);
-    EXPECT_GE(w->TagLabel()->y(), w->ZeitLabel()->geometry().bottom());
+    ASSERT_FALSE(w->Tafeln().Geloest->isHidden());
+    EXPECT_FALSE(w->Tafeln().TagLabel->isHidden());
+    EXPECT_EQ(w->Tafeln().TagLabel->text(), QStringLiteral("Aufgabe des Tages 31.12.2026"));
+    EXPECT_LE(w->Tafeln().TagLabel->geometry().bottom(), w->Tafeln().Geloest->height() - 3);
+    EXPECT_LE(w->Tafeln().TagLabel->geometry().right(), w->Tafeln().Geloest->width() - 3);
+    EXPECT_GE(w->Tafeln().TagLabel->y(), w->Tafeln().ZeitLabel->geometry().bottom());
 
     // The next other task start brings the designed title back.
     w->Menu().MenuSpielNeu->trigger();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tavelo allein"));
     LegeLoesungen();
-    EXPECT_TRUE(w->TagLabel()->isHidden());
+    EXPECT_TRUE(w->Tafeln().TagLabel->isHidden());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -220,30 +232,30 @@ TEST_F(Merken, TheTimeLineShowsOnSolvingAndTheTimeStandsStillWhileMinimised) {
     w->setWindowState(Qt::WindowNoState);
     jetzt += 187'000;
     LegeLoesungen();
-    ASSERT_FALSE(w->GeloestPanel()->isHidden());
-    EXPECT_EQ(w->Sitzung().Zeit().Millisekunden(), 247'000);
-    EXPECT_FALSE(w->ZeitLabel()->isHidden());
-    EXPECT_EQ(w->ZeitLabel()->text(), QString::fromUtf8("in 4:07 min gelöst"));
-    EXPECT_TRUE(w->AnzTippLabel()->isHidden());
+    ASSERT_FALSE(w->Tafeln().Geloest->isHidden());
+    EXPECT_EQ(w->Sitzung().Partie().Zeit().Dauer().count(), 247'000);
+    EXPECT_FALSE(w->Tafeln().ZeitLabel->isHidden());
+    EXPECT_EQ(w->Tafeln().ZeitLabel->text(), QString::fromUtf8("in 4:07 min gelöst"));
+    EXPECT_TRUE(w->Tafeln().AnzTippLabel->isHidden());
     // The panel grows by the one line and holds it.
-    EXPECT_EQ(w->GeloestPanel()->height(), 201);
-    EXPECT_LE(w->ZeitLabel()->geometry().bottom(), w->GeloestPanel()->height() - 3);
+    EXPECT_EQ(w->Tafeln().Geloest->height(), 201);
+    EXPECT_LE(w->Tafeln().ZeitLabel->geometry().bottom(), w->Tafeln().Geloest->height() - 3);
     // Solved, the time stops.
     jetzt += 50'000;
-    EXPECT_EQ(w->Sitzung().Zeit().Millisekunden(), 247'000);
+    EXPECT_EQ(w->Sitzung().Partie().Zeit().Dauer().count(), 247'000);
 
-    const StatistikEintrag& e = w->Statistiken().Eintrag(6, 0);
+    const StatistikEintrag& e = w->Sitzung().Statistiken().Eintrag(6, 0);
     EXPECT_EQ(e.geloest, 1);
     EXPECT_EQ(e.bestzeit, 247'000);
 }
 
 TEST_F(Merken, StatisticsCountStartsSolvesAndShownSolutionsAndShowTheChosenRow) {
-    // The first task of the window counts as begun.
-    EXPECT_EQ(w->Statistiken().Eintrag(6, 0).begonnen, 1);
+    // The first task of the window counts as begun once the player acts on it, not before.
+    EXPECT_EQ(w->Sitzung().Statistiken().Eintrag(6, 0).begonnen, 0);
     jetzt += 90'000;
     LegeLoesungen();  // solved without aids
     w->Menu().MenuSpielWieder->trigger();
-    w->Menu().MenuSpielLoesung->trigger();  // not solved
+    w->Menu().MenuSpielLoesung->trigger();  // begun by showing the solution, not solved
     w->Menu().MenuMit[2]->trigger();
     w->Menu().MenuStufe[1]->trigger();  // starts a task of grade 1 at once
     jetzt += 30'000;
@@ -251,14 +263,14 @@ TEST_F(Merken, StatisticsCountStartsSolvesAndShownSolutionsAndShowTheChosenRow) 
     ASSERT_EQ(S().AnzTipp, 1);
     LegeLoesungen();  // solved with one aid
 
-    const StatistikEintrag& sechs = w->Statistiken().Eintrag(6, 0);
+    const StatistikEintrag& sechs = w->Sitzung().Statistiken().Eintrag(6, 0);
     EXPECT_EQ(sechs.begonnen, 2);
     EXPECT_EQ(sechs.geloest, 1);
     EXPECT_EQ(sechs.ohneHilfe, 1);
     EXPECT_EQ(sechs.zeiten, (std::vector<std::int64_t>{90'000}));
-    // Size 3: the random task of the size change, then one of grade 1.
-    EXPECT_EQ(w->Statistiken().Eintrag(3, 0).begonnen, 1);
-    const StatistikEintrag& drei = w->Statistiken().Eintrag(3, 1);
+    // Size 3: the random task of the size change, left untouched, then one of grade 1.
+    EXPECT_EQ(w->Sitzung().Statistiken().Eintrag(3, 0).begonnen, 0);
+    const StatistikEintrag& drei = w->Sitzung().Statistiken().Eintrag(3, 1);
     EXPECT_EQ(drei.begonnen, 1);
     EXPECT_EQ(drei.geloest, 1);
     EXPECT_EQ(drei.ohneHilfe, 0);
@@ -290,10 +302,10 @@ TEST_F(Merken, ADamagedStatisticsFileIsToldOnceAtTheStart) {
     w->StartMeldungen();
     ASSERT_EQ(dialoge.fehler.size(), 1);
     EXPECT_TRUE(dialoge.fehler.front().contains(QString::fromUtf8("beschädigt")));
-    EXPECT_EQ(w->Statistiken().Stand(), Statistik::Zustand::Beiseitegelegt);
-    EXPECT_TRUE(QFile::exists(w->Statistiken().Beiseite()));
-    // Started afresh with the window's first task.
-    EXPECT_EQ(w->Statistiken().Eintrag(6, 0).begonnen, 1);
+    EXPECT_EQ(w->Sitzung().Statistiken().Stand(), Statistik::Zustand::Beiseitegelegt);
+    EXPECT_TRUE(QFile::exists(w->Sitzung().Statistiken().Beiseite()));
+    // Started afresh; the window's first task is not begun before the player acts on it.
+    EXPECT_EQ(w->Sitzung().Statistiken().Eintrag(6, 0), StatistikEintrag{});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -303,15 +315,15 @@ TEST_F(Merken, AGameEndedOpenIsTakenUpAgainExactlyAsItWas) {
     EXPECT_FALSE(w->Menu().MenuSpielFortsetzen->isEnabled());
     w->Menu().MenuMit[4]->trigger();
     w->Menu().MenuStufe[2]->trigger();
-    w->HeuteSetzen([] { return Datum{2026, 12, 30}; });
+    w->Sitzung().HeuteSetzen([] { return std::chrono::year{2026} / 12 / 30; });
     w->Menu().MenuSpielTag->trigger();
     LegeLoesungen(0, 4);
     w->Menu().MenuZwischenAblegen->trigger();
     LegeLoesungen(4, 6);
     // A stone taken back, a pair marked, a hint taken, a number shown.
-    w->Zeigen(w->Sitzung().Zuruecknehmen({0, 0}));
-    RahmenAuf(S().Stein(0, 0).LoesungPos, !S().Stein(0, 0).LoesungWaagrecht);
-    w->Zeigen(w->Sitzung().PaarMarkieren());
+    w->Sitzung().Tun(&tavelo::Partie::Zuruecknehmen, Paar{0, 0});
+    AuswahlAuf(S().Stein(0, 0).LoesungPos, !S().Stein(0, 0).LoesungWaagrecht);
+    w->Sitzung().Tun(&tavelo::Partie::PaarMarkieren);
     w->Menu().MenuZugTipp->trigger();
     w->Menu().MenuFeld[2]->trigger();
     LegeLoesungen(6, 8);
@@ -331,10 +343,10 @@ TEST_F(Merken, AGameEndedOpenIsTakenUpAgainExactlyAsItWas) {
     const std::string zwischen = s.Zwischenstand;
     const Zellmarken waag = s.AusschlussWaag;
     const Zellmarken senk = s.AusschlussSenk;
-    const std::vector<Verlagerung> verlauf(w->ZugVerlauf().Eintraege().begin(),
-                                           w->ZugVerlauf().Eintraege().end());
-    const std::size_t stand = w->ZugVerlauf().Stand();
-    const int begonnen = w->Statistiken().Eintrag(5, 2).begonnen;
+    const std::vector<Verlagerung> verlauf(w->Sitzung().Partie().ZugVerlauf().Eintraege().begin(),
+                                           w->Sitzung().Partie().ZugVerlauf().Eintraege().end());
+    const std::size_t stand = w->Sitzung().Partie().ZugVerlauf().Stand();
+    const int begonnen = w->Sitzung().Statistiken().Eintrag(5, 2).begonnen;
     ASSERT_GT(zaehler[3], 0);
     ASSERT_GT(zaehler[4], 0);
     ASSERT_FALSE(zwischen.empty());
@@ -353,7 +365,7 @@ TEST_F(Merken, AGameEndedOpenIsTakenUpAgainExactlyAsItWas) {
 
     EXPECT_EQ(AufgabeAlsCode(S()), code);
     EXPECT_EQ(S().MaxAugen, 5);
-    EXPECT_EQ(w->Stufe(), 2);
+    EXPECT_EQ(w->Sitzung().Partie().Stufe(), 2);
     EXPECT_TRUE(w->Menu().MenuStufe[2]->isChecked());
     EXPECT_TRUE(w->Menu().MenuMit[4]->isChecked());
     int k = 0;
@@ -373,15 +385,15 @@ TEST_F(Merken, AGameEndedOpenIsTakenUpAgainExactlyAsItWas) {
     EXPECT_EQ(S().Zwischenstand, zwischen);
     EXPECT_EQ(S().AusschlussWaag, waag);
     EXPECT_EQ(S().AusschlussSenk, senk);
-    EXPECT_EQ(std::vector<Verlagerung>(w->ZugVerlauf().Eintraege().begin(),
-                                       w->ZugVerlauf().Eintraege().end()),
+    EXPECT_EQ(std::vector<Verlagerung>(w->Sitzung().Partie().ZugVerlauf().Eintraege().begin(),
+                                       w->Sitzung().Partie().ZugVerlauf().Eintraege().end()),
               verlauf);
-    EXPECT_EQ(w->ZugVerlauf().Stand(), stand);
-    EXPECT_EQ(w->Sitzung().Zeit().Millisekunden(), 123'000);
+    EXPECT_EQ(w->Sitzung().Partie().ZugVerlauf().Stand(), stand);
+    EXPECT_EQ(w->Sitzung().Partie().Zeit().Dauer().count(), 123'000);
     EXPECT_EQ(w->windowTitle(),
               QString::fromUtf8("Tavelo allein – Aufgabe des Tages vom 30.12.2026"));
     // A continuation, not a new start; and the item goes, this being that game now.
-    EXPECT_EQ(w->Statistiken().Eintrag(5, 2).begonnen, begonnen);
+    EXPECT_EQ(w->Sitzung().Statistiken().Eintrag(5, 2).begonnen, begonnen);
     EXPECT_FALSE(w->Menu().MenuSpielFortsetzen->isEnabled());
 
     // An undo takes back the last move before the end.
@@ -390,11 +402,11 @@ TEST_F(Merken, AGameEndedOpenIsTakenUpAgainExactlyAsItWas) {
     w->Menu().MenuZugRueckgaengig->trigger();
     const SteinDaten& d = S().Stein(letzte.Stein.a, letzte.Stein.b);
     EXPECT_EQ(d.FeldPos, letzte.Von);
-    EXPECT_EQ(w->ZugVerlauf().Stand(), stand - 1);
+    EXPECT_EQ(w->Sitzung().Partie().ZugVerlauf().Stand(), stand - 1);
 
     // Played to the end, the game is kept no longer.
     LegeLoesungen();
-    ASSERT_FALSE(w->GeloestPanel()->isHidden());
+    ASSERT_FALSE(w->Tafeln().Geloest->isHidden());
     w->close();
     EXPECT_FALSE(QFile::exists(Datei(FortsetzungsName)));
     Fenster();
@@ -414,7 +426,7 @@ TEST_F(Merken, AnUntouchedTaskLeavesTheSavedGameForTheNextRun) {
     ASSERT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
     w->Menu().MenuSpielFortsetzen->trigger();
     EXPECT_EQ(S().Zahlen, zahlen);
-    EXPECT_EQ(w->ZugVerlauf().Stand(), 3u);
+    EXPECT_EQ(w->Sitzung().Partie().ZugVerlauf().Stand(), 3u);
     // Once a move is made in a new task, that task is the one kept.
     Fenster();
     LegeLoesungen(0, 1);
@@ -425,14 +437,30 @@ TEST_F(Merken, AnUntouchedTaskLeavesTheSavedGameForTheNextRun) {
     EXPECT_EQ(S().Zahlen, neu);
 }
 
+// The saved copy of a game goes once that game ends with its solution shown; a game kept there
+// from before stays when another task ends so.
 TEST_F(Merken, AGameWhoseSolutionWasShownIsNotKept) {
     w->close();
     ASSERT_TRUE(QFile::exists(Datei(FortsetzungsName)));
     Fenster();
+    w->Menu().MenuSpielFortsetzen->trigger();
+    LegeLoesungen(0, 1);
+    w->Menu().MenuSpielLoesung->trigger();
+    EXPECT_FALSE(QFile::exists(Datei(FortsetzungsName)));
+    w->close();
+    EXPECT_FALSE(QFile::exists(Datei(FortsetzungsName)));
+
+    Fenster();
+    LegeLoesungen(0, 1);
+    w->close();
+    ASSERT_TRUE(QFile::exists(Datei(FortsetzungsName)));
+    const QByteArray gemerkt = Inhalt(Datei(FortsetzungsName));
+    Fenster();
+    w->Menu().MenuSpielNeu->trigger();
     LegeLoesungen(0, 1);
     w->Menu().MenuSpielLoesung->trigger();
     w->close();
-    EXPECT_FALSE(QFile::exists(Datei(FortsetzungsName)));
+    EXPECT_EQ(Inhalt(Datei(FortsetzungsName)), gemerkt);
 }
 
 TEST_F(Merken, ADamagedResumeFileIsSetAsideAndTheItemStaysDisabled) {
@@ -455,6 +483,211 @@ TEST_F(Merken, ADamagedResumeFileIsSetAsideAndTheItemStaysDisabled) {
     ASSERT_EQ(beiseite.size(), 1);
     EXPECT_TRUE(dialoge.fehler.isEmpty());
     EXPECT_EQ(S().MaxAugen, 6);
+    // Told once, as a damaged statistics file is, with the name it is kept under.
+    w->StartMeldungen();
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler.front().contains(QString::fromUtf8("beschädigt")));
+    EXPECT_TRUE(dialoge.fehler.front().contains(beiseite.front()))
+        << dialoge.fehler.front().toStdString();
+}
+
+// A game with stones on the board that a task start replaces is kept as the saved game, so
+// "Letztes Spiel fortsetzen" brings it back exactly; the game it replaces in turn is kept then.
+TEST_F(Merken, AReplacedGameComesBackThroughLetztesSpielFortsetzen) {
+    const std::vector<std::pair<const char*, std::function<void()>>> starts{
+        {"Neue Aufgabe", [&] { w->Menu().MenuSpielNeu->trigger(); }},
+        {"Neues Spiel mit", [&] { w->Menu().MenuMit[4]->trigger(); }},
+        {"Aufgabe des Tages", [&] { w->Menu().MenuSpielTag->trigger(); }},
+        {"a code pasted",
+         [&] {
+             QGuiApplication::clipboard()->setText(QString::fromStdString(AufgabeAlsCode(S())));
+             w->Menu().MenuSpielEinfuegen->trigger();
+         }},
+    };
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        Fenster();
+        w->Menu().MenuSpielNeu->trigger();
+        LegeLoesungen(0, 2);
+        const Zahlengitter zahlen = S().Zahlen;
+        const std::size_t zuege = w->Sitzung().Partie().ZugVerlauf().Stand();
+        start();
+        ASSERT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+        LegeLoesungen(0, 1);
+        const Zahlengitter zweite = S().Zahlen;
+        w->Menu().MenuSpielFortsetzen->trigger();
+        EXPECT_EQ(S().Zahlen, zahlen);
+        EXPECT_EQ(w->Sitzung().Partie().ZugVerlauf().Stand(), zuege);
+        EXPECT_TRUE(dialoge.fehler.isEmpty()) << dialoge.fehler.join("\n").toStdString();
+        // The game it replaced waits in its place.
+        ASSERT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+        w->Menu().MenuSpielFortsetzen->trigger();
+        EXPECT_EQ(S().Zahlen, zweite);
+    }
+}
+
+// A saved game of a later version is no damage: it stays byte for byte, the item is greyed, the
+// player is told once at the start, and ending with a game of this run open does not write
+// over it. Written there while this run plays, the item's choice tells and keeps it too.
+TEST_F(Merken, ASavedGameOfALaterVersionIsKeptAndTold) {
+    w.reset();
+    const QString pfad = Datei(FortsetzungsName);
+    const QByteArray spaeter = "Tavelo-Spielstand 2\nfarbe blau\npruefsumme sha256:00\n";
+    ASSERT_TRUE(AtomarSchreiben(pfad, spaeter));
+    Fenster();
+    EXPECT_FALSE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    w->StartMeldungen();
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler.front().contains(QStringLiteral("neueren Version")))
+        << dialoge.fehler.front().toStdString();
+    LegeLoesungen(0, 2);
+    w->close();
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), spaeter);
+    datei.close();
+    EXPECT_EQ(
+        QDir(QFileInfo(pfad).absolutePath()).entryList({QStringLiteral("letztes-spiel.txt*")}),
+        QStringList{QStringLiteral("letztes-spiel.txt")});
+
+    // A game of this version is kept, then replaced by a later version's while the next run
+    // plays: choosing the item says why it cannot go on, and the file stays.
+    ASSERT_TRUE(QFile::remove(pfad));
+    Fenster();
+    LegeLoesungen(0, 1);
+    w->close();
+    Fenster();
+    dialoge.fehler.clear();
+    ASSERT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    ASSERT_TRUE(AtomarSchreiben(pfad, spaeter));
+    w->Menu().MenuSpielFortsetzen->trigger();
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler.front().contains(QStringLiteral("neueren Version")))
+        << dialoge.fehler.front().toStdString();
+    EXPECT_FALSE(w->Menu().MenuSpielFortsetzen->isEnabled());
+    LegeLoesungen(0, 1);
+    w->close();
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), spaeter);
+}
+
+}  // namespace
+
+namespace {
+
+// A stone laid on its solution place through the host, as the player would.
+void LegeEinen(::Sitzung& s, Paar p) {
+    const SteinDaten& d = s.Zustand().Stein(p.a, p.b);
+    s.Tun(&Partie::AuswahlAuf, d.LoesungPos, d.LoesungWaagrecht);
+    s.Tun(&Partie::Legen);
+}
+
+// Two instances on one data folder, each with a game in progress, both ending: neither game is
+// lost. The last to end keeps its game in the first file and the other's in the second;
+// "Letztes Spiel fortsetzen" brings the newer first, then the other, and swaps them after.
+TEST_F(Merken, TwoInstancesEndingWithOpenGamesKeepBoth) {
+    w.reset();
+    Zahlengitter erstes, zweites;
+    {
+        ::Sitzung a, b;
+        a.Zufallsquelle() = Zufall(1);
+        b.Zufallsquelle() = Zufall(2);
+        a.Tun(&Partie::NeueAufgabe);
+        b.Tun(&Partie::NeueAufgabe);
+        LegeEinen(a, {0, 0});
+        LegeEinen(b, {1, 1});
+        erstes = a.Zustand().Zahlen;
+        zweites = b.Zustand().Zahlen;
+        ASSERT_NE(erstes, zweites);
+        a.Merken();
+        b.Merken();
+    }
+    ASSERT_TRUE(QFile::exists(Datei(ZweitesSpielName)));
+    Fenster();
+    const auto fortsetzen = [&] {
+        EXPECT_TRUE(w->Menu().MenuSpielFortsetzen->isEnabled());
+        w->Menu().MenuSpielFortsetzen->trigger();
+        return S().Zahlen;
+    };
+    EXPECT_EQ(fortsetzen(), zweites);
+    EXPECT_TRUE(S().Stein(1, 1).AufDemFeld());
+    EXPECT_EQ(fortsetzen(), erstes);
+    EXPECT_TRUE(S().Stein(0, 0).AufDemFeld());
+    EXPECT_EQ(fortsetzen(), zweites);
+    EXPECT_TRUE(dialoge.fehler.isEmpty()) << dialoge.fehler.join(u'\n').toStdString();
+}
+
+// A write that fails is told once per run and file, naming the file and the reason, and play
+// goes on: here the saved game's name is taken by a folder, so keeping a replaced game and
+// the game at the end both fail.
+TEST_F(Merken, AFailedWriteIsToldOncePerFile) {
+    w.reset();
+    ASSERT_TRUE(QDir().mkpath(Datei(FortsetzungsName)));
+    Fenster();
+    LegeLoesungen(0, 1);
+    w->Menu().MenuSpielNeu->trigger();
+    ASSERT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(dialoge.fehler.front().contains(QDir::toNativeSeparators(Datei(FortsetzungsName))))
+        << dialoge.fehler.front().toStdString();
+    EXPECT_TRUE(dialoge.fehler.front().contains(QStringLiteral("nicht speichern")));
+    LegeLoesungen(0, 1);
+    w->Menu().MenuSpielNeu->trigger();
+    LegeLoesungen(0, 1);
+    w->close();
+    EXPECT_EQ(dialoge.fehler.size(), 1);
+    EXPECT_TRUE(QFileInfo(Datei(FortsetzungsName)).isDir());
+}
+
+// The statistics file refused by the disk (a file size limit of 0, in a child process, with
+// SIGXFSZ ignored as the game does): the first count that fails to reach it is told, with the
+// system's reason, and only once.
+TEST_F(Merken, AStatisticsWriteRefusedByTheDiskIsToldOnce) {
+    w.reset();
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit null{0, 0};
+        setrlimit(RLIMIT_FSIZE, &null);
+        int meldungen = 0;  // those naming the statistics file; the saved game's is another
+        {
+            ::Sitzung s;
+            QObject::connect(&s, &::Sitzung::Meldung, [&](const QString& text) {
+                meldungen += text.contains(QDir::toNativeSeparators(Statistik::StandardPfad()));
+            });
+            s.Tun(&Partie::NeueAufgabe);
+            LegeEinen(s, {0, 0});
+            s.Tun(&Partie::NeueAufgabe);
+            LegeEinen(s, {0, 0});
+        }
+        _exit(meldungen == 1 ? 0 : 10 + meldungen);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "messages: " << WEXITSTATUS(status) - 10;
+}
+
+}  // namespace
+
+namespace {
+
+// The statistics file damaged while the game runs: the next count sets it aside and the player
+// is told, once, as at the start.
+TEST_F(Merken, AStatisticsFileDamagedDuringTheRunIsTold) {
+    LegeLoesungen(0, 1);
+    ASSERT_TRUE(QFile::exists(Statistik::StandardPfad()));
+    QFile datei(Statistik::StandardPfad());
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write("{kaputt");
+    datei.close();
+    w->Menu().MenuSpielNeu->trigger();
+    LegeLoesungen(0, 1);
+    ASSERT_EQ(dialoge.fehler.size(), 1) << dialoge.fehler.join(u'\n').toStdString();
+    EXPECT_TRUE(dialoge.fehler.front().contains(QString::fromUtf8("beschädigt")));
+    w->Menu().MenuSpielNeu->trigger();
+    LegeLoesungen(0, 1);
+    EXPECT_EQ(dialoge.fehler.size(), 1);
 }
 
 }  // namespace

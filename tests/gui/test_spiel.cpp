@@ -25,6 +25,7 @@
 #include "Hauptfixture.h"
 #include "Spielzug.h"
 #include "TAuswahl.h"
+#include "TFeld.h"
 #include "THauptfenster.h"
 #include "TMarke.h"
 #include "TStein.h"
@@ -40,7 +41,7 @@ protected:
     Spielen() : HauptFixture(777) {}
     void SetUp() override {
         NeuUndGezeigt();
-        g = w.Layout().FeldGroesse;
+        g = w.Layout().ZellGroesse;
         ASSERT_GE(g, 24);
     }
 
@@ -67,7 +68,7 @@ protected:
     QPoint Zelle_(Zelle z) const { return {z.x * g + g / 4, z.y * g + g / 4}; }
     // True where the frame takes the pointer: over its rectangle (p in paint-box pixels). The
     // frame is drawn by the paint box, which hands it the events there.
-    bool AufRahmen(QPoint p) const {
+    bool AufAuswahl(QPoint p) const {
         return !w.Auswahl()->isHidden() &&
                w.Auswahl()->geometry().contains(w.Feld()->mapToParent(p));
     }
@@ -82,7 +83,7 @@ protected:
     // Brings the frame onto (anker, waagrecht) of free cells the way a player does: over the
     // board border on the side that gives the orientation (left: horizontal, above: vertical),
     // then straight onto the anchor cell, which becomes the anchor as the pointer arrives.
-    void RahmenAuf(Zelle anker, bool waagrecht) {
+    void AuswahlAuf(Zelle anker, bool waagrecht) {
         const QPoint feld = w.Feld()->pos();
         // Half a cell out: clear of the pictures of stones in the top row, which reach above it.
         const QPoint rand = waagrecht ? QPoint(feld.x() - g / 2, feld.y() + g / 2)
@@ -99,15 +100,15 @@ protected:
     // Lays stone (a, b) on its solution place with a left click on the frame.
     void LegeAufLoesung(int a, int b) {
         const SteinDaten& d = S().Stein(a, b);
-        RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
+        AuswahlAuf(d.LoesungPos, d.LoesungWaagrecht);
         ASSERT_EQ(Oben(w.Feld(), Zelle_(d.LoesungPos)), w.Feld());
-        ASSERT_TRUE(AufRahmen(Zelle_(d.LoesungPos)));
+        ASSERT_TRUE(AufAuswahl(Zelle_(d.LoesungPos)));
         Klick(w.Feld(), Zelle_(d.LoesungPos));
         ASSERT_EQ(d.FeldPos, d.LoesungPos) << a << "-" << b;
     }
 
     // The frame control shows exactly what the model holds.
-    void RahmenWieModell() {
+    void AuswahlWieModell() {
         EXPECT_EQ(w.Auswahl()->isVisible(), A().Sichtbar);
         if (A().Sichtbar) {
             EXPECT_EQ(w.Auswahl()->geometry(), w.AuswahlGrenzen(A().FeldPos, A().Waagrecht));
@@ -174,7 +175,7 @@ TEST_F(Spielen, EnteringFromTheLeftShowsTheFrameWithThePointerCellAsItsLeftHalf)
     // On along the row: the frame trails with the pointer on its right half.
     Bewege(w.Feld(), Zelle_({2, 2}));
     EXPECT_EQ(A().FeldPos, (Zelle{1, 2}));
-    RahmenWieModell();
+    AuswahlWieModell();
 }
 
 // Moves that reach no handler: over a number marker, and over the visible frame. Were either
@@ -201,7 +202,7 @@ TEST_F(Spielen, APressOnAMarkerOrOnTheBoardHoldsThePointerUntilTheRelease) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wo);
-        RahmenAuf({2, 1}, true);
+        AuswahlAuf({2, 1}, true);
         Bewege(w.Feld(), f.druck);
         ASSERT_EQ(Oben(w.Feld(), f.druck), w.Feld());
         const Zelle vorher = A().FeldPos;
@@ -214,18 +215,18 @@ TEST_F(Spielen, APressOnAMarkerOrOnTheBoardHoldsThePointerUntilTheRelease) {
                            (!danach.Waagrecht && danach.FeldPos == Zelle{ziel.x, ziel.y - 1});
         EXPECT_EQ(deckt, f.folgt);
         EXPECT_EQ(danach.FeldPos == vorher, !f.folgt);
-        RahmenWieModell();
+        AuswahlWieModell();
     }
 }
 
 TEST_F(Spielen, MovesOverAMarkerOrTheVisibleFrameChangeNothing) {
-    RahmenAuf({0, 0}, true);
+    AuswahlAuf({0, 0}, true);
     const QRect vorher = w.Auswahl()->geometry();
     struct Fall {
         const char* wo;
         QWidget* teil;
         QPoint punkt;
-        bool aufRahmen;
+        bool aufAuswahl;
     };
     const std::vector<Fall> faelle{
         {"number marker", w.Feld(), MarkenMitte(3, 4), false},
@@ -236,7 +237,7 @@ TEST_F(Spielen, MovesOverAMarkerOrTheVisibleFrameChangeNothing) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wo);
         ASSERT_EQ(Oben(f.teil, f.punkt), w.Feld());
-        ASSERT_EQ(AufRahmen(f.punkt), f.aufRahmen);
+        ASSERT_EQ(AufAuswahl(f.punkt), f.aufAuswahl);
         Bewege(f.teil, f.punkt);
         EXPECT_TRUE(w.Auswahl()->isVisible());
         EXPECT_TRUE(A().Sichtbar);
@@ -247,7 +248,7 @@ TEST_F(Spielen, MovesOverAMarkerOrTheVisibleFrameChangeNothing) {
 }
 
 TEST_F(Spielen, LeavingOverTheBorderForgetsTheAnchorAMoveOntoAStoneKeepsIt) {
-    RahmenAuf({2, 3}, false);
+    AuswahlAuf({2, 3}, false);
     // Onto a tray stone: hidden, anchor and orientation kept.
     TStein* st = w.Stein(0, 0);
     ASSERT_EQ(SteinOben(st, st->rect().center()), st);
@@ -265,7 +266,7 @@ TEST_F(Spielen, LeavingOverTheBorderForgetsTheAnchorAMoveOntoAStoneKeepsIt) {
 // A right press on the left cell of a horizontal frame in the top left corner: up and left are
 // off the board, down is free.
 TEST_F(Spielen, RightPressOnTheFrameTurnsIt) {
-    RahmenAuf({0, 0}, true);
+    AuswahlAuf({0, 0}, true);
     QTest::mousePress(w.windowHandle(), Qt::RightButton, {}, InFenster(w.Feld(), Zelle_({0, 0})));
     QTest::mouseRelease(w.windowHandle(), Qt::RightButton, {}, InFenster(w.Feld(), Zelle_({0, 0})));
     EXPECT_EQ(A().FeldPos, (Zelle{0, 0}));
@@ -281,7 +282,7 @@ TEST_F(Spielen, RightPressOnTheFrameTurnsIt) {
 
 TEST_F(Spielen, LeftClickOnTheFrameLaysTheFramedStone) {
     const SteinDaten& d = S().Stein(2, 5);
-    RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
+    AuswahlAuf(d.LoesungPos, d.LoesungWaagrecht);
     QSignalSpy hinweis(&w.Stein(2, 5)->Maus(), &tavelo::plattform::Zeiger::Klick);
     Klick(w.Feld(), Zelle_(d.LoesungPos));
 
@@ -299,14 +300,14 @@ TEST_F(Spielen, LeftClickOnTheFrameLaysTheFramedStone) {
     EXPECT_EQ(Oben(w.Feld(), Zelle_(d.LoesungPos)), st);
     EXPECT_EQ(S().AnzRueck, 0);
     EXPECT_EQ(hinweis.count(), 0);
-    EXPECT_TRUE(w.GeloestPanel()->isHidden());
+    EXPECT_TRUE(w.Tafeln().Geloest->isHidden());
 }
 
 // The first click lays the stone and hides the frame; the second press lands on the stone just
 // laid and must start no click there (a click would show its hints).
 TEST_F(Spielen, DoubleClickOnAFrameWhoseStoneIsInTheTrayLaysItOnceAndCountsNothing) {
     const SteinDaten& d = S().Stein(1, 4);
-    RahmenAuf(d.LoesungPos, d.LoesungWaagrecht);
+    AuswahlAuf(d.LoesungPos, d.LoesungWaagrecht);
     QSignalSpy klicks(&w.Stein(1, 4)->Maus(), &tavelo::plattform::Zeiger::Klick);
     QSignalSpy druecke(&w.Stein(1, 4)->Maus(), &tavelo::plattform::Zeiger::Druck);
     Doppelklick(w.Feld(), Zelle_(d.LoesungPos));
@@ -327,7 +328,7 @@ TEST_F(Spielen, DoubleClickOnAFrameWhoseStoneLiesElsewhereMovesItAndCountsOne) {
     LegeAufLoesung(z->stein.a, z->stein.b);
     const Zelle alt1 = d.FeldPos, alt2 = ZweiteZelle(alt1, d.Waagrecht);
 
-    RahmenAuf(z->anker, z->waagrecht);
+    AuswahlAuf(z->anker, z->waagrecht);
     // A single click first: the stone lies elsewhere, so nothing happens.
     Klick(w.Feld(), Zelle_(z->anker));
     EXPECT_EQ(d.FeldPos, alt1);
@@ -343,7 +344,7 @@ TEST_F(Spielen, DoubleClickOnAFrameWhoseStoneLiesElsewhereMovesItAndCountsOne) {
     EXPECT_EQ(w.Stein(z->stein.a, z->stein.b)->pos(),
               w.Feld()->pos() + QPoint(z->anker.x * g, z->anker.y * g - g / 6 - 1));
     EXPECT_TRUE(w.Auswahl()->isHidden());
-    EXPECT_TRUE(w.GeloestPanel()->isHidden());
+    EXPECT_TRUE(w.Tafeln().Geloest->isHidden());
 }
 
 TEST_F(Spielen, RightClickOnATrayStoneDoesNothing) {
@@ -379,10 +380,10 @@ TEST_F(Spielen, RightClickOnABoardStoneReturnsItAndShowsTheFrameOnTheCellsItLeft
     EXPECT_TRUE(w.Auswahl()->isVisible());
     EXPECT_EQ(A().FeldPos, anker);
     EXPECT_EQ(A().Waagrecht, waagrecht);
-    RahmenWieModell();
+    AuswahlWieModell();
     // The pointer now rests on the frame, which a left click there lays the stone again with.
     EXPECT_EQ(Oben(w.Feld(), Zelle_(anker)), w.Feld());
-    EXPECT_TRUE(AufRahmen(Zelle_(anker)));
+    EXPECT_TRUE(AufAuswahl(Zelle_(anker)));
     Klick(w.Feld(), Zelle_(anker));
     EXPECT_EQ(d.FeldPos, anker);
     EXPECT_EQ(S().AnzRueck, 1);
@@ -403,7 +404,7 @@ TEST_F(Spielen, RightDoubleClickOnABoardStoneReturnsItOnceAndTurnsTheFrame) {
     // stands elsewhere but still holds that cell.
     EXPECT_TRUE(A().FeldPos != anker || A().Waagrecht != waagrecht);
     EXPECT_TRUE(A().FeldPos == anker || ZweiteZelle(A().FeldPos, A().Waagrecht) == anker);
-    RahmenWieModell();
+    AuswahlWieModell();
 }
 
 // The whole task through the pointer, with one of each aid that counts here, ends with the
@@ -425,7 +426,7 @@ TEST_F(Spielen, AFullGameShowsTheResultPanelWithItsTexts) {
     for (int a = 0; a <= s.MaxAugen; ++a)
         for (int b = a; b <= s.MaxAugen; ++b) {
             SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
-            ASSERT_TRUE(w.GeloestPanel()->isHidden());
+            ASSERT_TRUE(w.Tafeln().Geloest->isHidden());
             LegeAufLoesung(a, b);
             if (!zurueck) {  // one correction: back into the tray and laid again
                 zurueck = true;
@@ -436,19 +437,19 @@ TEST_F(Spielen, AFullGameShowsTheResultPanelWithItsTexts) {
         }
 
     EXPECT_TRUE(s.Fertig);
-    EXPECT_TRUE(w.GeloestPanel()->isVisible());
-    EXPECT_TRUE(w.FertigPanel()->isHidden());
-    EXPECT_EQ(w.GeloestLabel()->text(), QStringLiteral("Aufgabe gelöst !"));
-    EXPECT_TRUE(w.AusDateiLabel()->isHidden());
-    EXPECT_EQ(w.AnzSteineLabel()->text(), QStringLiteral("1 mal Steine angezeigt"));
-    EXPECT_EQ(w.AnzAugenLabel()->text(), QStringLiteral("1 mal Augen angezeigt"));
-    EXPECT_EQ(w.AnzZwischenLabel()->text(), QStringLiteral("0 mal Zwischenstand geholt"));
-    EXPECT_EQ(w.AnzRueckLabel()->text(), QStringLiteral("1 mal Steine korrigiert"));
-    for (QLabel* l :
-         {w.AnzSteineLabel(), w.AnzAugenLabel(), w.AnzZwischenLabel(), w.AnzRueckLabel()})
+    EXPECT_TRUE(w.Tafeln().Geloest->isVisible());
+    EXPECT_TRUE(w.Tafeln().Fertig->isHidden());
+    EXPECT_EQ(w.Tafeln().GeloestLabel->text(), QStringLiteral("Aufgabe gelöst !"));
+    EXPECT_TRUE(w.Tafeln().AusDateiLabel->isHidden());
+    EXPECT_EQ(w.Tafeln().AnzSteineLabel->text(), QStringLiteral("1 mal Steine angezeigt"));
+    EXPECT_EQ(w.Tafeln().AnzAugenLabel->text(), QStringLiteral("1 mal Augen angezeigt"));
+    EXPECT_EQ(w.Tafeln().AnzZwischenLabel->text(), QStringLiteral("0 mal Zwischenstand geholt"));
+    EXPECT_EQ(w.Tafeln().AnzRueckLabel->text(), QStringLiteral("1 mal Steine korrigiert"));
+    for (QLabel* l : {w.Tafeln().AnzSteineLabel, w.Tafeln().AnzAugenLabel,
+                      w.Tafeln().AnzZwischenLabel, w.Tafeln().AnzRueckLabel})
         EXPECT_EQ(l->width(), l->sizeHint().width()) << l->text().toStdString();
     // Above the tray stones: a control on the client area, which draws them under its controls.
-    EXPECT_EQ(w.GeloestPanel()->parentWidget(), w.Klient());
+    EXPECT_EQ(w.Tafeln().Geloest->parentWidget(), w.Klient());
     for (TStein* st : w.Klient()->Vorrat()) EXPECT_TRUE(st->ImVorrat() && st->isHidden());
 
     // Play is locked: a right click on a board stone returns nothing.
@@ -512,7 +513,7 @@ TEST_F(Spielen, ClicksOnBackgroundAndBorderClearHighlightsClicksOnMarkerAndCells
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wo);
-        w.MenuFeldClick(1);
+        w.Sitzung().Tun(&tavelo::Partie::ZahlZeigen, 1);
         ASSERT_GT(Hervorgehoben(), 0);
         ASSERT_EQ(Oben(f.teil, f.punkt), f.oben);
         Klick(f.teil, f.punkt, f.knopf);
@@ -543,8 +544,8 @@ TEST_F(Spielen, EveryStoneLayoutHidesTheFrameAndForgetsItsAnchor) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        g = w.Layout().FeldGroesse;
-        RahmenAuf({1, 1}, true);
+        g = w.Layout().ZellGroesse;
+        AuswahlAuf({1, 1}, true);
         f.tun();
         EXPECT_TRUE(w.Auswahl()->isHidden());
         EXPECT_FALSE(A().Sichtbar);
@@ -618,14 +619,15 @@ TEST_F(Spielen, TaskStartsHolenAndUndoLeaveNoPictureOfTheBoardBefore) {
                     fern({x + 1, y}))
                     frei = {x, y};
         ASSERT_NE(frei, KeineZelle);
-        RahmenAuf(frei, true);
-        w.AClick(Qt::ControlModifier);
+        // Marks are the player's notes: one set in an earlier round stays.
+        AuswahlAuf(frei, true);
+        if (!S().AusschlussWaag[frei.x][frei.y]) w.Sitzung().Tun(&tavelo::Partie::PaarMarkieren);
         ASSERT_TRUE(S().AusschlussWaag[frei.x][frei.y]);
         // The pointer leaves the board, so the frame no longer lies over the mark: its hiding
         // would repaint the mark's cells whatever the command draws.
         Bewege(w.Klient(), QPoint(2, 2));
         ASSERT_TRUE(w.Auswahl()->isHidden());
-        w.MenuFeldClick(1);
+        w.Sitzung().Tun(&tavelo::Partie::ZahlZeigen, 1);
         const QImage vorher = AufDemSchirm(w.FeldRand());
         ASSERT_GT(GelbePixel(vorher), 0);
         ASSERT_EQ(vorher, Frisch(w.FeldRand()));
@@ -683,7 +685,7 @@ TEST_F(Spielen, TheTrayOnTheScreenFollowsEveryStoneThatLeavesComesBackOrChanges)
 // cells without the hint's yellow: the highlight went with the position it was given for.
 TEST_F(Spielen, AStoneLaidOnTheHintsPlaceAndTakenBackLeavesNoYellow) {
     w.Menu().MenuZugTipp->trigger();
-    ASSERT_FALSE(w.TippPanel()->isHidden());
+    ASSERT_FALSE(w.Tafeln().Tipp->isHidden());
     std::vector<Zelle> gelb;
     for (int x = 0; x < S().Spalten; ++x)
         for (int y = 0; y < S().Zeilen; ++y)
@@ -694,7 +696,7 @@ TEST_F(Spielen, AStoneLaidOnTheHintsPlaceAndTakenBackLeavesNoYellow) {
     const SteinDaten& stein = S().Stein(std::min(u, v), std::max(u, v));
     ASSERT_FALSE(stein.AufDemFeld());
 
-    RahmenAuf(gelb[0], waagrecht);
+    AuswahlAuf(gelb[0], waagrecht);
     Klick(w.Feld(), Zelle_(gelb[0]));
     ASSERT_EQ(stein.FeldPos, gelb[0]);
     TStein* st = w.Stein(stein.Augen1, stein.Augen2);
@@ -741,10 +743,10 @@ TEST_F(Spielen, TheHintsReasonCellsAreAquaBesideItsYellowPlaceUntilTheNextAction
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        w.Zeigen(w.Sitzung().Laden(b.aufgabe));
-        g = w.Layout().FeldGroesse;
+        w.Sitzung().Tun(&tavelo::Partie::Laden, b.aufgabe);
+        g = w.Layout().ZellGroesse;
         QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
-        ASSERT_FALSE(w.TippPanel()->isHidden());
+        ASSERT_FALSE(w.Tafeln().Tipp->isHidden());
         const auto pruefen = [&](bool an) {
             const QImage bild = AufDemSchirm(w.FeldRand());
             for (int x = 0; x < S().Spalten; ++x)
@@ -791,7 +793,7 @@ TEST_F(Spielen, AWrongStoneHintMarksTheStoneUntilTheNextAction) {
         w.Menu().MenuStufe[1]->trigger();
         const std::optional<ZweiterPlatz> platz = ZweitenPlatzFinden(S());
         ASSERT_TRUE(platz);
-        RahmenAuf(platz->anker, platz->waagrecht);
+        AuswahlAuf(platz->anker, platz->waagrecht);
         Klick(w.Feld(), Zelle_(platz->anker));
         const SteinDaten& d = S().Stein(platz->stein.a, platz->stein.b);
         ASSERT_EQ(d.FeldPos, platz->anker);
@@ -799,8 +801,8 @@ TEST_F(Spielen, AWrongStoneHintMarksTheStoneUntilTheNextAction) {
         ASSERT_EQ(FarbPixel(AufDemSchirm(st), Gelb_), 0);
 
         QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
-        ASSERT_NE(w.TippLabel()->text().indexOf(QStringLiteral("liegt falsch")), -1)
-            << w.TippLabel()->text().toStdString();
+        ASSERT_NE(w.Tafeln().TippLabel->text().indexOf(QStringLiteral("liegt falsch")), -1)
+            << w.Tafeln().TippLabel->text().toStdString();
         for (int a = 0; a <= S().MaxAugen; ++a)
             for (int b = a; b <= S().MaxAugen; ++b)
                 EXPECT_EQ(w.Stein(a, b)->Markiert(), w.Stein(a, b) == st) << a << "|" << b;
@@ -829,10 +831,10 @@ TEST_F(Spielen, EscapeClearsTheHighlightsAndTheHint) {
     EXPECT_EQ(GelbePixel(AufDemSchirm(w.FeldRand())), 0);
 
     QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
-    ASSERT_FALSE(w.TippPanel()->isHidden());
+    ASSERT_FALSE(w.Tafeln().Tipp->isHidden());
     ASSERT_GT(Hervorgehoben(), 0);
     QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_TRUE(w.TippPanel()->isHidden());
+    EXPECT_TRUE(w.Tafeln().Tipp->isHidden());
     EXPECT_EQ(Hervorgehoben(), 0);
     EXPECT_EQ(S().AnzTipp, 1);
 }
@@ -849,19 +851,19 @@ TEST_F(Spielen, APointerMovePaintsTheFrameAtOnceAKeyWithTheNextPaint) {
         }
     } malen;
     w.FeldRand()->installEventFilter(&malen);
-    RahmenAuf({0, 0}, true);
+    AuswahlAuf({0, 0}, true);
     QApplication::processEvents();
     ASSERT_EQ(Oben(w.Feld(), Zelle_({2, 1})), w.Feld());
 
     malen.n = 0;
-    w.FeldMouseMove(Zelle_({2, 1}).x(), Zelle_({2, 1}).y());
+    emit static_cast<TFeld*>(w.Feld())->Maus().Bewegung(Zelle_({2, 1}));
     ASSERT_NE(A().FeldPos, (Zelle{0, 0}));
     EXPECT_GT(malen.n, 0) << "painted inside the pointer handler";
     QApplication::processEvents();
 
     const Zelle vorher = A().FeldPos;
     malen.n = 0;
-    w.PfeilTaste(Richtung::Runter);
+    w.Sitzung().Tun(&tavelo::Partie::AuswahlSchieben, Richtung::Runter);
     ASSERT_NE(A().FeldPos, vorher);
     EXPECT_EQ(malen.n, 0) << "a key waits for the event loop";
     QApplication::processEvents();
@@ -873,7 +875,7 @@ TEST_F(Spielen, APointerMovePaintsTheFrameAtOnceAKeyWithTheNextPaint) {
 // grid lines through them and their digits: what the screen then shows is what a full repaint
 // draws, along a walk that also brings the frame to the board's edges and corners.
 TEST_F(Spielen, FrameMovesLeaveOnScreenWhatAFullRepaintShows) {
-    RahmenAuf({1, 2}, true);
+    AuswahlAuf({1, 2}, true);
     for (Zelle z : {Zelle{3, 2}, Zelle{0, 0}, Zelle{1, 0}, Zelle{0, 1},
                     Zelle{S().Spalten - 1, S().Zeilen - 1}, Zelle{0, S().Zeilen - 1}}) {
         Bewege(w.Feld(), Zelle_(z));
@@ -892,14 +894,16 @@ TEST_F(Spielen, FrameMovesAfterAChangeOfTheBoardShowWhatAFullRepaintShows) {
         bool vorherGemalt;
     };
     const std::vector<Fall> faelle{
-        {"highlight, painted with the move", [&] { w.MenuFeldClick(S().Zahlen[2][2]); }, false},
-        {"highlight, painted before", [&] { w.MenuFeldClick(S().Zahlen[3][2]); }, true},
-        {"highlights cleared", [&] { w.FormClick(); }, false},
-        {"ruled-out pair", [&] { w.Zeigen(w.Sitzung().PaarMarkieren()); }, false},
+        {"highlight, painted with the move",
+         [&] { w.Sitzung().Tun(&tavelo::Partie::ZahlZeigen, S().Zahlen[2][2]); }, false},
+        {"highlight, painted before",
+         [&] { w.Sitzung().Tun(&tavelo::Partie::ZahlZeigen, S().Zahlen[3][2]); }, true},
+        {"highlights cleared", [&] { w.Sitzung().Tun(&tavelo::Partie::MarkenLoeschen); }, false},
+        {"ruled-out pair", [&] { w.Sitzung().Tun(&tavelo::Partie::PaarMarkieren); }, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        RahmenAuf({1, 2}, true);
+        AuswahlAuf({1, 2}, true);
         // A walk that builds the picture, over the cells the change touches.
         for (Zelle z : {Zelle{2, 2}, Zelle{3, 3}, Zelle{2, 3}}) Bewege(w.Feld(), Zelle_(z));
         f.aendern();
@@ -952,24 +956,25 @@ TEST_F(Spielen, AResizeThatKeepsTheCellSizeShowsWhatTheDrawingOfBoardAndTrayGive
         SCOPED_TRACE(zelle);
         klient(zelle, 0);
         const Bilder erst = schirm();
-        ASSERT_EQ(w.Layout().FeldGroesse, zelle);
+        ASSERT_EQ(w.Layout().ZellGroesse, zelle);
         for (const int mehr : {1, 2}) {
             klient(zelle, mehr);
             EXPECT_TRUE(schirm() == erst) << mehr;
-            ASSERT_EQ(w.Layout().FeldGroesse, zelle);
+            ASSERT_EQ(w.Layout().ZellGroesse, zelle);
         }
         EXPECT_TRUE(erst == gezeichnet());
     }
-    // Changes a resize keeps (its layout clears the highlights and the stone's mark).
+    // Changes of what board and tray show, each coming with a resize's repaint.
     struct Fall {
         const char* was;
         std::function<void()> aendern;
     };
     auto markieren = [&] {
-        RahmenAuf({2, 1}, true);
-        w.Zeigen(w.Sitzung().PaarMarkieren());
+        AuswahlAuf({2, 1}, true);
+        w.Sitzung().Tun(&tavelo::Partie::PaarMarkieren);
     };
     const std::vector<Fall> faelle{
+        {"highlight", [&] { w.Sitzung().Tun(&tavelo::Partie::ZahlZeigen, S().Zahlen[1][1]); }},
         {"ruled-out pair", markieren},
         {"ruled-out pair taken back", markieren},
         {"a stone laid from the tray", [&] { LegeAufLoesung(1, 4); }},
@@ -993,7 +998,7 @@ TEST_F(Spielen, AResizeThatKeepsTheCellSizeShowsWhatTheDrawingOfBoardAndTrayGive
             f.aendern();
             klient(zelle, ++mehr % 3);
             const Bilder nachher = schirm();
-            ASSERT_EQ(w.Layout().FeldGroesse, zelle);
+            ASSERT_EQ(w.Layout().ZellGroesse, zelle);
             EXPECT_FALSE(nachher == vorher);
             EXPECT_TRUE(nachher == gezeichnet());
         }
@@ -1003,7 +1008,7 @@ TEST_F(Spielen, AResizeThatKeepsTheCellSizeShowsWhatTheDrawingOfBoardAndTrayGive
 // The frame's picture: a shadow outline around [0, w-2] x [0, h-2] and, where that leaves it,
 // a light one around [1, w-1] x [1, h-1]; everything else shows what lies beneath. Sizes of a
 // stone's frame either way, and the smallest ones, where the outlines overlap.
-TEST(Rahmenbild, AnEtchedOutlineOfShadowAndLight) {
+TEST(Auswahlbild, AnEtchedOutlineOfShadowAndLight) {
     const QRgb grund = qRgb(128, 128, 0), schatten = qRgb(128, 128, 128),
                licht = qRgb(255, 255, 255);
     auto rand = [](int x, int y, int x1, int y1, int x2, int y2) {
@@ -1029,3 +1034,25 @@ TEST(Rahmenbild, AnEtchedOutlineOfShadowAndLight) {
 }
 
 }  // namespace
+
+// Undo from the menu with the pointer off the board: the stone goes back and no frame is left
+// on its cells. A new window size keeps the highlights lit.
+TEST_F(Spielen, UndoWithThePointerAwayLeavesNoFrameAndAResizeKeepsTheHighlights) {
+    NeuUndGezeigt();
+    const tavelo::SteinDaten& d = S().Stein(2, 5);
+    AuswahlAuf(d.LoesungPos, d.LoesungWaagrecht);
+    w.Sitzung().Tun(&tavelo::Partie::Legen);
+    ASSERT_TRUE(d.AufDemFeld());
+    Bewege(w.Klient(), QPoint(2, 2));
+    ASSERT_TRUE(w.Auswahl()->isHidden());
+    w.Menu().MenuZugRueckgaengig->trigger();
+    EXPECT_FALSE(d.AufDemFeld());
+    EXPECT_TRUE(w.Auswahl()->isHidden());
+
+    w.Sitzung().Tun(&tavelo::Partie::ZahlZeigen, 3);
+    const int gelb = Gelb();
+    ASSERT_GT(gelb, 0);
+    Klient(600, 380);
+    EXPECT_EQ(Gelb(), gelb);
+    EXPECT_TRUE(w.Menu().MenuFeld[3]->isChecked());
+}

@@ -96,7 +96,7 @@ TEST_F(Tasten, ReturnLaysBackspaceTakesBackUndoAndRedoWithTheirCounts) {
     Taste(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_TRUE(stein.AufDemFeld());
     w.Menu().MenuSpielWieder->trigger();
-    EXPECT_FALSE(w.ZugVerlauf().KannRueckgaengig(S()));
+    EXPECT_FALSE(w.Sitzung().Partie().ZugVerlauf().KannRueckgaengig(S()));
     Taste(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Belegt(), 0);
 }
@@ -121,7 +121,7 @@ TEST_F(Tasten, AfterTheSolutionIsShownKeysAndUndoDoNothing) {
     Taste(Qt::Key_Right);
     Taste(Qt::Key_Return);
     ASSERT_EQ(Belegt(), 2);
-    w.MenuSpielLoesungClick();
+    w.Sitzung().Tun(&tavelo::Partie::LoesungZeigen);
     ASSERT_TRUE(S().Fertig);
     for (const auto& [taste, mod] :
          {std::pair{Qt::Key_Backspace, Qt::KeyboardModifiers{}},

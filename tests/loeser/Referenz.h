@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -134,6 +135,35 @@ public:
         }
     }
 
+    // Takes away a place of stone k, as a true mark of the player does.
+    void Ausschliessen(int k, Lage lage) {
+        const Zelle q = ZweiteZelle(lage.Anker, lage.Waagrecht);
+        for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)
+            if (plaetze_[p].stein == k && plaetze_[p].z1 == lage.Anker.y * w_ + lage.Anker.x &&
+                plaetze_[p].z2 == q.y * w_ + q.x)
+                aus_[p] = true;
+    }
+
+    // Whether the singles together with the given rules alone rule out the place of stone k
+    // at `lage` (or lay the stone elsewhere).
+    bool Entfaellt(const std::vector<Regel>& regeln, int k, Lage lage) {
+        const Zelle q = ZweiteZelle(lage.Anker, lage.Waagrecht);
+        int platz = -1;
+        for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)
+            if (plaetze_[p].stein == k && plaetze_[p].z1 == lage.Anker.y * w_ + lage.Anker.x &&
+                plaetze_[p].z2 == q.y * w_ + q.x)
+                platz = p;
+        for (;;) {
+            if (platz < 0 || !Lebt(platz)) return !(benutzt_[k] && gelegt_[k] == platz);
+            const int e = Einzeln();
+            if (e < 0) return false;
+            if (e > 0) continue;
+            bool etwas = false;
+            for (const Regel r : regeln) etwas = Anwenden(r) || etwas;
+            if (!etwas) return false;
+        }
+    }
+
     int Stufe() {
         int stufe = 1;
         for (;;) {
@@ -143,8 +173,10 @@ public:
             if (e > 0) continue;
             if (Mittel()) {
                 stufe = std::max(stufe, 2);
-            } else if (Schwer()) {
-                stufe = 3;
+            } else if (Anwenden(Regel::Zahlmenge) || Kette(KurzeKette)) {
+                stufe = std::max(stufe, 3);
+            } else if (Kette(1 << 10)) {
+                stufe = 4;
             } else {
                 return NurMitProbieren;
             }
@@ -277,44 +309,8 @@ private:
                 for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)
                     if (Lebt(p) && Mit(p, [&] { return ZweiZellen(); })) aus_[p] = etwas = true;
                 break;
-            case Regel::Zahlzaehlung:
-                for (int v = 0; v <= n_; ++v)  // cells of a number against the stones carrying it
-                    for (int a = 0; a <= n_; ++a)
-                        for (int b = a + 1; b <= n_; ++b) {
-                            const int s1 = SatzIndex(n_, std::min(v, a), std::max(v, a));
-                            const int s2 = SatzIndex(n_, std::min(v, b), std::max(v, b));
-                            if (benutzt_[s1] || benutzt_[s2]) continue;
-                            const int traegt = 2 + (a == v || b == v);
-                            auto vonPaar = [&](int i) {
-                                return plaetze_[i].stein == s1 || plaetze_[i].stein == s2;
-                            };
-                            std::vector<int> nur, erreicht;
-                            for (int z = 0; z < w_ * h_; ++z) {
-                                if (belegt_[z] || zahl_[z] != v) continue;
-                                const auto an = AnZelle(z);
-                                if (!an.empty() && std::all_of(an.begin(), an.end(), vonPaar))
-                                    nur.push_back(z);
-                                if (std::any_of(an.begin(), an.end(), vonPaar))
-                                    erreicht.push_back(z);
-                            }
-                            auto in = [](const std::vector<int>& m, int z) {
-                                return std::find(m.begin(), m.end(), z) != m.end();
-                            };
-                            for (int i = 0; i < static_cast<int>(plaetze_.size()); ++i) {
-                                if (!Lebt(i)) continue;
-                                const Platz& q = plaetze_[i];
-                                for (const int z : {q.z1, q.z2}) {
-                                    if (zahl_[z] != v) continue;
-                                    if (static_cast<int>(nur.size()) == traegt && vonPaar(i) &&
-                                        !in(nur, z))
-                                        aus_[i] = etwas = true;
-                                    if (static_cast<int>(erreicht.size()) == traegt &&
-                                        !vonPaar(i) && in(erreicht, z))
-                                        aus_[i] = etwas = true;
-                                }
-                            }
-                        }
-                break;
+            case Regel::Zahlzaehlung: return Zahlen(2, 2);
+            case Regel::Zahlmenge: return Zahlen(3, 9);
             case Regel::Nachbarschaft:
                 for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)  // the neighbourhood
                     if (Lebt(p) && Stoert(p)) aus_[p] = etwas = true;
@@ -323,8 +319,56 @@ private:
                 for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)  // parity
                     if (Lebt(p) && Mit(p, [&] { return Ungerade(); })) aus_[p] = etwas = true;
                 break;
-            case Regel::Kette: return Schwer();
+            case Regel::Kette: return Kette(1 << 10);
             default: break;
+        }
+        return etwas;
+    }
+
+    // The cells of a number against every set of `von`..`bis` of the open stones carrying it,
+    // but not all of them.
+    bool Zahlen(int von, int bis) {
+        bool etwas = false;
+        for (int v = 0; v <= n_; ++v) {
+            std::vector<int> steine;
+            for (int a = 0; a <= n_; ++a) {
+                const int k = SatzIndex(n_, std::min(v, a), std::max(v, a));
+                if (!benutzt_[k]) steine.push_back(k);
+            }
+            const int q = static_cast<int>(steine.size());
+            for (int menge = 1; menge < (1 << q) - 1; ++menge) {
+                const int groesse = std::popcount(static_cast<unsigned>(menge));
+                if (groesse < von || groesse > bis) continue;
+                int traegt = 0;
+                for (int i = 0; i < q; ++i)
+                    if (menge >> i & 1) traegt += steine[i] == SatzIndex(n_, v, v) ? 2 : 1;
+                auto drin = [&](int p) {
+                    for (int i = 0; i < q; ++i)
+                        if ((menge >> i & 1) && plaetze_[p].stein == steine[i]) return true;
+                    return false;
+                };
+                std::vector<int> nur, erreicht;
+                for (int z = 0; z < w_ * h_; ++z) {
+                    if (belegt_[z] || zahl_[z] != v) continue;
+                    const auto an = AnZelle(z);
+                    if (!an.empty() && std::all_of(an.begin(), an.end(), drin)) nur.push_back(z);
+                    if (std::any_of(an.begin(), an.end(), drin)) erreicht.push_back(z);
+                }
+                auto in = [](const std::vector<int>& m, int z) {
+                    return std::find(m.begin(), m.end(), z) != m.end();
+                };
+                for (int i = 0; i < static_cast<int>(plaetze_.size()); ++i) {
+                    if (!Lebt(i)) continue;
+                    for (const int z : {plaetze_[i].z1, plaetze_[i].z2}) {
+                        if (zahl_[z] != v) continue;
+                        if (static_cast<int>(nur.size()) == traegt && drin(i) && !in(nur, z))
+                            aus_[i] = etwas = true;
+                        if (static_cast<int>(erreicht.size()) == traegt && !drin(i) &&
+                            in(erreicht, z))
+                            aus_[i] = etwas = true;
+                    }
+                }
+            }
         }
         return etwas;
     }
@@ -351,18 +395,84 @@ private:
         return false;
     }
 
-    // A place whose stone, laid there, leads by singles alone to a cell or stone without place.
-    bool Schwer() {
-        bool etwas = false;
-        for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)
-            if (Lebt(p) && Mit(p, [&] {
-                    for (;;) {
-                        const int e = Einzeln();
-                        if (e != 1) return e < 0;
+    // The forced stones a chain from place p needs to reach a cell or stone without place:
+    // the singles followed one at a time (a cell or stone without place ends it, else the
+    // first cell with one place, else the first stone with one), then from the end backwards
+    // only the stones under which a place of the end, or of a kept stone's cell or stone, went
+    // (a kept one if it can, else the earliest). -1 when no such end comes.
+    int Kettenlaenge(int p) {
+        const std::vector<bool> aus = aus_;
+        bool belegt[110], benutzt[55];
+        std::copy(belegt_, belegt_ + 110, belegt);
+        std::copy(benutzt_, benutzt_ + 55, benutzt);
+        std::vector<bool> lebte(plaetze_.size());
+        for (int i = 0; i < static_cast<int>(plaetze_.size()); ++i) lebte[i] = Lebt(i);
+        struct Zug {
+            int platz, zelle, stein;  // the place, and the cell or else the stone it was alone at
+        };
+        std::vector<Zug> zuege{{p, -1, -1}};
+        Legen(p);
+        int endeZelle = -1, endeStein = -1;
+        for (;;) {
+            for (int z = 0; z < w_ * h_ && endeZelle < 0; ++z)
+                if (!belegt_[z] && AnZelle(z).empty()) endeZelle = z;
+            if (endeZelle >= 0) break;
+            Zug zug{-1, -1, -1};
+            for (int z = 0; z < w_ * h_ && zug.platz < 0; ++z)
+                if (!belegt_[z] && AnZelle(z).size() == 1) zug = {AnZelle(z)[0], z, -1};
+            for (int k = 0; k < SteinAnzahl(n_) && zug.platz < 0; ++k)
+                if (!benutzt_[k] && VonStein(k).empty()) endeStein = k;
+            if (endeStein >= 0) break;
+            for (int k = 0; k < SteinAnzahl(n_) && zug.platz < 0; ++k)
+                if (!benutzt_[k] && VonStein(k).size() == 1) zug = {VonStein(k)[0], -1, k};
+            if (zug.platz < 0) break;
+            zuege.push_back(zug);
+            Legen(zug.platz);
+        }
+        aus_ = aus;
+        std::copy(belegt, belegt + 110, belegt_);
+        std::copy(benutzt, benutzt + 55, benutzt_);
+        if (endeZelle < 0 && endeStein < 0) return -1;
+
+        std::vector<bool> noetig(zuege.size());
+        noetig[0] = true;
+        auto trifft = [&](int a, int b) {
+            const Platz &x = plaetze_[a], &y = plaetze_[b];
+            return x.stein == y.stein || x.z1 == y.z1 || x.z1 == y.z2 || x.z2 == y.z1 ||
+                   x.z2 == y.z2;
+        };
+        auto begruenden = [&](int zelle, int stein, int eigen, int bis) {
+            for (int i = 0; i < static_cast<int>(plaetze_.size()); ++i) {
+                if (!lebte[i] || i == eigen) continue;
+                if (zelle >= 0 ? !Deckt(i, zelle) : plaetze_[i].stein != stein) continue;
+                int unter = -1;
+                for (int j = 0; j < bis; ++j)
+                    if (trifft(i, zuege[j].platz)) {
+                        if (noetig[j]) {
+                            unter = j;
+                            break;
+                        }
+                        if (unter < 0) unter = j;
                     }
-                }))
-                aus_[p] = etwas = true;
-        return etwas;
+                if (unter >= 0) noetig[unter] = true;
+            }
+        };
+        begruenden(endeZelle, endeStein, -1, static_cast<int>(zuege.size()));
+        for (int j = static_cast<int>(zuege.size()) - 1; j >= 1; --j)
+            if (noetig[j]) begruenden(zuege[j].zelle, zuege[j].stein, zuege[j].platz, j);
+        return static_cast<int>(std::count(noetig.begin() + 1, noetig.end(), true));
+    }
+
+    // Rules out every place whose chain needs at most `hoechstens` forced stones.
+    bool Kette(int hoechstens) {
+        std::vector<int> raus;
+        for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)
+            if (Lebt(p)) {
+                const int l = Kettenlaenge(p);
+                if (l >= 0 && l <= hoechstens) raus.push_back(p);
+            }
+        for (const int p : raus) aus_[p] = true;
+        return !raus.empty();
     }
 
     // What `frage` says with the stone of p laid; the state is restored afterwards.

@@ -84,12 +84,13 @@ TEST_F(LoeserBefehle, GradeOnlyByTrial) {
         "cgAGiIJGcaHagKEfhddc\r\n");
     const Lauf l = Starten({"stufe", vier});
     EXPECT_EQ(l.code, ExitGut) << l.fehler;
-    EXPECT_EQ(l.aus, "4 (nur mit Probieren)\n");
+    EXPECT_EQ(l.aus, "5 (nur mit Probieren)\n");
 }
 
-// The hint for fixed files: the sentence, then the two cells; 0 completable, 1 not, 2 usage.
+// The hint for fixed files: the sentence, the two cells, the rules, the reason's cells and the
+// kind of step; 0 completable, 1 not, 2 usage.
 TEST_F(LoeserBefehle, Hint) {
-    // Size 1, every row "1 0": two solutions, no shared place; 0-0 has the fewest places.
+    // Size 1, every row "1 0": two solutions, no shared place.
     const std::string zwei = Datei("zwei.tvl", std::string(ZweiLoesungen) + "\r\n");
     // 0-0 upright in the lower right: one way on; the 0 at the top right has one partner left.
     const std::string eine = Datei("eine.tvl", std::string(ZweiLoesungen) + "\r\nBb0000\r\n");
@@ -108,20 +109,21 @@ TEST_F(LoeserBefehle, Hint) {
         {{"tipp", eine},
          ExitGut,
          "Die 0 auf B1 hat nur noch einen freien Nachbarn, der zu einem freien Stein passt: dem "
-         "Stein 0|1.\n0,0 1,0\nRegel: ZelleEinzeln\nGrund:\n"},
+         "Stein 0|1.\n0,0 1,0\nRegel: ZelleEinzeln\nGrund:\nSchritt: legen\n"},
         // 0|0 lies where the other solution has it: it only clashes with 1|1.
         {{"tipp", keine},
          ExitFehler,
          "Diese Stellung lässt sich nicht vollenden: Der Stein 0|0 passt nicht zu den anderen "
-         "gelegten Steinen.\n1,1 1,2\nRegel:\nGrund:\n"},
+         "gelegten Steinen.\n1,1 1,2\nRegel:\nGrund:\nSchritt: legen\n"},
+        // Two solutions, but a place that neither has: a removal step.
         {{"tipp", zwei},
          ExitGut,
-         "Diese Stellung lässt sich auf mehrere Arten vollenden, und kein Stein liegt in allen "
-         "gleich; der Stein 0|0 hat die wenigsten Plätze, einer davon ist hier.\n1,1 1,2\n"
-         "Regel:\nGrund:\n"},
+         "Der Platz A2–B2 fällt für 0|1 weg: Alle Plätze des Steins 0|0 überschneiden sich auf "
+         "B2, also kann kein anderer Stein auf B2 liegen.\n0,1 1,1\nRegel: Ueberschneidung\n"
+         "Grund: 1,0 1,2\nSchritt: streichen\n"},
         {{"tipp", voll},
          ExitGut,
-         "Alle Steine liegen: die Aufgabe ist gelöst.\n\nRegel:\nGrund:\n"},
+         "Alle Steine liegen: Die Aufgabe ist gelöst.\n\nRegel:\nGrund:\nSchritt:\n"},
         {{"tipp"}, ExitAufruf, ""},
         {{"tipp", eine, zwei}, ExitAufruf, ""},
         {{"tipp", fehlt}, ExitAufruf, ""},
@@ -184,8 +186,8 @@ TEST_F(LoeserBefehle, WrongCall) {
         {{"stufe", kaputt}, ExitFehler, "keine gültige Aufgabendatei"},
         {{"stufe"}, ExitAufruf, "Es fehlt die Datei"},
         {{"eindeutig", "--groesse", "10"}, ExitAufruf, "von 1 bis 9"},
-        {{"eindeutig", "--stufe", "4"}, ExitAufruf, "von 1 bis 3"},
-        {{"eindeutig", "--stufe", "0"}, ExitAufruf, "von 1 bis 3"},
+        {{"eindeutig", "--stufe", "5"}, ExitAufruf, "von 1 bis 4"},
+        {{"eindeutig", "--stufe", "0"}, ExitAufruf, "von 1 bis 4"},
         {{"eindeutig", "--saat", "x"}, ExitAufruf, "Die Saat"},
         {{"eindeutig", "--groesse", "2", "--stufe", "3"}, ExitAufruf, "möglich ist Stufe 1 bis 2"},
         {{"eindeutig", "--groesse", "1", "--stufe", "2"}, ExitAufruf, "möglich ist nur Stufe 1"},

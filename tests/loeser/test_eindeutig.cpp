@@ -70,7 +70,7 @@ std::vector<Zahlengitter> AlleFelder(int n) {
 // one solution is graded as the plain reference grades it.
 TEST(Einstufen, SmallSetsCompletely) {
     for (int n = 1; n <= 2; ++n) {
-        int stufen[4] = {};
+        int stufen[NurMitProbieren + 1] = {};
         for (const Zahlengitter& z : AlleFelder(n)) {
             const Loeser l(n, z);
             if (l.Zaehlen(2) != 1) continue;
@@ -85,9 +85,9 @@ TEST(Einstufen, SmallSetsCompletely) {
 }
 
 TEST(Einstufen, AsTheReference) {
-    int stufen[4] = {};
+    int stufen[NurMitProbieren + 1] = {};
     for (int n = 3; n <= 9; ++n)
-        for (int stufe = 1; stufe <= 3; ++stufe)
+        for (int stufe = 1; stufe <= HoechsteStufe; ++stufe)
             for (std::uint64_t saat = 0; saat < 6; ++saat) {
                 Spiel s;
                 s.MaxAugen = n;
@@ -198,10 +198,13 @@ TEST(EindeutigeAufgabe, GradeNames) {
     EXPECT_EQ(StufenName(1), "leicht");
     EXPECT_EQ(StufenName(2), "mittel");
     EXPECT_EQ(StufenName(3), "schwer");
+    EXPECT_EQ(StufenName(4), "sehr schwer");
     EXPECT_EQ(StufenName(0), "");
     EXPECT_FALSE(StufeMoeglich(0, 1));
     EXPECT_FALSE(StufeMoeglich(10, 1));
-    EXPECT_FALSE(StufeMoeglich(5, 4));
+    EXPECT_FALSE(StufeMoeglich(5, 5));
+    EXPECT_FALSE(StufeMoeglich(2, 3));
+    EXPECT_TRUE(StufeMoeglich(3, 4));
 }
 
 // The game's difficulty menu: every size and grade it can reach, a few seeds. Exactly one
@@ -227,6 +230,8 @@ TEST(AufgabeMitStufe, EverySizeAndReachableGrade) {
     EXPECT_EQ(ErreichbareStufe(2, 3), 2);
     EXPECT_EQ(ErreichbareStufe(2, 2), 2);
     EXPECT_EQ(ErreichbareStufe(9, 3), 3);
+    EXPECT_EQ(ErreichbareStufe(2, 4), 2);
+    EXPECT_EQ(ErreichbareStufe(9, 4), 4);
 }
 
 // A task with one solution that none of the rules finishes: graded so, here and by the

@@ -59,12 +59,21 @@ int Stufe(const Tipp& t) {
     return g;
 }
 
-// Follows the hints, laying each stone they name, until one of the wanted kind comes.
+// Does what the hint says: lays its stone, or marks its place as holding none.
+void Befolgen(Spiel& s, const Tipp& t) {
+    if (t.Schritt == TippSchritt::Streichen) {
+        ASSERT_TRUE(AusschlussUmschalten(s, t.Platz.Anker, t.Platz.Waagrecht)) << t.Satz;
+    } else {
+        Legen(s, t.Stein, t.Platz);
+    }
+}
+
+// Follows the hints until one of the wanted kind comes.
 Tipp FolgenBis(Spiel& s, auto bedingung) {
-    for (int i = 0; i < AlleSteine; ++i) {
+    for (int i = 0; i < 20 * AlleSteine; ++i) {
         const Tipp t = TippBerechnen(s);
         if (bedingung(t) || t.Art == TippArt::Keiner) return t;
-        Legen(s, t.Stein, t.Platz);
+        Befolgen(s, t);
     }
     return {};
 }
@@ -120,16 +129,21 @@ TEST(Tipp, RulesUpToTheSolution) {
                   true)
             << erster.Satz;
         ZellenPassen(erster);
-        int staerkste = 0;
-        for (int i = 0; i < SteinAnzahl(f.n); ++i) {
+        int staerkste = 0, gelegt = 0;
+        for (int i = 0; gelegt < SteinAnzahl(f.n) && i < 20 * AlleSteine; ++i) {
             const Tipp t = TippBerechnen(s);
             ASSERT_EQ(t.Art, TippArt::Regel) << i;
-            EXPECT_EQ(t.Platz, Loesungsplatz(s, t.Stein)) << t.Satz;
+            // A stone's place is its solution place; a place that goes is none.
+            EXPECT_EQ(t.Platz == Loesungsplatz(s, t.Stein), t.Schritt == TippSchritt::Legen)
+                << t.Satz;
             staerkste = std::max(staerkste, Stufe(t));
-            if (Stufe(t) > 1) {
+            if (t.Schritt == TippSchritt::Streichen) {
+                EXPECT_TRUE(t.Satz.starts_with("Der Platz ")) << t.Satz;
+            } else if (Stufe(t) > 1) {
                 EXPECT_NE(t.Satz.find(" kann nur noch "), std::string::npos) << t.Satz;
             }
-            Legen(s, t.Stein, t.Platz);
+            gelegt += t.Schritt == TippSchritt::Legen;
+            Befolgen(s, t);
         }
         EXPECT_EQ(staerkste, f.stufe);
         EXPECT_EQ(TippBerechnen(s).Art, TippArt::Keiner);  // all laid
@@ -156,9 +170,14 @@ TEST(Tipp, SeveralCompletionsWithoutASharedPlace) {
     Spiel s;
     Laden(s, "BbaAAb\r\n");
     ASSERT_EQ(LoesungenZaehlen(s, false), 2u);
-    const Tipp t = TippBerechnen(s);
+    // First the middle place of 0|1 goes, which neither solution has; once it is marked, the
+    // rules have nothing more to say.
+    const Tipp weg = TippBerechnen(s);
+    ASSERT_EQ(weg.Schritt, TippSchritt::Streichen);
+    EXPECT_EQ(weg.Platz, (Lage{{0, 1}, true}));
+    const Tipp t = FolgenBis(s, [](const Tipp& t) { return t.Art != TippArt::Regel; });
     ASSERT_EQ(t.Art, TippArt::Mehrdeutig);
-    // 0|0 and 1|1 have two places each, 0|1 three: the first of the fewest.
+    // With the mark, every stone has two places left: the first of the fewest.
     EXPECT_EQ(t.Stein, (Paar{0, 0}));
     EXPECT_NE(t.Satz.find("der Stein 0|0 hat die wenigsten Plätze"), std::string::npos) << t.Satz;
     ZellenPassen(t);
@@ -307,8 +326,10 @@ TEST(Ausschluss, UnderStonesAndAtATaskStart) {
     EXPECT_EQ(TippBerechnen(s).Satz, mit.Satz);
 }
 
-// One small position per rule and case, each found by following the hints of a graded task:
-// the cells lit, the rules named, the cells of the reason and the sentence. The plain rules of
+// One small position per rule and case, each a random position of a graded task: the cells
+// lit, the rules named, the cells of the reason and the sentence. Where a cheaper explanation
+// exists than the rule a position was first found for, that one is given (a one-cell region
+// rather than a count of numbers, a removal rather than two chains). The plain rules of
 // Referenz.h confirm that the named rules alone, with the singles, lay the lit stone there.
 TEST(Tipp, SentencePerRuleAndCase) {
     const struct {
@@ -348,43 +369,66 @@ TEST(Tipp, SentencePerRuleAndCase) {
          "0,3 0,4 1,4 2,4 3,4",
          "Der Stein 1|2 kann nur noch hier liegen: Läge der Stein 1|2 auf B5 und C5, bräuchten A5 "
          "und D5 beide den Stein 2|3."},
-        {"Nachbarschaft, dieselbe Zelle", "ceDbaaabcdaDCBcaacae", "0000000000aD000000ae", "2,0 3,0",
-         "Nachbarschaft", "0,0 1,0 0,1 1,1",
-         "Der Stein 2|2 kann nur noch hier liegen: Läge der Stein 2|2 auf B1 und C1, bräuchten die "
-         "Steine für A1 und B2 beide die Zelle A2."},
-        {"Zahlzaehlung, nur diese Steine", "aacaDCCCECBecBACcEBcAecFEaEEab",
-         "000000CC0000000000Bc0000Ea0000", "0,0 1,0", "Zahlzaehlung", "4,3",
-         "Der Stein 0|0 kann nur noch hier liegen: Die Zellen A1, B1 und E4 mit der 0 können nur "
-         "noch die Steine 0|0 und 0|4 aufnehmen, und die beiden tragen die 0 genau dreimal; also "
-         "legen sie ihre 0 auf keine andere Zelle."},
-        {"Zahlzaehlung, nur diese Zellen", "aeacDaDDbaccCDadAabb", "ae00Da00000000ad0000",
-         "1,1 2,1", "Zahlzaehlung", "0,1 3,3",
-         "Der Stein 3|3 kann nur noch hier liegen: Die Steine 0|3 und 2|3 können ihre 3 nur noch "
-         "auf A2 und D4 legen, genau so viele Zellen, wie sie die 3 tragen; also bleibt keine "
-         "davon für einen anderen Stein."},
-        {"Paritaet", "DbaEaAbBcaABbCCdaDDd", "00000000ca00000000Dd", "0,1 0,2", "Paritaet",
-         "0,0 1,0 1,1 2,1 3,1 2,2 3,2 2,3",
+        {"Nachbarschaft, keine Zelle 2", "ceDbaaabcdaDCBcaacae", "0000000000aD000000ae", "0,2 1,2",
+         "Nachbarschaft", "0,0 0,1",
+         "Die 2 auf A3 kann nur noch der Stein 2|3 bedecken: Läge der Stein 0|2 auf A2 und A3, "
+         "bliebe für A1 kein Stein."},
+        {"Paritaet, ein Bereich", "aeacDaDDbaccCDadAabb", "ae00Da00000000ad0000", "1,0 2,0",
+         "Paritaet", "1,2 2,2 3,2 2,3 3,3 2,4 3,4",
+         "Der Stein 1|1 kann nur noch hier liegen: Läge der Stein 1|1 auf B3 und C3, bliebe ein "
+         "freier Bereich aus den 5 Zellen D3, C4, D4, C5 und D5, und eine ungerade Zahl von Zellen "
+         "lässt sich nicht mit Steinen füllen."},
+        {"Paritaet, ein Bereich 2", "DbaEaAbBcaABbCCdaDDd", "00000000ca00000000Dd", "0,1 0,2",
+         "Paritaet", "0,0 1,0 1,1 2,1 3,1 2,2 3,2 2,3",
          "Der Stein 1|2 kann nur noch hier liegen: Läge der Stein 1|2 auf C3 und C4, bliebe ein "
-         "freier Bereich aus 7 Zellen, und eine ungerade Zahl von Zellen lässt sich nicht mit "
-         "Steinen füllen."},
-        {"Kette bis zu einer Zelle", "cbBBbdABAdcAbeDdaAcc", "", "1,4 2,4", "Kette",
-         "0,0 1,0 0,1 1,1",
-         "Der Stein 1|3 kann nur noch hier liegen: Läge der Stein 1|3 auf A2 und B2, müsste 2|3 "
-         "folgen, und dann bliebe für C5 kein Stein."},
-        {"Kette bis zu einem Stein", "CbaABccaDdAcabaeDBCd", "", "0,0 1,0", "Kette",
-         "0,1 0,2 1,2 3,2 3,3 2,4 3,4",
-         "Der Stein 0|1 kann nur noch hier liegen: Läge der Stein 0|1 auf A3 und B3, müssten 1|1, "
-         "1|3 und 1|2 folgen, und dann bliebe für den Stein 0|2 kein Platz."},
-        {"zwei Regeln", "CaccacbEDdabAdbdDaaa", "0000000000000000Da00", "0,2 1,2",
-         "Ueberschneidung, Zahlzaehlung", "3,2 3,3 3,4",
+         "freier Bereich aus den 7 Zellen A1, B1, A2, B2, C2, D2 und D3, und eine ungerade Zahl "
+         "von Zellen lässt sich nicht mit Steinen füllen."},
+        {"Beruehrung (ein Platz fällt)", "cbBBbdABAdcAbeDdaAcc", "", "1,0 2,0", "Beruehrung",
+         "3,0 1,1",
+         "Der Platz B1–C1 fällt für 2|2 weg: Läge der Stein 2|2 auf B1 und C1, bliebe für den "
+         "Stein 1|2 kein Platz, denn dort berührt 2|2 alle Plätze von 1|2."},
+        {"Beruehrung (ein Platz fällt) 2", "CbaABccaDdAcabaeDBCd", "", "1,2 2,2", "Beruehrung",
+         "3,2 1,3",
+         "Der Platz B3–C3 fällt für 0|0 weg: Läge der Stein 0|0 auf B3 und C3, bliebe für den "
+         "Stein 0|2 kein Platz, denn dort berührt 0|0 alle Plätze von 0|2."},
+        {"Ueberschneidung, Zahlzaehlung", "CaccacbEDdabAdbdDaaa", "0000000000000000Da00", "0,2 1,2",
+         "Ueberschneidung, Zahlzaehlung", "0,1 3,2 0,3 3,3 3,4",
          "Die 0 auf A3 kann nur noch der Stein 0|2 bedecken. Zuerst: Alle Plätze des Steins 1|1 "
-         "überschneiden sich auf D4, also kann kein anderer Stein auf D4 liegen. Dann: Die Zellen "
-         "D3, D4 und D5 mit der 1 können nur noch die Steine 0|1 und 1|1 aufnehmen, und die beiden "
-         "tragen die 1 genau dreimal; also legen sie ihre 1 auf keine andere Zelle."},
-        {"viele Schritte", "CbabCdaaaecaACBcDDDb", "", "0,0 1,0",
-         "Ueberschneidung, Beruehrung, Nachbarschaft, Kette", "",
-         "Die 0 auf A1 kann nur noch der Stein 0|3 bedecken, nachdem über mehrere Schritte Plätze "
-         "weggefallen sind (Überschneidung, Berührung, Nachbarschaft, Kette)."},
+         "überschneiden sich auf D4, also kann kein anderer Stein auf D4 liegen. Dann: Die Steine "
+         "1|2 und 1|3 können ihre 1 nur noch auf A2 und A4 legen, genau so viele Zellen, wie sie "
+         "die 1 tragen; also bleibt keine davon für einen anderen Stein."},
+        {"Ueberschneidung (ein Platz fällt)", "CbabCdaaaecaACBcDDDb", "", "2,2 3,2",
+         "Ueberschneidung", "3,1 3,3",
+         "Der Platz C3–D3 fällt für 0|3 weg: Alle Plätze des Steins 3|3 überschneiden sich auf D3, "
+         "also kann kein anderer Stein auf D3 liegen."},
+        {"Zahlmenge", "AeFbcFEfDcFddeABbbcGEcadCDeaFFcaBeaAagbcdb",
+         "00000000000000000000000000000000000000bc00", "0,4 0,5", "Zahlmenge", "3,5 4,5",
+         "Die 0 auf A6 kann nur noch der Stein 0|0 bedecken: Die Steine 0|0, 0|2 und 0|3 können "
+         "ihre 0 nur noch auf die 4 Zellen A5, A6, D6 und E6 legen, genau so viele, wie sie die 0 "
+         "tragen; also bleibt keine davon für einen anderen Stein."},
+        {"Ueberschneidung (ein Platz fällt) 2", "CccAadABaaBbaecbceDc", "", "2,3 3,3",
+         "Ueberschneidung", "3,2 3,4",
+         "Der Platz C4–D4 fällt für 0|3 weg: Alle Plätze des Steins 3|3 überschneiden sich auf D4, "
+         "also kann kein anderer Stein auf D4 liegen."},
+        {"Kette (ein Platz fällt)", "aaaDccCdDdcbBbAbaeca", "", "0,1 1,1", "Kette", "0,2 1,2 0,4",
+         "Der Platz A2–B2 fällt für 1|2 weg: Läge der Stein 1|2 auf A2 und B2, müsste 2|3 folgen, "
+         "und dann bliebe für A5 kein Stein."},
+        {"Kette (ein Platz fällt), bis zu einem Stein", "DdaBCACeAeBeEDdFdaadDbEbacaaCc",
+         "0000000000000000000000000000Cc", "2,1 3,1", "Kette", "0,3 1,3",
+         "Der Platz C2–D2 fällt für 0|2 weg: Läge der Stein 0|2 auf C2 und D2, müsste 2|2 folgen, "
+         "und dann bliebe für den Stein 2|3 kein Platz."},
+        {"Paritaet, ein Bereich 3", "CdbBDAccAabaBDDdADac", "00bB0000000000000000", "3,0 3,1",
+         "Paritaet", "2,2 3,2 2,3 3,3 2,4 3,4",
+         "Die 0 auf D2 kann nur noch der Stein 0|2 bedecken: Läge der Stein 0|3 auf D2 und D3, "
+         "bliebe ein freier Bereich aus den 5 Zellen C3, C4, D4, C5 und D5, und eine ungerade Zahl "
+         "von Zellen lässt sich nicht mit Steinen füllen."},
+        {"Kette", "aaaeCbBbDbAbcecdadca", "", "2,0 3,0", "Kette", "3,1 2,2 3,2 2,3 3,3 3,4",
+         "Die 3 auf D1 kann nur noch der Stein 3|3 bedecken: Läge der Stein 1|3 auf D1 und D2, "
+         "müssten 2|3 und 1|2 folgen, und dann bliebe für C4 kein Stein."},
+        {"Zahlzaehlung", "acBEbbcDEAccceEEDAAebAcFadEcAa", "", "4,0 4,1", "Zahlzaehlung", "3,0 2,5",
+         "Die 4 auf E1 kann nur noch der Stein 0|4 bedecken: Die Steine 1|4 und 2|4 können ihre 4 "
+         "nur noch auf D1 und C6 legen, genau so viele Zellen, wie sie die 4 tragen; also bleibt "
+         "keine davon für einen anderen Stein."},
     };
     auto text = [](const auto& zellen) {
         std::string r;
@@ -417,12 +461,17 @@ TEST(Tipp, SentencePerRuleAndCase) {
                 if (s.Stein(a, b).AufDemFeld())
                     ref.Festlegen(SatzIndex(s.MaxAugen, a, b),
                                   {s.Stein(a, b).FeldPos, s.Stein(a, b).Waagrecht});
+        const int k = SatzIndex(s.MaxAugen, t.Stein.a, t.Stein.b);
+        if (t.Schritt == TippSchritt::Streichen) {
+            EXPECT_TRUE(t.Satz.starts_with("Der Platz "));
+            EXPECT_TRUE(ref.Entfaellt(t.Regeln, k, t.Platz));
+            continue;
+        }
         // The rule before the last one is needed: the last alone does not get there.
         if (t.Regeln.size() == 2) {
             test::Referenzstufe nurLetzte = ref;
-            EXPECT_FALSE(nurLetzte.Erreicht({t.Regeln.back()},
-                                            SatzIndex(s.MaxAugen, t.Stein.a, t.Stein.b), t.Platz));
+            EXPECT_FALSE(nurLetzte.Erreicht({t.Regeln.back()}, k, t.Platz));
         }
-        EXPECT_TRUE(ref.Erreicht(t.Regeln, SatzIndex(s.MaxAugen, t.Stein.a, t.Stein.b), t.Platz));
+        EXPECT_TRUE(ref.Erreicht(t.Regeln, k, t.Platz));
     }
 }

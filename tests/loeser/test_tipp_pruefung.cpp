@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "Ausschluss.h"
 #include "Eindeutig.h"
 #include "Generator.h"
 #include "Referenz.h"
@@ -28,13 +29,21 @@ void Pruefen(const Spiel& s, const Tipp& t, std::map<std::string, int>& regeln) 
         for (int b = a; b <= n; ++b)
             if (s.Stein(a, b).AufDemFeld())
                 ref.Festlegen(SatzIndex(n, a, b), {s.Stein(a, b).FeldPos, s.Stein(a, b).Waagrecht});
-    EXPECT_TRUE(ref.Erreicht(t.Regeln, SatzIndex(n, t.Stein.a, t.Stein.b), t.Platz))
-        << name << t.Satz;
-    // A rule beyond the singles has a reason on the board, unless it took many steps; a single
-    // has none.
-    if (t.Satz.find("über mehrere Schritte") == std::string::npos) {
-        EXPECT_EQ(t.Grund.empty(), RegelStufe(t.Regeln.back()) == 1) << t.Satz;
-    }
+    for (int x = 0; x < s.Spalten; ++x)
+        for (int y = 0; y < s.Zeilen; ++y)
+            for (const bool w : {true, false}) {
+                if (!AusschlussSichtbar(s, {x, y}, w)) continue;
+                const Zelle q = ZweiteZelle({x, y}, w);
+                const int u = s.Zahlen[x][y], v = s.Zahlen[q.x][q.y];
+                ref.Ausschliessen(SatzIndex(n, std::min(u, v), std::max(u, v)), {{x, y}, w});
+            }
+    const int k = SatzIndex(n, t.Stein.a, t.Stein.b);
+    if (t.Schritt == TippSchritt::Streichen)
+        EXPECT_TRUE(ref.Entfaellt(t.Regeln, k, t.Platz)) << name << t.Satz;
+    else
+        EXPECT_TRUE(ref.Erreicht(t.Regeln, k, t.Platz)) << name << t.Satz;
+    // A rule beyond the singles has a reason on the board; a single has none.
+    EXPECT_EQ(t.Grund.empty(), RegelStufe(t.Regeln.back()) == 1) << t.Satz;
 }
 
 }  // namespace
@@ -67,8 +76,12 @@ TEST(TippPruefung, NamedRulesReachTheStone) {
             for (Tipp t = TippBerechnen(s); t.Art == TippArt::Regel; t = TippBerechnen(s)) {
                 Pruefen(s, t, regeln);
                 ++geprueft;
-                AufsFeldSetzen(s.Stein(t.Stein.a, t.Stein.b), t.Platz.Anker.x, t.Platz.Anker.y,
-                               t.Platz.Waagrecht, s.Belegung);
+                if (t.Schritt == TippSchritt::Streichen) {
+                    ASSERT_TRUE(AusschlussUmschalten(s, t.Platz.Anker, t.Platz.Waagrecht));
+                } else {
+                    AufsFeldSetzen(s.Stein(t.Stein.a, t.Stein.b), t.Platz.Anker.x, t.Platz.Anker.y,
+                                   t.Platz.Waagrecht, s.Belegung);
+                }
             }
             continue;
         }

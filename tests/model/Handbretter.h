@@ -47,7 +47,7 @@ struct Handbrett {
     void Decken(Zelle z) { s.Belegung[z.x][z.y] = &fremd; }
     std::string Bild() const;
     // The frame as the player puts it with the pointer: on (anker, waagrecht), shown.
-    void Rahmen(Zelle anker, bool waagrecht) {
+    void AuswahlBild(Zelle anker, bool waagrecht) {
         if (a.Setzen(s, anker.x, anker.y, waagrecht)) a.Sichtbar = true;
     }
 };

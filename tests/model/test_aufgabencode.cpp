@@ -102,24 +102,49 @@ TEST(Aufgabencode, WrongCodesWithTheirMessage) {
     const Fall faelle[] = {
         {"0:10",
          "Ein Aufgabencode beginnt mit der Satzgröße 1 bis 9 und einem Doppelpunkt, "
-         "etwa \"6:\"; dieser beginnt mit \"0\"."},
+         "etwa „6:“; dieser beginnt mit „0“."},
         {"10:1",
          "Ein Aufgabencode beginnt mit der Satzgröße 1 bis 9 und einem Doppelpunkt, "
-         "etwa \"6:\"; dieser beginnt mit \"10\"."},
+         "etwa „6:“; dieser beginnt mit „10“."},
         {":110001",
          "Ein Aufgabencode beginnt mit der Satzgröße 1 bis 9 und einem Doppelpunkt, "
-         "etwa \"6:\"; dieser beginnt mit \"\"."},
+         "etwa „6:“; dieser beginnt mit „“."},
         {"6#123456",
          "Ein Code mit \"#\" ist eine Zufallssaat, die nur das Programm versteht, "
          "das sie erzeugt hat; gebraucht wird der Code mit Doppelpunkt und den "
          "Zahlen des Bretts."},
         {"0132",
+         "Einem Aufgabencode fehlt hier der Anfang aus Satzgröße 1 bis 9 und Doppelpunkt, "
+         "etwa „6:“."},
+        {"  20132013 201320132013201320132013201320132013201320132013\n",
+         "Einem Aufgabencode fehlt hier der Anfang aus Satzgröße 1 bis 9 und Doppelpunkt, "
+         "etwa „6:“. Zu 56 Zahlen gehört „6:“."},
+        {"0132x",
          "Weder ein Aufgabencode noch der Text einer gültigen Aufgabendatei: Zeile 1 hat "
-         "4 Zeichen, eine Lösung hat 6, 12, 20, 30, 42, 56, 72, 90 oder 110."},
+         "5 Zeichen, eine Lösung hat 6, 12, 20, 30, 42, 56, 72, 90 oder 110."},
+        // Characters, not bytes: counted and shown whole, the head cut after 12 of them.
+        {"6:\u0660\u0661", "Zeichen 1 nach dem Doppelpunkt („\u0660“) ist keine Ziffer."},
+        {"1:11\u00e9001", "Zeichen 3 nach dem Doppelpunkt („\u00e9“) ist keine Ziffer."},
+        {"1:\u00e9\u00e91", "Zeichen 1 nach dem Doppelpunkt („\u00e9“) ist keine Ziffer."},
+        {"1:1\U0001F600", "Zeichen 2 nach dem Doppelpunkt („\U0001F600“) ist keine Ziffer."},
+        {"1:1\xff"
+         "0",
+         "Zeichen 2 nach dem Doppelpunkt (das Byte 0xFF, kein UTF-8-Zeichen) ist "
+         "keine Ziffer."},
+        {"1:1\xc3",
+         "Zeichen 2 nach dem Doppelpunkt (das Byte 0xC3, kein UTF-8-Zeichen) ist "
+         "keine Ziffer."},
+        {"1:1\xc0\xaf",
+         "Zeichen 2 nach dem Doppelpunkt (das Byte 0xC0, kein UTF-8-Zeichen) ist "
+         "keine Ziffer."},
+        {"\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4:1",
+         "Ein Aufgabencode beginnt mit der Satzgröße 1 bis 9 und einem Doppelpunkt, "
+         "etwa „6:“; dieser beginnt mit "
+         "„\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4“."},
         {"1:11000", "Ein Code für den Satz bis 1 hat 6 Zahlen, dieser hat 5."},
         {"1:1100011", "Ein Code für den Satz bis 1 hat 6 Zahlen, dieser hat 7."},
-        {"1:11a001", "Zeichen 3 nach dem Doppelpunkt (\"a\") ist keine Ziffer."},
-        {"1:1:0001", "Zeichen 2 nach dem Doppelpunkt (\":\") ist keine Ziffer."},
+        {"1:11a001", "Zeichen 3 nach dem Doppelpunkt („a“) ist keine Ziffer."},
+        {"1:1:0001", "Zeichen 2 nach dem Doppelpunkt („:“) ist keine Ziffer."},
         {"1:110021", "Die Zahl 2 an Stelle 5 ist größer als die Satzgröße 1."},
         // Right length and digits, but 0 four times where the set has it three times.
         {"1:000011", "Diese Zahlen lassen sich nicht mit einem vollen Satz belegen."},

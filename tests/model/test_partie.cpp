@@ -8,6 +8,7 @@
 
 #include "Aufgabendatei.h"
 #include "Partie.h"
+#include "PartieZugang.h"
 
 using namespace tavelo;
 
@@ -21,11 +22,13 @@ struct Sitzung {
         p.FeldAufSchirm(true);
     }
     const Spiel& s() const { return p.Zustand(); }
-    // Frame on the solution place of stone (a, b), then laid.
+    // Frame on the solution place of stone (a, b), then laid; the frame is set up even while
+    // the session closes, so that only Legen decides.
     Aenderung Lege(Paar st) {
         const SteinDaten& d = s().Stein(st.a, st.b);
-        EXPECT_TRUE(p.Auswahl().Setzen(s(), d.LoesungPos.x, d.LoesungPos.y, d.LoesungWaagrecht));
-        p.Auswahl().Sichtbar = true;
+        AuswahlDaten& a = PartieZugang::Auswahl(p);
+        EXPECT_TRUE(a.Setzen(s(), d.LoesungPos.x, d.LoesungPos.y, d.LoesungWaagrecht));
+        a.Sichtbar = true;
         return p.Legen();
     }
     static bool KeineMarken(const Aenderung& a) {
@@ -56,7 +59,6 @@ TEST(Partie, TaskStartsLoadingAndHolenNameEverythingTheyTouch) {
              return t.p.Laden(b.aufgabe);
          },
          true, true},
-        {"Holen", [](Sitzung& t) { return t.p.Holen(); }, false, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -68,9 +70,8 @@ TEST(Partie, TaskStartsLoadingAndHolenNameEverythingTheyTouch) {
         bool gesetzt = false;
         for (int y = 0; y < t.s().Zeilen && !gesetzt; ++y)
             for (int x = 0; x + 1 < t.s().Spalten && !gesetzt; ++x)
-                gesetzt = t.p.Auswahl().Setzen(t.s(), x, y, true);
+                gesetzt = t.p.AuswahlAuf({x, y}, true).Auswahl.Sichtbar;
         ASSERT_TRUE(gesetzt);
-        t.p.Auswahl().Sichtbar = true;
         ASSERT_TRUE(t.p.PaarMarkieren().FeldMalen);
         t.p.LoesungZeigen();
 

@@ -5,6 +5,7 @@
 
 #include "Auswahl.h"
 #include "Generator.h"
+#include "Partie.h"
 #include "Spielstand.h"
 #include "Spielzug.h"
 #include "Stellung.h"
@@ -88,7 +89,8 @@ Testspiel& Gespielt(Testspiel& p) {
 TEST(Spielstand, EndAndResumeGiveTheSameGame) {
     Testspiel alt;
     Gespielt(alt);
-    const Spielbegleitung begleitung{247'000, 2, Datum{2026, 12, 30}, false};
+    const Spielbegleitung begleitung{std::chrono::milliseconds(247'000), 2,
+                                     std::chrono::year{2026} / 12 / 30, false};
     const std::string text = SpielstandAlsText(alt.s, alt.v, begleitung);
 
     Testspiel neu;  // another game in progress, replaced by the resumed one
@@ -129,7 +131,7 @@ TEST(Spielstand, FreshTask) {
     const std::string text = SpielstandAlsText(alt.s, alt.v, {});
     Testspiel neu;
     neu.Legen(0, 0);
-    Spielbegleitung b{5, 3, Datum{2000, 1, 1}, true};
+    Spielbegleitung b{std::chrono::milliseconds(5), 3, std::chrono::year{2000} / 1 / 1, true};
     ASSERT_TRUE(SpielstandLesen(text, neu.s, neu.v, b).ok);
     SteineAuslegenModell(neu.s, neu.a);
     EXPECT_EQ(Bild(neu.s, neu.v), Bild(alt.s, alt.v));
@@ -150,11 +152,71 @@ std::string Ersetzen(std::string text, const std::string& alt, const std::string
     return text.replace(i, alt.size(), neu);
 }
 
+// The edges of the time and the day read back exactly: the longest play time, a leap day, the
+// first and the last day the format holds.
+TEST(Spielstand, EdgesOfTimeAndDayReadBackExactly) {
+    const Spielbegleitung faelle[] = {
+        {std::chrono::milliseconds(INT64_MAX), 3, std::chrono::year{2024} / 2 / 29, false},
+        {std::chrono::milliseconds(0), 0, std::chrono::year{1} / 1 / 1, true},
+        {std::chrono::milliseconds(1), 1, std::chrono::year{9999} / 12 / 31, false},
+    };
+    for (const Spielbegleitung& begleitung : faelle) {
+        SCOPED_TRACE(begleitung.Zeit.count());
+        Testspiel alt;
+        const std::string text = SpielstandAlsText(alt.s, alt.v, begleitung);
+        Testspiel neu;
+        Spielbegleitung b;
+        ASSERT_TRUE(SpielstandLesen(text, neu.s, neu.v, b).ok);
+        EXPECT_EQ(b, begleitung);
+    }
+}
+
+// A text whose header names a later version is told apart from a damaged one, whatever its
+// checksum and lines say, and changes nothing; a header at or below ours, or not a plain
+// decimal version, is damage as before.
+TEST(Spielstand, ALaterVersionIsNotDamage) {
+    Testspiel alt;
+    const std::string text = SpielstandAlsText(alt.s, alt.v, {});
+    const std::string rumpf = text.substr(0, text.rfind("pruefsumme "));
+    const std::pair<std::string, bool> faelle[] = {
+        {"Tavelo-Spielstand 2\nganz anders\n", true},
+        {Signiert(Ersetzen(rumpf, "Spielstand 1", "Spielstand 2")), true},
+        {"Tavelo-Spielstand 10\n", true},
+        {"Tavelo-Spielstand 1.5\n", true},
+        {"Tavelo-Spielstand 0002\n", true},
+        {"Tavelo-Spielstand 99999999999999999999999999999\n", true},
+        {text, false},
+        {Signiert(Ersetzen(rumpf, "Spielstand 1", "Spielstand 1.0")), false},
+        {Signiert(Ersetzen(rumpf, "Spielstand 1", "Spielstand 0.9")), false},
+        {Signiert(Ersetzen(rumpf, "Spielstand 1", "Spielstand -2")), false},
+        {Signiert(Ersetzen(rumpf, "Spielstand 1", "Spielstand 2x")), false},
+        {Signiert(Ersetzen(rumpf, "Spielstand 1", "Spielstand 2.")), false},
+        {Signiert(Ersetzen(rumpf, "Spielstand 1", "Spielstand 1e9")), false},
+        {"Tavelo-Spielstand 2", false},  // no line end: not even a header
+    };
+    for (const auto& [inhalt, neuer] : faelle) {
+        SCOPED_TRACE(inhalt.substr(0, inhalt.find('\n')));
+        EXPECT_EQ(SpielstandNeuererVersion(inhalt), neuer);
+        Testspiel neu;
+        neu.Legen(1, 2);
+        const std::string vorher = Bild(neu.s, neu.v);
+        Spielbegleitung b;
+        const Wiederaufnahme w = SpielstandLesen(inhalt, neu.s, neu.v, b);
+        EXPECT_EQ(w.neuereVersion, neuer);
+        if (neuer) {
+            EXPECT_FALSE(w.ok);
+            EXPECT_NE(w.fehler.find("neueren Version"), std::string::npos) << w.fehler;
+            EXPECT_EQ(Bild(neu.s, neu.v), vorher);
+        }
+    }
+}
+
 // A damaged text is refused whole: the game being played stays as it was.
 TEST(Spielstand, DamagedIsRefused) {
     Testspiel alt;
     Gespielt(alt);
-    const std::string text = SpielstandAlsText(alt.s, alt.v, {1000, 1, std::nullopt, false});
+    const std::string text =
+        SpielstandAlsText(alt.s, alt.v, {std::chrono::milliseconds(1000), 1, std::nullopt, false});
     const std::string rumpf = text.substr(0, text.rfind("pruefsumme "));
     const std::string stellung = "stellung " + StellungAlsText(alt.s, true);
     std::string gedreht = text;
@@ -166,15 +228,23 @@ TEST(Spielstand, DamagedIsRefused) {
          "Die Prüfsumme stimmt nicht: der Spielstand ist beschädigt"},
         {text.substr(0, text.size() / 2), "Die Prüfsumme fehlt"},
         {gedreht, "Die Prüfsumme stimmt nicht: der Spielstand ist beschädigt"},
-        {Signiert(Ersetzen(rumpf, "Tavelo-Spielstand 1", "Tavelo-Spielstand 2")),
+        {Signiert(Ersetzen(rumpf, "Tavelo-Spielstand 1", "Tavelo-Spielstand 0")),
          "Kein Spielstand von Tavelo allein (die erste Zeile ist nicht \"Tavelo-Spielstand 1\")"},
         {Signiert(Ersetzen(rumpf, "\nzeit ", "\nzeitt ")), "Zeile 8: erwartet \"zeit\""},
         {Signiert(Ersetzen(rumpf, "\nzeit 1000", "\nzeit -1")),
          "Zeile 8: eine Zeit in Millisekunden erwartet"},
-        {Signiert(Ersetzen(rumpf, "\nstufe 1", "\nstufe 4")),
-         "Zeile 9: eine Stufe 0 bis 3 erwartet"},
+        {Signiert(Ersetzen(rumpf, "\nstufe 1", "\nstufe 5")),
+         "Zeile 9: eine Stufe 0 bis 4 erwartet"},
         {Signiert(Ersetzen(rumpf, "\ntag -", "\ntag 2026-13-01")),
          "Zeile 10: ein Datum JJJJ-MM-TT oder - erwartet"},
+        {Signiert(Ersetzen(rumpf, "\ntag -", "\ntag 2026-02-31")),
+         "Zeile 10: den 31.02.2026 gibt es nicht"},
+        {Signiert(Ersetzen(rumpf, "\ntag -", "\ntag 2025-02-29")),
+         "Zeile 10: den 29.02.2025 gibt es nicht"},
+        {Signiert(Ersetzen(rumpf, "\ntag -", "\ntag 2026-04-31")),
+         "Zeile 10: den 31.04.2026 gibt es nicht"},
+        {Signiert(Ersetzen(rumpf, "\nzeit 1000", "\nzeit 9223372036854775808")),
+         "Zeile 8: eine Zeit in Millisekunden erwartet"},
         {Signiert(Ersetzen(rumpf, "\nverlauf 6 7", "\nverlauf 8 7")),
          "Zeile 12: zwei Zahlen erwartet, die erste nicht größer"},
         {Signiert(Ersetzen(rumpf, "\nverlauf 6 7", "\nverlauf 6 8")), "Die Zeile \"zug\" fehlt"},
@@ -190,12 +260,12 @@ TEST(Spielstand, DamagedIsRefused) {
         neu.Legen(1, 2);
         neu.s.AnzRueck = 9;
         const std::string vorher = Bild(neu.s, neu.v);
-        Spielbegleitung b{5, 3, std::nullopt, true};
+        Spielbegleitung b{std::chrono::milliseconds(5), 3, std::nullopt, true};
         const Wiederaufnahme w = SpielstandLesen(kaputt, neu.s, neu.v, b);
         EXPECT_FALSE(w.ok);
         EXPECT_EQ(w.fehler, meldung);
         EXPECT_EQ(Bild(neu.s, neu.v), vorher);
-        EXPECT_EQ(b, (Spielbegleitung{5, 3, std::nullopt, true}));
+        EXPECT_EQ(b, (Spielbegleitung{std::chrono::milliseconds(5), 3, std::nullopt, true}));
         std::string grund;
         EXPECT_FALSE(SpielstandGueltig(kaputt, &grund));
         EXPECT_EQ(grund, meldung);
@@ -277,6 +347,26 @@ TEST(Spielstand, WhatIsReadPlaysSafely) {
     // Many replacements keep the text valid (a counter, a time, a stone's place in the
     // history): the loop above did play games, not only refusals.
     EXPECT_GT(angenommen, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// The longest play time goes through a session and back: resumed, the clock running on, and
+// kept again, it is still the longest, not 0.
+TEST(Spielstand, TheLongestTimeSurvivesAResumedSession) {
+    Testspiel alt;
+    const std::string text = SpielstandAlsText(
+        alt.s, alt.v, {std::chrono::milliseconds(INT64_MAX), 0, std::nullopt, false});
+    std::int64_t jetzt = 1000;
+    Partie p(Zufall(1), [&] { return std::chrono::milliseconds(jetzt); });
+    std::string fehler;
+    ASSERT_TRUE(p.Fortsetzen(text, fehler)) << fehler;
+    jetzt += 60'000;
+    const auto wieder = p.Spielstand();
+    ASSERT_TRUE(wieder);
+    EXPECT_NE(wieder->find("\nzeit 9223372036854775807\n"), std::string::npos) << *wieder;
 }
 
 }  // namespace

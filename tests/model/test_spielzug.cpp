@@ -38,7 +38,7 @@ struct Feld {
             for (int y = 0; y < s.Zeilen; ++y) s.Belegung[x][y] = &fremd;
         for (Zelle z : frei) s.Belegung[z.x][z.y] = nullptr;
     }
-    Rahmen Ueber(Zelle p) { return ZeigerAufFeld(s, a, g, p.x * G + G / 2, p.y * G + G / 2); }
+    AuswahlBild Ueber(Zelle p) { return ZeigerAufFeld(s, a, g, p.x * G + G / 2, p.y * G + G / 2); }
     void Zeigen(Zelle anker, bool waagrecht) {
         ASSERT_TRUE(a.Setzen(s, anker.x, anker.y, waagrecht));
         a.Sichtbar = true;
@@ -94,10 +94,10 @@ TEST(Auswahl, BoundsLeaveTopRowAndLeftColumnFree) {
 
 TEST(Auswahl, FromTheLeftOntoTheBoardHorizontalWithPointerLeft) {
     Feld b(3);
-    const Rahmen weg = FeldVerlassen(b.a, 5, 25, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
+    const AuswahlBild weg = FeldVerlassen(b.a, 5, 25, Rechteck{G, G, 4 * G + 1, 5 * G + 1});
     EXPECT_FALSE(weg.Sichtbar);
     EXPECT_TRUE(Gleich(b.a, KeineZelle, true, false));
-    const Rahmen r = b.Ueber({0, 2});
+    const AuswahlBild r = b.Ueber({0, 2});
     EXPECT_TRUE(r.Sichtbar && r.Versetzt);
     EXPECT_TRUE(Gleich(b.a, {0, 2}, true, true));
     EXPECT_EQ(r.FeldPos, (Zelle{0, 2}));
@@ -144,7 +144,7 @@ TEST(Auswahl, FrameTrailsThePointer) {
         b.a.FeldPos = KeineZelle;
         b.a.Waagrecht = f.waagrecht;
         for (const Schritt& st : f.weg) {
-            const Rahmen r = b.Ueber(st.zeiger);
+            const AuswahlBild r = b.Ueber(st.zeiger);
             EXPECT_TRUE(Gleich(b.a, st.anker, st.waagrecht, true))
                 << f.name << " at (" << st.zeiger.x << "," << st.zeiger.y << ")";
             EXPECT_EQ(r.Versetzt, st.versetzt) << f.name;
@@ -157,7 +157,7 @@ TEST(Auswahl, GridLinesInTheFrameChangeNothing) {
     b.Zeigen({1, 1}, true);
     // The pixels the frame leaves to the paint box: its top row and its left column.
     for (auto [x, y] : {std::pair{10, 10}, {10, 15}, {15, 10}, {25, 10}, {20, 10}}) {
-        const Rahmen r = ZeigerAufFeld(b.s, b.a, b.g, x, y);
+        const AuswahlBild r = ZeigerAufFeld(b.s, b.a, b.g, x, y);
         EXPECT_FALSE(r.Versetzt) << x << "," << y;
         EXPECT_TRUE(Gleich(b.a, {1, 1}, true, true));
     }
@@ -169,7 +169,7 @@ TEST(Auswahl, SingleHole) {
     b.NurFrei({{1, 1}, {0, 3}, {1, 3}});
     b.Zeigen({0, 3}, true);
 
-    Rahmen r = b.Ueber({1, 1});
+    AuswahlBild r = b.Ueber({1, 1});
     EXPECT_TRUE(Gleich(b.a, {0, 3}, true, true)) << "visible frame stays";
     EXPECT_FALSE(r.Versetzt);
 
@@ -229,7 +229,7 @@ TEST(Auswahl, EdgePixelsAndPointerOutside) {
         Feld b(3);
         b.a.FeldPos = KeineZelle;
         b.a.Waagrecht = false;
-        const Rahmen r = ZeigerAufFeld(b.s, b.a, b.g, f.x, f.y);
+        const AuswahlBild r = ZeigerAufFeld(b.s, b.a, b.g, f.x, f.y);
         EXPECT_EQ(r.Versetzt, f.gilt) << f.name;
         if (!f.gilt) {
             EXPECT_TRUE(Gleich(b.a, KeineZelle, false, false)) << f.name;
@@ -248,7 +248,7 @@ TEST(Auswahl, LockedCoveredOrWithoutCellSize) {
     b.Zeigen({0, 0}, true);
     b.Decken({{2, 2}});
 
-    Rahmen r = b.Ueber({2, 2});
+    AuswahlBild r = b.Ueber({2, 2});
     EXPECT_FALSE(r.Versetzt) << "covered cell";
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true));
 
@@ -256,7 +256,7 @@ TEST(Auswahl, LockedCoveredOrWithoutCellSize) {
     r = b.Ueber({3, 4});
     EXPECT_FALSE(r.Versetzt) << "Fertig";
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true));
-    RahmenDrehenAm(b.s, b.a, b.g, 3, 3);
+    AuswahlDrehenAm(b.s, b.a, b.g, 3, 3);
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true)) << "no turn while Fertig";
     UeberStein(b.a);
     EXPECT_FALSE(b.a.Sichtbar) << "the stone handler still hides";
@@ -266,7 +266,7 @@ TEST(Auswahl, LockedCoveredOrWithoutCellSize) {
     b.g = 0;
     r = ZeigerAufFeld(b.s, b.a, b.g, 0, 0);
     EXPECT_FALSE(r.Versetzt);
-    RahmenDrehenAm(b.s, b.a, b.g, 0, 0);
+    AuswahlDrehenAm(b.s, b.a, b.g, 0, 0);
     EXPECT_TRUE(Gleich(b.a, {0, 0}, true, true)) << "cell size 0";
 }
 
@@ -283,7 +283,7 @@ TEST(Auswahl, LeavingSetsOrientationBySide) {
             AuswahlDaten a;
             a.Sichtbar = true;
             a.Waagrecht = !f.waagrecht;
-            const Rahmen r = weg ? FeldVerlassen(a, f.x, 5, um) : FeldVerlassen(a, f.x, 5, um);
+            const AuswahlBild r = weg ? FeldVerlassen(a, f.x, 5, um) : FeldVerlassen(a, f.x, 5, um);
             EXPECT_TRUE(Gleich(a, KeineZelle, f.waagrecht, false)) << f.x;
             EXPECT_FALSE(r.Sichtbar || r.Versetzt);
         }
@@ -292,7 +292,7 @@ TEST(Auswahl, LeavingSetsOrientationBySide) {
 TEST(Auswahl, OverAStoneHidesAnchorStays) {
     Feld b(3);
     b.Zeigen({1, 2}, false);
-    const Rahmen r = UeberStein(b.a);
+    const AuswahlBild r = UeberStein(b.a);
     EXPECT_FALSE(r.Sichtbar);
     EXPECT_TRUE(Gleich(b.a, {1, 2}, false, false));
     // Back from the stone onto the frame's lower cell: the tries start from the old place.
@@ -351,8 +351,8 @@ TEST(Auswahl, TurnsCounterClockwise) {
         b.Zeigen(f.anker, f.waagrecht);
         const Zelle p = f.zweiteZelle ? ZweiteZelle(f.anker, f.waagrecht) : f.anker;
         const int entlang = f.zweiteZelle ? G + 3 : 3;
-        const Rahmen r = f.waagrecht ? RahmenDrehenAm(b.s, b.a, b.g, entlang, 4)
-                                     : RahmenDrehenAm(b.s, b.a, b.g, 4, entlang);
+        const AuswahlBild r = f.waagrecht ? AuswahlDrehenAm(b.s, b.a, b.g, entlang, 4)
+                                          : AuswahlDrehenAm(b.s, b.a, b.g, 4, entlang);
         EXPECT_EQ(r.Versetzt, f.gedreht) << f.name;
         EXPECT_TRUE(Gleich(b.a, f.neuAnker, f.neuWaagrecht, true)) << f.name;
         const Zelle q = ZweiteZelle(b.a.FeldPos, b.a.Waagrecht);
@@ -365,11 +365,11 @@ TEST(Auswahl, OnlyPressesOnTheFramesCellsTurn) {
     b.Zeigen({1, 1}, true);
     // Presses that the window reports outside the frame's two cells are no turn.
     for (int x : {-1, 2 * G, 3 * G}) {
-        RahmenDrehenAm(b.s, b.a, b.g, x, 3);
+        AuswahlDrehenAm(b.s, b.a, b.g, x, 3);
         EXPECT_TRUE(Gleich(b.a, {1, 1}, true, true)) << x;
     }
     UeberStein(b.a);
-    RahmenDrehenAm(b.s, b.a, b.g, 3, 3);
+    AuswahlDrehenAm(b.s, b.a, b.g, 3, 3);
     EXPECT_TRUE(Gleich(b.a, {1, 1}, true, false)) << "a hidden frame is not turned";
 }
 
@@ -490,7 +490,7 @@ struct Aufgabe {
     }
     // The player brings the frame onto the solution place of stone (a, b): the pointer comes
     // in from the side that gives the solution's orientation, onto its anchor cell.
-    void RahmenAufLoesung(int a_, int b_) {
+    void AuswahlAufLoesung(int a_, int b_) {
         const SteinDaten& st = s.Stein(a_, b_);
         const Zelle p = st.LoesungPos;
         FeldVerlassen(a, st.LoesungWaagrecht ? -1 : G + 1, 0, Rechteck{0, 0, 10 * G, 11 * G});
@@ -498,7 +498,7 @@ struct Aufgabe {
         ASSERT_TRUE(Gleich(a, p, st.LoesungWaagrecht, true)) << a_ << "-" << b_;
     }
     void Legen(int a_, int b_) {
-        RahmenAufLoesung(a_, b_);
+        AuswahlAufLoesung(a_, b_);
         ASSERT_EQ(intern::Legen(s, a).Art, ZugArt::Gelegt) << a_ << "-" << b_;
     }
 };
@@ -507,7 +507,7 @@ struct Aufgabe {
 
 TEST(Spielzug, ClickLaysTheFramedStoneFromTheTray) {
     Aufgabe t(4);
-    t.RahmenAufLoesung(1, 3);
+    t.AuswahlAufLoesung(1, 3);
     const Zelle p = t.a.FeldPos;
     const bool w = t.a.Waagrecht;
     const Zug z = Legen(t.s, t.a);
@@ -550,7 +550,7 @@ TEST(Spielzug, PairInEitherOrderAndDouble) {
     int umgekehrt = 0;
     for (int a = 0; a <= 5; ++a)
         for (int b = a; b <= 5; ++b) {
-            t.RahmenAufLoesung(a, b);
+            t.AuswahlAufLoesung(a, b);
             const Zelle p = t.a.FeldPos;
             if (t.s.Zahlen[p.x][p.y] > a) ++umgekehrt;  // larger number under the anchor
             const Zug z = Legen(t.s, t.a);
@@ -593,7 +593,7 @@ TEST(Spielzug, ClickOnALaidStoneDoesNothingDoubleClickMoves) {
 
 TEST(Spielzug, DoubleClickOnATrayStoneLaysOnce) {
     Aufgabe t(3);
-    t.RahmenAufLoesung(1, 1);
+    t.AuswahlAufLoesung(1, 1);
     // Press, click (lays, hides the frame), then the second press lands on the new stone: the
     // window never delivers the frame's double click. Even if it did, nothing would move.
     ASSERT_EQ(Legen(t.s, t.a).Art, ZugArt::Gelegt);
@@ -601,7 +601,7 @@ TEST(Spielzug, DoubleClickOnATrayStoneLaysOnce) {
     EXPECT_EQ(Verschieben(t.s, t.a).Art, ZugArt::Keiner);
     EXPECT_EQ(t.s.AnzRueck, 0);
     // A double click while the framed stone is still in the tray does nothing either.
-    t.RahmenAufLoesung(0, 3);
+    t.AuswahlAufLoesung(0, 3);
     EXPECT_EQ(Verschieben(t.s, t.a).Art, ZugArt::Keiner);
     EXPECT_FALSE(t.s.Stein(0, 3).AufDemFeld());
 }
@@ -669,7 +669,7 @@ TEST(Spielzug, LastStoneSolvesTheTask) {
             t.Legen(p.a, p.b);
             EXPECT_FALSE(t.s.Fertig) << f.name;
         }
-        t.RahmenAufLoesung(2, 2);
+        t.AuswahlAufLoesung(2, 2);
         const Zug z = Legen(t.s, t.a);
         ASSERT_EQ(z.Art, ZugArt::Gelegt) << f.name;
         EXPECT_TRUE(z.Geloest) << f.name;
@@ -699,7 +699,7 @@ TEST(Spielzug, LastStoneSolvesTheTask) {
 TEST(Spielzug, FrameOnCoveredCellsLaysNothing) {
     // A frame that a re-lay left standing over stones, or off a smaller board, must not lay.
     Aufgabe t(3);
-    t.RahmenAufLoesung(0, 0);
+    t.AuswahlAufLoesung(0, 0);
     const Zelle p = t.a.FeldPos;
     AufsFeldSetzen(t.s.Stein(0, 0), p.x, p.y, t.a.Waagrecht, t.s.Belegung);  // e.g. "Holen"
     EXPECT_EQ(Legen(t.s, t.a).Art, ZugArt::Keiner);

@@ -11,6 +11,7 @@
 #include "Handbretter.h"
 #include "Hinweise.h"
 #include "Partie.h"
+#include "PartieZugang.h"
 #include "Spielzug.h"
 #include "Tastatur.h"
 #include "Verlauf.h"
@@ -41,7 +42,7 @@ struct Zufallspiel {
     std::array<std::array<Zelle, TabellenGroesse>, TabellenGroesse> plaetze{};
 
     Zufallspiel(int n, std::uint64_t saat)
-        : p(Zufall(saat)), s(p.Zustand()), z(saat + 1), maxAugen(n) {
+        : p(Zufall(saat)), s(PartieZugang::Zustand(p)), z(saat + 1), maxAugen(n) {
         Neu(n);
     }
 
@@ -115,7 +116,7 @@ struct Zufallspiel {
                     x = Wurf(2) ? wx[Wurf(6)] : Wurf(breite + 2 * g + 3) - g - 1;
                     y = Wurf(2) ? wy[Wurf(6)] : Wurf(hoehe + 2 * g + 3) - g - 1;
                 }
-                const Rahmen r = p.ZeigerAufZelle(ZelleUnter(s, g, x, y)).Auswahl;
+                const AuswahlBild r = p.ZeigerAufZelle(ZelleUnter(s, g, x, y)).Auswahl;
                 if (r.Versetzt && g > 0) {
                     // The frame holds the pointer cell (the last pixel row/column counts as
                     // the last row/column).
@@ -135,10 +136,10 @@ struct Zufallspiel {
             }
             case 6: p.UeberStein(); return "pointer over a stone";
             case 7: {
-                const Rahmen vorher_ = RahmenVon(a);
+                const AuswahlBild vorher_ = AuswahlBildVon(a);
                 const int ex = Wurf(2 * g + 5) - 2, ey = Wurf(2 * g + 5) - 2;
                 if (Wurf(3) == 0) return "left press on the frame";  // the window calls nothing
-                const Rahmen r = p.RahmenDrehenAm(g, ex, ey).Auswahl;
+                const AuswahlBild r = p.AuswahlDrehenAm(g, ex, ey).Auswahl;
                 if (r.Versetzt) {
                     // Turned about the pressed cell: that cell is still framed.
                     const bool zweite = (vorher_.Waagrecht ? ex : ey) / g == 1;
@@ -154,9 +155,7 @@ struct Zufallspiel {
             case 9: {  // the player aims the frame at a free solution place
                 const Paar st = ZufallsStein();
                 const SteinDaten& d = s.Stein(st.a, st.b);
-                if (!d.AufDemFeld() &&
-                    p.Auswahl().Setzen(s, d.LoesungPos.x, d.LoesungPos.y, d.LoesungWaagrecht))
-                    p.Auswahl().Sichtbar = true;
+                if (!d.AufDemFeld()) p.AuswahlAuf(d.LoesungPos, d.LoesungWaagrecht);
                 [[fallthrough]];
             }
             case 10: {
@@ -205,8 +204,8 @@ struct Zufallspiel {
             case 20: {
                 const Richtung r[] = {Richtung::Links, Richtung::Rechts, Richtung::Hoch,
                                       Richtung::Runter};
-                const Rahmen vorher_ = RahmenVon(a);
-                const Rahmen rahmen = p.RahmenSchieben(r[Wurf(4)]).Auswahl;
+                const AuswahlBild vorher_ = AuswahlBildVon(a);
+                const AuswahlBild rahmen = p.AuswahlSchieben(r[Wurf(4)]).Auswahl;
                 if (rahmen.Versetzt) {
                     EXPECT_TRUE(a.Sichtbar);
                     EXPECT_FALSE(vorher_.Sichtbar && vorher_.FeldPos == a.FeldPos &&
@@ -216,7 +215,7 @@ struct Zufallspiel {
             }
             case 21:
                 if (Wurf(2)) {
-                    p.RahmenDrehen();
+                    p.AuswahlDrehen();
                     return "Space";
                 }
                 Zug_(Wurf(3) == 0 ? &Partie::Verschieben : &Partie::Legen);

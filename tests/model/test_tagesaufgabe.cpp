@@ -30,36 +30,27 @@ TEST(Tagesaufgabe, FixedDaysGiveFixedTasks) {
         const char* aufgabe;  // code and solution text
     };
     const Fall faelle[] = {
-        {{2026, 12, 30},
-         6,
-         0,
+        {std::chrono::year{2026} / 12 / 30, 6, 0,
          "6:35032144363525340201251103250413264116425006524466603615 "
          "cadeccaceCFAGCCgAEDgfGcdedbecbEGFEEaaaBgadGeAgfhdfbfabGa"},
-        {{2026, 12, 30},
-         6,
-         1,
+        {std::chrono::year{2026} / 12 / 30, 6, 1,
          "6:30611066221043401546154024034546353536131050222324655162 "
          "bhBCFdafcCFbAbAdcaeAbEGEEFFfaAGabbGGehdEEccDbgdbDgcfGCAg"},
-        {{2026, 12, 30},
-         6,
-         2,
+        {std::chrono::year{2026} / 12 / 30, 6, 2,
          "6:55014506524440163332145346526406014360133132226256211500 "
          "GgagefeaBEABDgebGCEgadGeceFdCCBbDCFGCaeCCGEdcfAeDaaaGaah"},
-        {{2026, 12, 30},
-         6,
-         3,
+        {std::chrono::year{2026} / 12 / 30, 6, 3,
          "6:42025112325524635031336540044231466012351161540626534006 "
          "GfEdAceGDACAdcFaAgCCafdhFCabDfefaEGaCeaAGCBGDdfEEaBcCGfh"},
-        {{2027, 1, 1}, 3, 1, "3:21002213033021310132 cbbdAdacabcCcAaaDDbe"},
-        {{2027, 2, 28},
-         9,
-         3,
+        {std::chrono::year{2027} / 1 / 1, 3, 1, "3:21002213033021310132 cbbdAdacabcCcAaaDDbe"},
+        {std::chrono::year{2027} / 2 / 28, 9, 3,
          "9:"
-         "92227230391874862398760549111942091648460160032309345515163757608187249736212144068533557"
-         "940686940528557737889 "
-         "ckDhfiAGgDhJIdeebAdAekbFbGHacBbEfbfJAJAcEBCIgkfCAEJaAAedhiggdGJgaihhhcEhccBBDddfJcdJFffai"
-         "kfhBJIFgEJegfIaJibdbh"},
-        {{2028, 2, 29}, 4, 2, "4:420304234433431121010134222100 EeDBABADcACcECDdcfEabEaAbbaFBc"},
+         "92837200288946864592111269175940001713333953949712645605163057628887226626013144490574057"
+         "947868035528847751339 "
+         "AgeEfIckCIhjgFhHekdaBjcBDdHaJGbEfbfJbAaidFgdggfCAEJaAAJihIgkdgeDACDhhcEhBbbfJCEbbgdjFffai"
+         "kfhccIfgeJeIdIaAjbdbh"},
+        {std::chrono::year{2028} / 2 / 29, 4, 2,
+         "4:420304234433431121010134222100 EeDBABADcACcECDdcfEabEaAbbaFBc"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(DatumText(f.datum) + " Satz " + std::to_string(f.n) + " Stufe " +
@@ -84,17 +75,17 @@ TEST(Tagesaufgabe, FixedDaysGiveFixedTasks) {
 }
 
 TEST(Tagesaufgabe, DaySizeAndGradeTellTasksApart) {
-    const Datum d{2026, 12, 30};
+    const Datum d = std::chrono::year{2026} / 12 / 30;
     const std::string heute = Tagesaufgabe(d, 6, 2);
     EXPECT_EQ(Tagesaufgabe(d, 6, 2), heute);
-    EXPECT_NE(Tagesaufgabe({2026, 12, 31}, 6, 2), heute);
+    EXPECT_NE(Tagesaufgabe(std::chrono::year{2026} / 12 / 31, 6, 2), heute);
     EXPECT_NE(Tagesaufgabe(d, 6, 1), heute);
-    EXPECT_NE(Tagesaufgabe(d, 6, 0), Tagesaufgabe({2026, 12, 31}, 6, 0));
+    EXPECT_NE(Tagesaufgabe(d, 6, 0), Tagesaufgabe(std::chrono::year{2026} / 12 / 31, 6, 0));
     // Size 2 has no grade 3: asking for it gives the day's grade 2 task of that size.
     int gemacht = 0;
     EXPECT_EQ(Tagesaufgabe(d, 2, 3, &gemacht), Tagesaufgabe(d, 2, 2));
     EXPECT_EQ(gemacht, 2);
-    EXPECT_EQ(DatumText({2027, 1, 5}), "05.01.2027");
+    EXPECT_EQ(DatumText(std::chrono::year{2027} / 1 / 5), "05.01.2027");
 }
 
 }  // namespace

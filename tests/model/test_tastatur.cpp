@@ -16,7 +16,7 @@ namespace {
 enum Taste { Li, Re, Ho, Ru, Leer, Ein, UmEin, Rueck };
 
 Zug Druecken(Handbrett& b, Taste t) {
-    auto rahmen = [&](Rahmen r) {
+    auto rahmen = [&](AuswahlBild r) {
         Zug z;
         z.Auswahl = r;
         return z;
@@ -147,7 +147,7 @@ TEST(Tastatur, ArrowsAndSpaceMoveTheFrame) {
         int k = 0;
         for (const auto& [taste, lage] : f.tasten) {
             const AuswahlDaten vorher = b.a;
-            const Rahmen r = Druecken(b, taste).Auswahl;
+            const AuswahlBild r = Druecken(b, taste).Auswahl;
             EXPECT_TRUE(Ist(b.a, lage)) << "key " << k;
             EXPECT_EQ(r.Sichtbar, b.a.Sichtbar);
             EXPECT_EQ(r.FeldPos, b.a.FeldPos);
@@ -164,7 +164,7 @@ TEST(Tastatur, NothingWhileLockedWithoutCellSizeOrOnAFullBoard) {
     struct Fall {
         const char* name;
         bool fertig;
-        int feldGroesse;
+        int zellGroesse;
         bool voll;
     };
     for (const Fall f : {Fall{"Fertig", true, G, false}, Fall{"Feldgroesse 0", false, 0, false},
@@ -177,13 +177,13 @@ TEST(Tastatur, NothingWhileLockedWithoutCellSizeOrOnAFullBoard) {
                     for (int y = 0; y < 4; ++y)
                         if (x != 1 || y != 2) b.Decken({x, y});  // (1, 2) a single hole
             b.s.Fertig = f.fertig;
-            b.g = f.feldGroesse;
+            b.g = f.zellGroesse;
             for (const Lage start : {Lage{KeineZelle, true, false}, Lage{{0, 1}, false, true}}) {
                 if (f.voll && start.sichtbar) continue;  // no free pair to show it on
                 b.a.FeldPos = start.anker;
                 b.a.Waagrecht = start.waagrecht;
                 b.a.Sichtbar = start.sichtbar;
-                const Rahmen r = Druecken(b, t).Auswahl;
+                const AuswahlBild r = Druecken(b, t).Auswahl;
                 EXPECT_TRUE(Ist(b.a, start));
                 EXPECT_FALSE(r.Versetzt);
             }
@@ -284,14 +284,14 @@ TEST(Tastatur, BackspaceTakesBackTheNewestNeighbour) {
             for (const auto& pl : plaetze)
                 if (pl.stein == p) {
                     if (f.verlauf) {
-                        b.Rahmen(pl.anker, pl.waagrecht);
+                        b.AuswahlBild(pl.anker, pl.waagrecht);
                         ASSERT_EQ(Eingabetaste(b.s, b.a, b.v, false).Art, ZugArt::Gelegt);
                     } else {
                         AufsFeldSetzen(b.s.Stein(p.a, p.b), pl.anker.x, pl.anker.y, pl.waagrecht,
                                        b.s.Belegung);
                     }
                 }
-        b.Rahmen({1, 1}, false);
+        b.AuswahlBild({1, 1}, false);
         ASSERT_TRUE(b.a.Sichtbar);
         const Zug z = Ruecktaste(b.s, b.a, b.v);
         ASSERT_EQ(z.Art, ZugArt::Zurueck);
@@ -308,7 +308,7 @@ TEST(Tastatur, BackspaceWithoutAnchorOrNeighboursDoesNothing) {
     Handbrett b(2);
     AufsFeldSetzen(b.s.Stein(0, 0), 0, 0, true, b.s.Belegung);
     EXPECT_EQ(Ruecktaste(b.s, b.a, b.v).Art, ZugArt::Keiner) << "no anchor";
-    b.Rahmen({1, 2}, true);  // touches nothing: 0-0 lies on (0, 0)-(1, 0)
+    b.AuswahlBild({1, 2}, true);  // touches nothing: 0-0 lies on (0, 0)-(1, 0)
     EXPECT_EQ(Ruecktaste(b.s, b.a, b.v).Art, ZugArt::Keiner) << "no stone touching";
     EXPECT_EQ(b.s.AnzRueck, 0);
     EXPECT_TRUE(b.s.Stein(0, 0).AufDemFeld());
@@ -326,7 +326,7 @@ TEST(Tastatur, QuestionMarkAndMActAsClickAndCtrlClick) {
 
     // The frame on (0, 0)-(1, 0): 0 0, the stone 0-0. It fits on the free pairs holding 0 and 0
     // only: (0, 0)-(1, 0); the 0s at (1, 2) and (2, 3) have no 0 beside them.
-    b.Rahmen({0, 0}, true);
+    b.AuswahlBild({0, 0}, true);
     const Hinweis h = Fragezeichen(b.s, b.a);
     ASSERT_TRUE(h.Anwenden);
     int lit = 0;

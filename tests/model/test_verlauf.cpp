@@ -20,8 +20,8 @@ enum Aktion { Lege, Schieben, Nimm, Undo, Redo };
 // Set size 1 (Handbretter.h): column 0 holds 1, column 1 holds 0.
 Zug Tun(Handbrett& b, Aktion was, Paar stein, Zelle p, bool w) {
     switch (was) {
-        case Lege: b.Rahmen(p, w); return Legen(b.s, b.a, b.v);
-        case Schieben: b.Rahmen(p, w); return Verschieben(b.s, b.a, b.v);
+        case Lege: b.AuswahlBild(p, w); return Legen(b.s, b.a, b.v);
+        case Schieben: b.AuswahlBild(p, w); return Verschieben(b.s, b.a, b.v);
         case Nimm: return Zuruecknehmen(b.s, b.a, b.s.Stein(stein.a, stein.b), b.v);
         case Undo: return Rueckgaengig(b.s, b.a, b.v);
         case Redo: return Wiederherstellen(b.s, b.a, b.v);
@@ -163,11 +163,11 @@ TEST(Verlauf, StepReturnsTheMoveOfTheMatchingAction) {
     // this order on two identical boards.
     Handbrett mit(2), ohne(2);
     for (Handbrett* b : {&mit, &ohne}) {
-        b->Rahmen({0, 1}, false);
+        b->AuswahlBild({0, 1}, false);
         ASSERT_EQ(Legen(b->s, b->a, b->v).Art, ZugArt::Gelegt);
-        b->Rahmen({0, 0}, true);
+        b->AuswahlBild({0, 0}, true);
         ASSERT_EQ(Legen(b->s, b->a, b->v).Art, ZugArt::Gelegt);
-        b->Rahmen({2, 0}, false);
+        b->AuswahlBild({2, 0}, false);
         ASSERT_EQ(Legen(b->s, b->a, b->v).Art, ZugArt::Gelegt);
     }
     // Undo of the lay of 1-1 against a right click on it.
@@ -177,7 +177,7 @@ TEST(Verlauf, StepReturnsTheMoveOfTheMatchingAction) {
     EXPECT_EQ(z1.Stapel.steine[0], (Paar{1, 1})) << "the tray restacked from its slot";
     // Redo of it against laying it again with the frame on its cells.
     z1 = Wiederherstellen(mit.s, mit.a, mit.v);
-    ohne.Rahmen({2, 0}, false);
+    ohne.AuswahlBild({2, 0}, false);
     z2 = intern::Legen(ohne.s, ohne.a);
     EXPECT_TRUE(gleich(z1, z2));
     EXPECT_GE(z1.Stapel.anzahl, 2) << "the board restacked from the stone's anchor";

@@ -13,6 +13,24 @@ using tavelo::Statistik;
 
 namespace {
 
+// The outcomes as the session reports them.
+tavelo::Ausgang Begonnen(int groesse, int stufe) {
+    tavelo::Ausgang a;
+    a.Begonnen = true;
+    a.Groesse = groesse;
+    a.Stufe = stufe;
+    return a;
+}
+tavelo::Ausgang Geloest(int groesse, int stufe, std::int64_t ms, int hilfen) {
+    tavelo::Ausgang a;
+    a.Geloest = true;
+    a.Groesse = groesse;
+    a.Stufe = stufe;
+    a.Zeit = std::chrono::milliseconds(ms);
+    a.Hilfen = hilfen;
+    return a;
+}
+
 struct Fenster : ::testing::Test {
     QTemporaryDir ordner;
     Statistik statistik{ordner.filePath(QStringLiteral("statistik.json"))};
@@ -20,10 +38,10 @@ struct Fenster : ::testing::Test {
         statistik.Laden();
         // Times falling from 10 to 4 minutes on size 6, "Zufällig"; one start on size 2, "Schwer".
         for (int minuten : {10, 9, 7, 6, 4}) {
-            statistik.Begonnen(6, 0);
-            statistik.Geloest(minuten * 60'000, minuten > 8 ? 1 : 0);
+            statistik.Zaehlen(Begonnen(6, 0));
+            statistik.Zaehlen(Geloest(6, 0, minuten * 60'000, minuten > 8 ? 1 : 0));
         }
-        statistik.Begonnen(2, 3);
+        statistik.Zaehlen(Begonnen(2, 3));
     }
     static QString Text(const TStatistikFenster& f, int zeile, int spalte) {
         return f.Tabelle->item(zeile, spalte)->text();

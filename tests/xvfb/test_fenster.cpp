@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "XProzesse.h"
+#include "XvfbPfad.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ using namespace xtest;
 bool IstGruen(QRgb p) { return qRed(p) == 0 && qGreen(p) == 128 && qBlue(p) == 0; }
 
 TEST(EchtesFenster, CaptionAndClientSizeAtStartAndEndFromTheMenu) {
-    const QString xvfbPfad = QStandardPaths::findExecutable("Xvfb");
-    if (xvfbPfad.isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+    XVFB_ODER_UEBERSPRINGEN(xvfbPfad);
     ASSERT_FALSE(QStandardPaths::findExecutable("xwininfo").isEmpty()) << "x11-utils missing";
     ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool missing";
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "XProzesse.h"
+#include "XvfbPfad.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ private:
 };
 
 TEST(Dateigrenze, SaveCancelledLoadAndPrintUnderAFileSizeLimitOfZeroKeepTheGameAlive) {
-    const QString xvfbPfad = QStandardPaths::findExecutable("Xvfb");
-    if (xvfbPfad.isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+    XVFB_ODER_UEBERSPRINGEN(xvfbPfad);
     ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool missing";
 
     QTemporaryDir ordner;
@@ -146,6 +146,10 @@ TEST(Dateigrenze, SaveCancelledLoadAndPrintUnderAFileSizeLimitOfZeroKeepTheGameA
     EXPECT_FALSE(spiel.Warten(500ms));
     ASSERT_TRUE(taste(haupt, "alt+s"));
     ASSERT_TRUE(x.Xdo("key e"));
+    // The open game cannot be kept under the limit: the game says so once, then ends.
+    if (const std::string meldung = neuesFenster(5s); !meldung.empty()) {
+        ASSERT_TRUE(taste(meldung, "Return"));
+    }
     ASSERT_TRUE(spiel.Warten(15s)) << "the game did not end after Spiel > Ende";
     EXPECT_TRUE(WIFEXITED(spiel.Status())) << "signal " << WTERMSIG(spiel.Status());
     EXPECT_EQ(WEXITSTATUS(spiel.Status()), 0);

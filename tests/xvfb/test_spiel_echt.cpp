@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "XProzesse.h"
+#include "XvfbPfad.h"
 
 namespace {
 
@@ -84,8 +85,7 @@ private:
 };
 
 TEST(EchtesSpiel, LoadedTaskPlayedToTheEndWithThePointerShowsTheResultPanel) {
-    const QString xvfbPfad = QStandardPaths::findExecutable("Xvfb");
-    if (xvfbPfad.isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+    XVFB_ODER_UEBERSPRINGEN(xvfbPfad);
     ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool missing";
     ASSERT_FALSE(QStandardPaths::findExecutable("xwininfo").isEmpty()) << "x11-utils missing";
 
