@@ -11,6 +11,8 @@
 #
 #   scripts/zwei-fenster.sh [ROUNDS, default 10] [BUILD_FOLDER, default build]
 # Prints each round's begonnen / gelöst sums of the file; exits 1 when any count is missing.
+# Then as many rounds in which both windows leave a game open (each a different stone laid)
+# and quit: both games must be kept, one in letztes-spiel.txt, the other in letztes-spiel-2.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runden="${1:-10}"
@@ -75,5 +77,30 @@ for runde in $(seq "$runden"); do
   read -r begonnen geloest < <(summen)
   echo "Runde $runde: begonnen $begonnen, gelöst $geloest (erwartet $((2 * runde)))"
   [ "$begonnen" -eq $((2 * runde)) ] && [ "$geloest" -eq $((2 * runde)) ] || fehlt=1
+done
+# The placement line of a kept game, or "-" when the file is missing.
+stellung() {
+  local f
+  f="$(find "$XDG_DATA_HOME" -name "$1" | head -1)"
+  [ -n "$f" ] && grep '^stellung ' "$f" || echo -
+}
+
+for runde in $(seq "$runden"); do
+  find "$XDG_DATA_HOME" -name 'letztes-spiel*' -delete
+  "$spiel" "$ordner/eins.tvl" & a=$!
+  "$spiel" "$ordner/eins.tvl" & b=$!
+  wa="$(fenster $a)"; wb="$(fenster $b)"
+  xdotool windowfocus --sync "$wa"
+  xdotool key --delay 120 Right Return
+  xdotool windowfocus --sync "$wb"
+  xdotool key --delay 120 Right Down space Return
+  for w in "$wa" "$wb"; do
+    xdotool windowfocus --sync "$w"
+    xdotool key --delay 120 ctrl+q
+  done
+  wait $a $b
+  eins="$(stellung letztes-spiel.txt)"; zwei="$(stellung letztes-spiel-2.txt)"
+  echo "Runde $runde: offene Spiele gemerkt: ${eins#stellung } / ${zwei#stellung }"
+  [ "$eins" != - ] && [ "$zwei" != - ] && [ "$eins" != "$zwei" ] || fehlt=1
 done
 exit $fehlt

@@ -113,15 +113,17 @@ void GeloestZeigen(const Ergebnistafeln& t, const tavelo::Ergebnistafel& texte, 
     t.Geloest->show();
 }
 
-void TippTafelZeigen(const Ergebnistafeln& t, const std::string& satz, int links, int breite,
-                     int hoehe) {
-    breite = std::max(193, breite);
+int TippTafelSetzen(const Ergebnistafeln& t, const std::string& satz, int breite) {
     t.TippLabel->setText(QString::fromStdString(satz));
-    t.TippLabel->setFixedWidth(breite - 16);
-    t.TippLabel->adjustSize();
+    return TippTafelBreite(t, breite);
+}
+
+int TippTafelBreite(const Ergebnistafeln& t, int breite) {
+    const int text = std::max(1, breite - 16);
+    t.TippLabel->setFixedWidth(text);
+    t.TippLabel->setFixedHeight(t.TippLabel->heightForWidth(text));
     t.Tipp->resize(breite, t.TippLabel->height() + 16);
-    t.Tipp->move(links, (hoehe - t.Tipp->height()) / 2);
-    t.Tipp->show();
+    return t.Tipp->height();
 }
 
 void TafelnVersetzen(const Ergebnistafeln& t, int links, int hoehe) {

@@ -1,6 +1,7 @@
-// The panels over the tray: the result of a solved task, the ended task after "Lösung zeigen",
-// and the step hint's sentence. Olive with yellow text; each is shown centred vertically on
-// the client area at the tray's left edge.
+// The panels: over the tray the result of a solved task and the ended task after "Lösung
+// zeigen", each centred vertically on the client area at the tray's left edge; and the step
+// hint's sentence, which the window shows in a strip of its own below the client area. Olive
+// with yellow text.
 #pragma once
 
 #include <QLabel>
@@ -41,10 +42,11 @@ Ergebnistafeln TafelnBauen(QWidget* klient);
 void GeloestZeigen(const Ergebnistafeln& t, const tavelo::Ergebnistafel& texte, int links,
                    int hoehe);
 
-// Shows the hint sentence over the tray: `breite` wide (at least the result panel's width),
-// as high as the text, at the tray's left edge `links`, centred on a client area of `hoehe`.
-void TippTafelZeigen(const Ergebnistafeln& t, const std::string& satz, int links, int breite,
-                     int hoehe);
+// Puts the hint's sentence into its panel and sizes the panel to `breite`, as high as the
+// sentence wraps to at that width; returns that height. The caller places and shows it.
+int TippTafelSetzen(const Ergebnistafeln& t, const std::string& satz, int breite);
+// The same for the sentence the panel holds, at another width.
+int TippTafelBreite(const Ergebnistafeln& t, int breite);
 
 // Puts the two result panels at the tray's left edge for a new layout.
 void TafelnVersetzen(const Ergebnistafeln& t, int links, int hoehe);

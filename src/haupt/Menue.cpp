@@ -36,6 +36,8 @@ struct Zeile {
     QAction* ::Menue::*Platz = nullptr;
     void (*Unter)(THauptfenster&, ::Menue&, QMenu*) = nullptr;
     bool (*An)(const tavelo::Menuezustand&) = nullptr;  // nullptr: always enabled
+    // A checkable item: whether it is checked; nullptr: an item without a check mark.
+    bool (*Haken)(const tavelo::Menuezustand&) = nullptr;
 };
 
 QList<QKeySequence> Strg(Qt::Key k) { return {QKeySequence(Qt::CTRL | k)}; }
@@ -179,6 +181,16 @@ const std::vector<Zeile>& Leiste() {
          [](const tavelo::Menuezustand& z) { return z.Wiederherstellen; }},
         {Zug},
         {Zug, "&Tipp", Strg(Qt::Key_T), Befehl(&Partie::TippGeben), &M::MenuZugTipp},
+        {Zug,
+         "&Koordinaten zeigen",
+         {},
+         [](THauptfenster& w) {
+             w.Sitzung().KoordinatenWaehlen(!w.Sitzung().Partie().Koordinaten());
+         },
+         &M::MenuZugKoordinaten,
+         nullptr,
+         nullptr,
+         [](const tavelo::Menuezustand& z) { return z.Koordinaten; }},
 
         {Hilfe, "&Regeln", {QKeySequence(Qt::Key_F1)}, Hilfeseite(0), &M::MenuHilfeRegel},
         {Hilfe, "&Bedienung", {}, Hilfeseite(1), &M::MenuHilfeBedienung},
@@ -258,6 +270,7 @@ void MenueBauen(THauptfenster& w, Menue& m) {
         }
         QAction* a = menue->addAction(titel);
         if (!z.Kurz.isEmpty()) a->setShortcuts(z.Kurz);
+        a->setCheckable(z.Haken != nullptr);
         QObject::connect(a, &QAction::triggered, &w, [&w, tun = z.Tun] { tun(w); });
         if (z.Platz) m.*z.Platz = a;
     }
@@ -272,8 +285,10 @@ void MenueBauen(THauptfenster& w, Menue& m) {
 }
 
 void MenueAbgleichen(const Menue& m, const tavelo::Menuezustand& z) {
-    for (const Zeile& zeile : Leiste())
+    for (const Zeile& zeile : Leiste()) {
         if (zeile.Platz && zeile.An) (m.*zeile.Platz)->setEnabled(zeile.An(z));
+        if (zeile.Platz && zeile.Haken) (m.*zeile.Platz)->setChecked(zeile.Haken(z));
+    }
     for (int k = 0; k < static_cast<int>(m.MenuMit.size()); ++k)
         m.MenuMit[k]->setChecked(k + 1 == z.MaxAugen);
     for (int k = 0; k < static_cast<int>(m.MenuFeld.size()); ++k) {

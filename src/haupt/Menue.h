@@ -55,6 +55,7 @@ struct Menue {
     QAction* MenuZugRueckgaengig = nullptr;
     QAction* MenuZugWiederherstellen = nullptr;
     QAction* MenuZugTipp = nullptr;
+    QAction* MenuZugKoordinaten = nullptr;  // checkable: the board's frame always labelled
     // Keyboard play on the board: the arrow keys, Space, Return, Shift+Return, Backspace,
     // "?" (where the framed stone fits) and "M" (mark the framed pair).
     std::array<QShortcut*, 10> SpielTasten{};

@@ -234,10 +234,11 @@ void TFeld::FeldPaint(Inhalt& inhalt, const QRect& grob) const {
     const int w = width();
     const int h = height();
     const int g = g_;
-    auto fuellen = [&inhalt](int x1, int y1, int x2, int y2, const QColor& farbe) {
+    const Fueller fuellen = [&inhalt](int x1, int y1, int x2, int y2, const QColor& farbe) {
         if (x2 > x1 && y2 > y1) inhalt.kaesten.push_back({x1, y1, x2, y2, farbe.rgb()});
     };
     fuellen(1, 1, w, h, clOlive);
+    if (!tippBild_.Leer()) TippFlaechenMalen(fuellen);
     // Only the lines that cross the area being repainted; the others would be clipped away.
     // Each is one pixel wide, from the board's edge up to the pixel before its far end.
     for (int j = 1; j <= s.Zeilen - 1; ++j) {
@@ -248,6 +249,7 @@ void TFeld::FeldPaint(Inhalt& inhalt, const QRect& grob) const {
         if (j * g < grob.left() || j * g > grob.right()) continue;
         fuellen(j * g, 0, j * g + 1, s.Zeilen * g, clBlack);
     }
+    if (!tippBild_.Leer()) TippUmrissMalen(fuellen);
     // The player's ruled-out pairs: a short bar across the grid line between the two cells.
     if (!tavelo::AusschluesseGesetzt(s)) return;
     const int halb = g / 4, dicke = std::max(2, g / 10);
@@ -262,6 +264,79 @@ void TFeld::FeldPaint(Inhalt& inhalt, const QRect& grob) const {
                 fuellen(mx - dicke / 2, ly - halb, mx - dicke / 2 + dicke, ly + halb + 1, clBlack);
             }
         }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The step hint's picture
+
+namespace {
+
+// Dark fills, so the yellow and aqua digits stand out on them as on the olive, each far from
+// the others in hue: navy for the place, purple for the reason, teal for a chain's tried place,
+// red for the cell a chain leaves without a stone. White outlines the tried place.
+const QColor TippPlatz{0, 0, 128};
+const QColor TippGrund{128, 0, 128};
+const QColor TippVersuch{0, 128, 128};
+const QColor TippOhneStein{255, 0, 0};
+
+}  // namespace
+
+void TFeld::TippBildSetzen(const tavelo::TippBild& bild) {
+    if (bild == tippBild_) return;
+    tippBild_ = bild;
+    update();
+}
+
+void TFeld::TippFlaechenMalen(const Fueller& fuellen) const {
+    const tavelo::Spiel& s = spiel_;
+    const tavelo::TippBild& b = tippBild_;
+    const int g = g_;
+    if (g <= 1) return;
+    // A cell's inside: everything but the grid line at its top and its left.
+    const auto zelle = [&](tavelo::Zelle z, const QColor& farbe) {
+        fuellen(z.x * g + 1, z.y * g + 1, (z.x + 1) * g, (z.y + 1) * g, farbe);
+    };
+    for (int x = 0; x < s.Spalten; ++x)
+        for (int y = 0; y < s.Zeilen; ++y) {
+            if (b.Platz[x][y])
+                zelle({x, y}, TippPlatz);
+            else if (b.Grund[x][y])
+                zelle({x, y}, TippGrund);
+        }
+    for (const tavelo::Lage& l : b.Gezwungen) {
+        zelle(l.Anker, TippGrund);
+        zelle(tavelo::ZweiteZelle(l.Anker, l.Waagrecht), TippGrund);
+    }
+    if (b.Versuch) {
+        zelle(b.Versuch->Anker, TippVersuch);
+        zelle(tavelo::ZweiteZelle(b.Versuch->Anker, b.Versuch->Waagrecht), TippVersuch);
+    }
+    if (s.ImFeld(b.OhneStein)) zelle(b.OhneStein, TippOhneStein);
+}
+
+void TFeld::TippUmrissMalen(const Fueller& fuellen) const {
+    const tavelo::TippBild& b = tippBild_;
+    const int g = g_;
+    if (g <= 1) return;
+    // A stone's two cells read as one: the grid line between them in their fill.
+    const auto verbinden = [&](tavelo::Lage l, const QColor& farbe) {
+        const tavelo::Zelle p = l.Anker, q = tavelo::ZweiteZelle(p, l.Waagrecht);
+        if (l.Waagrecht)
+            fuellen(q.x * g, p.y * g + 1, q.x * g + 1, (p.y + 1) * g, farbe);
+        else
+            fuellen(p.x * g + 1, q.y * g, (p.x + 1) * g, q.y * g + 1, farbe);
+    };
+    for (const tavelo::Lage& l : b.Gezwungen) verbinden(l, TippGrund);
+    if (!b.Versuch) return;
+    verbinden(*b.Versuch, TippVersuch);
+    // Inside the stone's cells, clear of the grid lines around it.
+    const tavelo::Zelle p = b.Versuch->Anker, q = tavelo::ZweiteZelle(p, b.Versuch->Waagrecht);
+    const int x1 = p.x * g + 1, y1 = p.y * g + 1, x2 = (q.x + 1) * g, y2 = (q.y + 1) * g;
+    const int d = std::max(2, g / 12);
+    fuellen(x1, y1, x2, y1 + d, clWhite);
+    fuellen(x1, y2 - d, x2, y2, clWhite);
+    fuellen(x1, y1 + d, x1 + d, y2 - d, clWhite);
+    fuellen(x2 - d, y1 + d, x2, y2 - d, clWhite);
 }
 
 void TFeld::MarkenAufstellen(

@@ -9,11 +9,13 @@
 #include <QPointF>
 #include <QRawFont>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "Auswahl.h"
 #include "Flaeche.h"
+#include "Partie.h"
 #include "Spiel.h"
 #include "TAuswahl.h"
 #include "TMarke.h"
@@ -48,6 +50,12 @@ public:
     const TMarke* MarkeUnter(QPoint p) const;
     // Frees the markers (the game's objects go when the window closes).
     void MarkenFreigeben();
+
+    // The step hint's picture under the digits: its place filled, its reason in a second fill,
+    // a chain's tried place outlined, its forced stones joined across the grid line, the cell
+    // it leaves without a stone in a third fill. An empty picture draws nothing of it.
+    void TippBildSetzen(const tavelo::TippBild& bild);
+    const tavelo::TippBild& TippBild() const { return tippBild_; }
 
     // The markers of a task start: shown where `sichtbar` says, each with its cell's number.
     void MarkenAufstellen(
@@ -105,7 +113,14 @@ private:
     void Zeichnen(QPainter& maler, const Inhalt& inhalt) const;
     // Draws gezeichnet_ into bild_, a picture of the box's size.
     void BildMalen();
+    // The cells, the hint's picture, the grid lines and the ruled-out marks as boxes.
     void FeldPaint(Inhalt& inhalt, const QRect& grob) const;
+    // The hint's fills, drawn over the olive before the grid lines, and its outlines after
+    // them; nothing while no hint is lit.
+    // `fuellen` fills an end-exclusive box (x1, y1, x2, y2) of the box's pixels in a colour.
+    using Fueller = std::function<void(int, int, int, int, const QColor&)>;
+    void TippFlaechenMalen(const Fueller& fuellen) const;
+    void TippUmrissMalen(const Fueller& fuellen) const;
 
     const tavelo::Spiel& spiel_;
     const int& g_;
@@ -132,4 +147,5 @@ private:
     QImage puffer_;  // the picture's memory, kept while the box does not outgrow it
     bool bildGueltig_ = false;
     std::optional<QRect> nurAuswahl_;  // set while the frame alone repaints this box
+    tavelo::TippBild tippBild_;
 };

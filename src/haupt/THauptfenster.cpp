@@ -9,7 +9,9 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <functional>
 #include <span>
+#include <utility>
 
 #include "Aufgabencode.h"
 #include "Dateibefehle.h"
@@ -21,6 +23,8 @@
 #include "TAuswahl.h"
 #include "TFeld.h"
 #include "TMarke.h"
+#include "TMitte.h"
+#include "TRand.h"
 #include "TStein.h"
 
 using namespace tavelo::plattform;
@@ -41,15 +45,16 @@ constexpr int StartHoehe = 434;
 THauptfenster::THauptfenster(tavelo::Uhr uhr) : sitzung_(std::move(uhr)) {
     setWindowTitle(QString::fromStdString(tavelo::TitelFuer(std::nullopt)));
 
-    klient_ = new TKlient(this);
+    mitte_ = new TMitte(this, [this](int breite) { return TippTafelBreite(tafeln_, breite); });
+    klient_ = new TKlient(mitte_);
     klient_->Farbe(clGreen);
     klient_->setFont(DialogSchrift(11));
     klient_->setMouseTracking(true);
-    setCentralWidget(klient_);
+    setCentralWidget(mitte_);
 
     // Created in this order: the result panels lie above the board frame; the tray stones lie
     // below every control on the client area, which draws them.
-    feldRand_ = new TFlaeche(klient_);
+    feldRand_ = new TRand(klient_);
     feldRand_->Farbe(clMaroon);
     feldRand_->Bevel(4, 1);
     // The number markers, drawn by the board's paint box on it, are the frame's only text and
@@ -60,6 +65,9 @@ THauptfenster::THauptfenster(tavelo::Uhr uhr) : sitzung_(std::move(uhr)) {
     feld_->setMouseTracking(true);
 
     tafeln_ = TafelnBauen(klient_);
+    tafeln_.Tipp->setParent(mitte_);
+    tafeln_.Tipp->hide();
+    mitte_->Setzen(klient_, tafeln_.Tipp);
     MenueBauen(*this, menu_);
     SteineBauen();
     Verbinden();
@@ -122,7 +130,7 @@ void THauptfenster::Verbinden() {
         const QRect r = w->geometry();
         return tavelo::Rechteck{r.x(), r.y(), r.width(), r.height()};
     };
-    for (TFlaeche* flaeche : {static_cast<TFlaeche*>(klient_), feldRand_}) {
+    for (TFlaeche* flaeche : {static_cast<TFlaeche*>(klient_), static_cast<TFlaeche*>(feldRand_)}) {
         connect(&flaeche->Maus(), &Zeiger::Klick, this,
                 [this] { sitzung_.Tun(&Partie::MarkenLoeschen); });
         // Over the bare window the board frame bounds the board, over the frame the paint box.
@@ -181,6 +189,7 @@ Dialoge& THauptfenster::Dialogfenster() {
 }
 
 TFlaeche* THauptfenster::Feld() const { return feld_; }
+TFlaeche* THauptfenster::FeldRand() const { return feldRand_; }
 TMarke* THauptfenster::Marke(int spalte, int zeile) const { return feld_->Marke(spalte, zeile); }
 
 void THauptfenster::StartMeldungen() {
@@ -213,7 +222,9 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool auswahlSofort) {
     if (a.Marken) {
         feld_->MarkenFaerben(*a.Marken, a.GrundMarken);
         SteinMarkieren(a.SteinMarkiert);
+        feld_->TippBildSetzen(a.Bild);
     }
+    feldRand_->KoordinatenSetzen(a.Koordinaten, s.Spalten, s.Zeilen, layout_.ZellGroesse);
     switch (a.Panel) {
         case tavelo::Tafel::Bleibt: break;
         case tavelo::Tafel::Keine:
@@ -264,18 +275,12 @@ void THauptfenster::MenueZeigen(const tavelo::Menuezustand& m) {
 }
 
 void THauptfenster::TippZeigen(const std::string& satz) {
-    if (satz.empty()) {
-        if (!tafeln_.Tipp->isHidden()) TippWeg();
-        return;
-    }
-    // Over the tray, as wide as the tray (at least as the result panel), as high as the text.
-    const int g = layout_.ZellGroesse;
-    const int breite =
-        std::min(sitzung_.Zustand().VorratSpalten * g, klient_->width() - layout_.VorratLinks - 4);
-    TippTafelZeigen(tafeln_, satz, layout_.VorratLinks, breite, klient_->height());
+    if (satz.empty()) return TippWeg();
+    // The central widget spans the window's width, also before a hidden window's first layout.
+    mitte_->LeisteZeigen(TippTafelSetzen(tafeln_, satz, width()));
 }
 
-void THauptfenster::TippWeg() { tafeln_.Tipp->hide(); }
+void THauptfenster::TippWeg() { mitte_->LeisteWeg(); }
 
 void THauptfenster::SteinZeichnen(TStein& stein) {
     if (stein.Daten().AufDemFeld()) {
@@ -347,6 +352,11 @@ void THauptfenster::changeEvent(QEvent* e) {
 
 // ---------------------------------------------------------------------------------------------
 // Life cycle
+
+void THauptfenster::setVisible(bool sichtbar) {
+    if (sichtbar) mitte_->Mindestens();
+    QMainWindow::setVisible(sichtbar);
+}
 
 void THauptfenster::closeEvent(QCloseEvent* e) {
     sitzung_.Merken();

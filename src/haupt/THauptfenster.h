@@ -26,6 +26,8 @@ class Dialoge;
 class TAuswahl;
 class TFeld;
 class TMarke;
+class TMitte;
+class TRand;
 class TStein;
 
 class THauptfenster : public QMainWindow {
@@ -47,7 +49,9 @@ public:
     // Components. The client area (central widget) holds the board frame and the panels and
     // draws the tray stones; the panels are the result panels and the hint's.
     TKlient* Klient() const { return klient_; }
-    TFlaeche* FeldRand() const { return feldRand_; }
+    TFlaeche* FeldRand() const;
+    // The board's frame with its coordinates.
+    TRand* Rand() const { return feldRand_; }
     TFlaeche* Feld() const;
     const Ergebnistafeln& Tafeln() const { return tafeln_; }
     // Game objects; null after closing. Stein(a, b) == Stein(b, a).
@@ -89,6 +93,10 @@ public:
     // Fertig, the result panel, the stones' places and the highlights stay.
     void FormResize();
 
+    // Before showing, the smallest size of the client area (which the program sets after
+    // building the window) reaches the window's own.
+    void setVisible(bool sichtbar) override;
+
 signals:
     // The window has closed: the program ends with it.
     void Geschlossen();
@@ -110,8 +118,13 @@ private:
     // Marks the stone named, takes the mark off every other.
     void SteinMarkieren(const std::optional<tavelo::Paar>& stein);
     void MenueZeigen(const tavelo::Menuezustand& m);
+    // The hint's sentence in a strip below the client area, as wide as the window: the window
+    // grows by the strip while it shows (unless maximised or full screen), so the board and the
+    // tray keep their places and nothing of them is covered.
     void TippZeigen(const std::string& satz);
     void TippWeg();
+    // Grows the window by `um` pixels (shrinks for a negative value) where it can, and places
+    // the client area and the strip in the central widget.
     void SteinZeichnen(TStein& stein);
     void NachVornBringen(const tavelo::NachVorn& liste);
     void StueckeFreigeben();
@@ -129,8 +142,9 @@ private:
     std::optional<tavelo::Menuezustand> menueGezeigt_;
     // Whether the session was last told that the board is on the screen.
     std::optional<bool> brettGemeldet_;
+    TMitte* mitte_ = nullptr;  // the central widget: the client area and the hint's strip
     TKlient* klient_ = nullptr;
-    TFlaeche* feldRand_ = nullptr;
+    TRand* feldRand_ = nullptr;
     TFeld* feld_ = nullptr;
     Ergebnistafeln tafeln_;
 

@@ -725,6 +725,81 @@ bool Einstufung::FuehrtInWiderspruch(const Stand& vor, int anker0, bool waag0, A
     return true;
 }
 
+bool Einstufung::KetteSuchen(const Stand& vor, int anker0, bool waag0, int tiefe,
+                             Anwendung& a) const {
+    std::array<Lage, 12> weg{};
+    std::array<int, 12> steine{};
+    int zelle = -1, stein = -1, ende = 0;
+    // Whether t, after `n` forced stones, is at an end or gets there with `rest` more; the
+    // path to the end found is weg[0 .. ende).
+    const auto suchen = [&](const auto& selbst, const Stand& t, int n, int rest) -> bool {
+        const Maske ah = Waag(t), av = Senk(t);
+        const Maske links = ah << 1, oben = av << w_;
+        if (const Maske leer = t.frei & ~(ah | links | av | oben)) {
+            zelle = Niedrigstes(leer);
+            ende = n;
+            return true;
+        }
+        for (std::uint64_t o = t.offen; o; o &= o - 1) {
+            const int k = std::countr_zero(o);
+            if (!((*b_.Waag)[k] & ah) && !((*b_.Senk)[k] & av)) {
+                stein = k;
+                ende = n;
+                return true;
+            }
+        }
+        if (rest == 0) return false;
+        const auto weiter = [&](int anker, bool waagrecht) {
+            Stand u = t;
+            Legen(u, anker, waagrecht);
+            weg[n] = LageVon(anker, waagrecht);
+            steine[n] = SteinVon(anker, waagrecht);
+            return selbst(selbst, u, n + 1, rest - 1);
+        };
+        // The cells with one place left, then the stones with one.
+        const Maske s1 = ah ^ links, c1 = ah & links, s2 = av ^ oben, c2 = av & oben;
+        for (Maske m = t.frei & ~(c1 | c2 | (s1 & s2)); m; m &= m - 1) {
+            const int z = Niedrigstes(m);
+            const Maske b = Bit(z);
+            const bool ok = (ah & b)      ? weiter(z, true)
+                            : (links & b) ? weiter(z - 1, true)
+                            : (av & b)    ? weiter(z, false)
+                                          : weiter(z - w_, false);
+            if (ok) return true;
+        }
+        for (std::uint64_t o = t.offen; o; o &= o - 1) {
+            const int k = std::countr_zero(o);
+            const Maske mh = (*b_.Waag)[k] & ah, mv = (*b_.Senk)[k] & av;
+            if (BisDrei(mh, mv) != 1) continue;
+            if (weiter(Niedrigstes(mh ? mh : mv), mh != 0)) return true;
+        }
+        return false;
+    };
+    Stand t = vor;
+    Legen(t, anker0, waag0);
+    for (int d = 0; d <= tiefe && d < static_cast<int>(weg.size()); ++d) {
+        zelle = stein = -1;
+        if (!suchen(suchen, t, 0, d)) continue;
+        a.Art = Regel::Kette;
+        a.Anderer = SteinVon(anker0, waag0);
+        a.Versuch = LageVon(anker0, waag0);
+        a.WegW = waag0 ? Bit(anker0) : 0;
+        a.WegS = waag0 ? 0 : Bit(anker0);
+        a.Grund = Zellen(anker0, waag0);
+        a.FolgeAnzahl = ende;
+        for (int i = 0; i < ende; ++i) {
+            a.Folge[i] = steine[i];
+            a.FolgeLage[i] = weg[i];
+            a.Grund |= Zellen(weg[i].Anker.y * w_ + weg[i].Anker.x, weg[i].Waagrecht);
+        }
+        a.Zelle1 = zelle;
+        a.Stein = zelle >= 0 ? -1 : stein;
+        if (zelle >= 0) a.Grund |= Bit(zelle);
+        return true;
+    }
+    return false;
+}
+
 template <typename Je>
 bool Einstufung::Finden(Regel r, const Stand& t, Maske nurW, Maske nurS, Je&& je) const {
     switch (r) {
@@ -776,6 +851,8 @@ bool Einstufung::Finden(Regel r, const Stand& t, Maske nurW, Maske nurS, Je&& je
 }
 
 namespace {
+// How many forced stones deep Erklaeren looks for chains shorter than the first it finds.
+constexpr int TiefeKurzerKetten = 3;
 constexpr Regel MittelRegeln[] = {
     Regel::Ueberschneidung, Regel::Beruehrung,   Regel::Doppelpaar, Regel::Zellpaar,
     Regel::Nachbarschaft,   Regel::Zahlzaehlung, Regel::Paritaet,
@@ -948,6 +1025,26 @@ Erklaerung Einstufung::Erklaeren() const {
         if (einzeln(u, false)) mitEinzel = &a;
     }
     if (!kuerzeste) return e;
+    // The first single found at each step may take a long way to an end that other singles
+    // reach at once: shorter chains are looked for at every chain's place, a few stones deep.
+    Anwendung kurz;
+    for (int d = 1; d < std::min(kuerzeste->FolgeAnzahl, TiefeKurzerKetten + 1); ++d) {
+        bool gefunden = false;
+        for (const Anwendung& a : ketten) {
+            const int anker = Niedrigstes(a.WegW ? a.WegW : a.WegS);
+            if (KetteSuchen(s_, anker, a.WegW != 0, d, kurz)) {
+                gefunden = true;
+                break;
+            }
+        }
+        if (!gefunden) continue;
+        kuerzeste = &kurz;
+        Stand u = s_;
+        Streichen(u, kurz);
+        if (einzeln(u, false) && (!mitEinzel || kurz.FolgeAnzahl <= mitEinzel->FolgeAnzahl))
+            mitEinzel = &kurz;
+        break;
+    }
     if (mitEinzel && mitEinzel->FolgeAnzahl <= kuerzeste->FolgeAnzahl + 1)
         return setzen({*mitEinzel}), e;
     streichen(*kuerzeste);

@@ -212,6 +212,10 @@ private:
     bool StoertNachbarn(const Stand& t, int anker, bool waagrecht, Anwendung& a) const;
     Maske UngeraderBereich(const Stand& t) const;
     bool FuehrtInWiderspruch(const Stand& vor, int anker, bool waagrecht, Anwendung* a) const;
+    // A chain from the place that reaches its end with at most `tiefe` forced stones, trying
+    // every single at every step (not only the first): into `a` as FuehrtInWiderspruch fills
+    // it. The first order of singles found is kept.
+    bool KetteSuchen(const Stand& vor, int anker, bool waagrecht, int tiefe, Anwendung& a) const;
     template <typename Je>
     bool Zahlmenge(const Stand& t, Je&& je) const;
     Maske Kritisch(const Stand& t, bool waagrecht) const;

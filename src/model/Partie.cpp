@@ -59,6 +59,19 @@ std::vector<Verlagerung> HolenSchritt(const Spiel& s, const Plaetze& vorher) {
     return weg;
 }
 
+// The board picture of a hint: its place, its reason and the parts of its chain.
+TippBild TippBildVon(const Tipp& t) {
+    TippBild b;
+    b.Platz = t.Marken;
+    b.Grund = t.GrundMarken;
+    const auto lage = [](Zelle p, Zelle q) { return Lage{p, p.y == q.y}; };
+    if (t.Versuch.size() == 2) b.Versuch = lage(t.Versuch[0], t.Versuch[1]);
+    for (std::size_t i = 0; i + 1 < t.Gezwungen.size(); i += 2)
+        b.Gezwungen.push_back(lage(t.Gezwungen[i], t.Gezwungen[i + 1]));
+    b.OhneStein = t.OhneStein;
+    return b;
+}
+
 }  // namespace
 
 std::string TitelFuer(const std::optional<Datum>& tag) {
@@ -88,6 +101,7 @@ Menuezustand Partie::Menue() const {
     for (int k = 0; k <= HoechsteStufe; ++k)
         m.StufeMoeglich[k] = k == 0 || StufeMoeglich(spiel_.MaxAugen, k);
     m.StufeInKraft = stufe_ == 0 ? 0 : ErreichbareStufe(spiel_.MaxAugen, stufe_);
+    m.Koordinaten = koordinaten_;
     return m;
 }
 
@@ -95,6 +109,7 @@ Aenderung Partie::Von(const AuswahlBild& rahmen) const {
     Aenderung a;
     a.Auswahl = rahmen;
     a.Menue = Menue();
+    a.Koordinaten = koordinaten_ || (tippMarken_ && licht_.NenntZellen);
     return a;
 }
 
@@ -110,6 +125,8 @@ Aenderung Partie::MitLicht(Aenderung a) const {
     a.Marken = licht_.Marken;
     a.GrundMarken = licht_.Grund;
     a.SteinMarkiert = licht_.Stein;
+    a.Bild = licht_.Bild;
+    a.Koordinaten = koordinaten_ || (tippMarken_ && licht_.NenntZellen);
     return a;
 }
 
@@ -361,7 +378,12 @@ Aenderung Partie::Schliessen() {
 }
 
 Aenderung Partie::NeueGroesse() {
-    return Offen([&] { return Ausgelegt(false); });
+    return Offen([&] {
+        // The hint's sentence is read beside its lit cells, which a new size draws again.
+        Aenderung a = Ausgelegt(false);
+        a.TippBleibt = true;
+        return a;
+    });
 }
 
 Aenderung Partie::ZeigerAufZelle(Zelle p) {
@@ -507,11 +529,25 @@ Aenderung Partie::TippGeben() {
         }
         const Tipp tipp = tavelo::TippGeben(spiel_);
         if (tipp.Art == TippArt::Keiner) return Stand();
-        // The lit cells of a wrong stone lie under it: the stone itself is marked.
-        const std::optional<Paar> stein =
-            tipp.Art == TippArt::Falsch ? std::optional<Paar>(tipp.Stein) : std::nullopt;
-        Aenderung a = MitMarken(Stand(), {tipp.Marken, tipp.GrundMarken, stein}, true);
+        Licht licht{tipp.Marken, tipp.GrundMarken, std::nullopt, TippBildVon(tipp),
+                    NenntZellen(tipp.Satz)};
+        // The lit cells of a wrong stone lie under it: the stone itself is marked; so is the
+        // stone a chain leaves without a place.
+        if (tipp.Art == TippArt::Falsch)
+            licht.Stein = tipp.Stein;
+        else if (tipp.OhnePlatz != KeinPaar)
+            licht.Stein = tipp.OhnePlatz;
+        Aenderung a = MitMarken(Stand(), licht, true);
         a.TippSatz = tipp.Satz;
+        // A place that goes is the player's to mark: the frame is put on it, where the mark
+        // key and Ctrl + click set the mark.
+        if (tipp.Schritt == TippSchritt::Streichen && brettAufSchirm_ && !spiel_.Fertig &&
+            auswahl_.Setzen(spiel_, tipp.Platz.Anker.x, tipp.Platz.Anker.y, tipp.Platz.Waagrecht)) {
+            auswahl_.Sichtbar = true;
+            a.Auswahl = AuswahlBildVon(auswahl_);
+            a.Auswahl.Versetzt = true;
+            a.TippSatz += " Der Rahmen steht auf dem Platz: M oder Strg+Klick markiert ihn.";
+        }
         Gehandelt(a);
         return a;
     });
@@ -527,5 +563,10 @@ Aenderung Partie::PaarMarkieren() {
 }
 
 Aenderung Partie::MarkenLoeschen() { return MitMarken(Stand(), {}, false); }
+
+Aenderung Partie::KoordinatenWaehlen(bool ja) {
+    koordinaten_ = ja;
+    return MitLicht(Stand());
+}
 
 }  // namespace tavelo

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Aufgabendatei.h"
 #include "Auswahl.h"
@@ -55,6 +56,7 @@ struct Menuezustand {
     // The grade the current set size gives the chosen difficulty (the highest it reaches at or
     // below the choice); equal to Stufe where the size reaches the choice.
     int StufeInKraft = 0;
+    bool Koordinaten = false;  // "Koordinaten zeigen" checked: the player's choice
     friend bool operator==(const Menuezustand&, const Menuezustand&) = default;
 };
 
@@ -68,6 +70,22 @@ struct Stapelung {
 struct Bewegung {
     Paar Stein{};
     NachVorn Stapel{};
+};
+
+// What the step hint shows on the board beyond the colours of the digits: its place filled,
+// the cells its reason rests on in a second fill, and the parts of a chain told apart. Empty
+// (no cell in Platz) when no hint is lit.
+struct TippBild {
+    Zellmarken Platz{};  // the lit place: a stone's place, or the place that goes
+    Zellmarken Grund{};  // the reason's cells, without those of Platz
+    // A chain: the place tried (outlined as one stone), the stones it forces in the order laid
+    // (each outlined as a stone), and the cell it leaves without a stone (a fill of its own);
+    // a stone left without a place is the one Aenderung::SteinMarkiert names.
+    std::optional<Lage> Versuch;
+    std::vector<Lage> Gezwungen;
+    Zelle OhneStein = KeineZelle;
+    bool Leer() const { return Platz == Zellmarken{}; }
+    friend bool operator==(const TippBild&, const TippBild&) = default;
 };
 
 // Everything one command changed that the window shows, applied in this order: the task
@@ -95,6 +113,10 @@ struct Aenderung {
     // plain). Both go with the highlight they came with.
     Zellmarken GrundMarken{};
     std::optional<Paar> SteinMarkiert;
+    TippBild Bild{};  // with Marken: the hint's fills and outlines, empty for every other light
+    // The column letters and row numbers in the board's frame: the player chose them, or a lit
+    // hint names cells. Carried by every change.
+    bool Koordinaten = false;
     bool LoesungZeigen = false;        // the solution window is asked for
     std::optional<std::string> Titel;  // the window title from now on
     Menuezustand Menue{};
@@ -221,6 +243,11 @@ public:
     Aenderung PaarMarkieren();      // marks or unmarks the framed pair as holding no stone
     Aenderung MarkenLoeschen();     // every highlight cleared
 
+    // "Koordinaten zeigen": the column letters and row numbers shown in the board's frame
+    // always (true), or only while a lit hint names cells (false, the start).
+    Aenderung KoordinatenWaehlen(bool ja);
+    bool Koordinaten() const { return koordinaten_; }
+
 private:
     friend struct PartieZugang;  // the tests' set-up of positions
 
@@ -229,6 +256,8 @@ private:
         Zellmarken Marken{};
         Zellmarken Grund{};
         std::optional<Paar> Stein;
+        TippBild Bild{};
+        bool NenntZellen = false;  // the hint's sentence names cells: the coordinates show
     };
 
     Aenderung Von(const AuswahlBild& rahmen) const;
@@ -272,6 +301,7 @@ private:
     // describe the placement the hint was given for, so the next stone that moves takes them
     // away.
     bool tippMarken_ = false;
+    bool koordinaten_ = false;
 };
 
 }  // namespace tavelo

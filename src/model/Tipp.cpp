@@ -243,6 +243,15 @@ int FalscherStein(const Spiel& s, const std::vector<Gelegt>& steine, bool& allei
 
 }  // namespace
 
+bool NenntZellen(std::string_view satz) {
+    const auto buchstabe = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    for (std::size_t i = 0; i + 1 < satz.size(); ++i)
+        if (satz[i] >= 'A' && satz[i] <= 'J' && satz[i + 1] >= '1' && satz[i + 1] <= '9' &&
+            (i == 0 || !buchstabe(satz[i - 1])))
+            return true;
+    return false;
+}
+
 std::string ZellName(Zelle z) {
     return std::string(1, static_cast<char>('A' + z.x)) + std::to_string(z.y + 1);
 }

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Einstufung.h"
@@ -80,6 +81,10 @@ struct Tipp {
 
 // "C4" for column 2, row 3 (0-based): the column's letter from A, the row's number from 1.
 std::string ZellName(Zelle zelle);
+
+// Whether `satz` names a cell as ZellName writes it ("C4", "J11"), a capital A..J standing
+// alone before its row number: a stone is written "3|4", so only cells read that way.
+bool NenntZellen(std::string_view satz);
 
 // The hint for the current placement. Changes nothing. Expects the game's placement, whose
 // stones lie on matching numbers (a position breaking that gets Art Keiner).

@@ -19,6 +19,9 @@ QString EinstellungsOrdner();
 //   Dateidialoge/Laden, Dateidialoge/Speichern  the folder each file dialog last chose a file in
 //   Spiel/Schwierigkeit                         the difficulty last chosen, 0..3, for the next
 //                                               start ("Zufällig" when missing)
+//   Spiel/Koordinaten                           true: the board's frame always shows its
+//                                               column letters and row numbers (off when
+//                                               missing)
 // A file that cannot be written (a full disk, a file size limit) keeps nothing, silently.
 std::unique_ptr<QSettings> Einstellungen();
 

@@ -13,6 +13,9 @@ namespace {
 // The difficulty last chosen, kept in the game's settings file for the next start.
 const QString StufeSchluessel = QStringLiteral("Spiel/Schwierigkeit");
 
+// Whether the board's frame always shows its coordinates; off when missing.
+const QString KoordinatenSchluessel = QStringLiteral("Spiel/Koordinaten");
+
 int GemerkteStufe() {
     bool ok = false;
     const int stufe = tavelo::plattform::Einstellungen()->value(StufeSchluessel, 0).toInt(&ok);
@@ -37,6 +40,8 @@ Sitzung::Sitzung(tavelo::Uhr uhr, QObject* eltern)
     datei_.Pruefen();
     neben_.Pruefen();
     partie_.FortsetzenMoeglich(Waehlbar());
+    partie_.KoordinatenWaehlen(
+        tavelo::plattform::Einstellungen()->value(KoordinatenSchluessel, false).toBool());
 }
 
 bool Sitzung::Waehlbar() const {
@@ -104,6 +109,18 @@ void Sitzung::StufeWaehlen(int stufe) {
     einstellungen->sync();
     if (einstellungen->status() != QSettings::NoError)
         Gescheitert(QStringLiteral("Die gewählte Schwierigkeit"), einstellungen->fileName(),
+                    einstellungen->status() == QSettings::AccessError
+                        ? QStringLiteral("Der Zugriff wurde verweigert.")
+                        : QStringLiteral("Die Datei ist keine lesbare Einstellungsdatei."));
+}
+
+void Sitzung::KoordinatenWaehlen(bool ja) {
+    Tun(&tavelo::Partie::KoordinatenWaehlen, ja);
+    const auto einstellungen = tavelo::plattform::Einstellungen();
+    einstellungen->setValue(KoordinatenSchluessel, ja);
+    einstellungen->sync();
+    if (einstellungen->status() != QSettings::NoError)
+        Gescheitert(QStringLiteral("Die Wahl „Koordinaten zeigen“"), einstellungen->fileName(),
                     einstellungen->status() == QSettings::AccessError
                         ? QStringLiteral("Der Zugriff wurde verweigert.")
                         : QStringLiteral("Die Datei ist keine lesbare Einstellungsdatei."));

@@ -23,8 +23,8 @@ class Sitzung : public QObject {
     Q_OBJECT
 public:
     // Reads the statistics, looks at the saved game in the player's data folder and takes the
-    // difficulty last chosen from the settings; no task yet. `uhr` measures the play time (a
-    // steady clock without one).
+    // difficulty and the coordinates last chosen from the settings; no task yet. `uhr` measures the
+    // play time (a steady clock without one).
     explicit Sitzung(tavelo::Uhr uhr = {}, QObject* eltern = nullptr);
 
     const tavelo::Partie& Partie() const { return partie_; }
@@ -53,6 +53,7 @@ public:
 
     // Commands that need more than the session: the settings, the data folder, the calendar.
     void StufeWaehlen(int stufe);           // and keeps the choice for the next start
+    void KoordinatenWaehlen(bool ja);       // "Koordinaten zeigen", kept the same way
     void Tagesaufgabe();                    // the task of today
     void Fortsetzen();                      // "Letztes Spiel fortsetzen"
     void CodeOeffnen(const QString& text);  // a task code or a task file's text

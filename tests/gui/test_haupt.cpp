@@ -176,11 +176,13 @@ TEST_F(Haupt, ResultTextsFitTheirBoxesAndPanels) {
     EXPECT_LT(w.Tafeln().ZeitLabel->geometry().bottom(), w.Tafeln().TagLabel->y());
 }
 
-// The hint panel keeps its place over the tray and grows with its sentence: the longest the
+// The hint's strip lies below the client area and grows with its sentence: the longest the
 // hint words (two steps, each of the longest kind, with the names of a set of 9; every rule
-// over several steps; a wrong stone) show whole, inside the client area, at the start size and
-// at the smallest client size, for the sets whose tray is narrowest and widest.
-TEST_F(Haupt, TheLongestHintSentencesFitThePanelInsideTheClientArea) {
+// over several steps; a wrong stone) show whole at the smallest client size and larger ones,
+// for the sets whose tray is narrowest and widest. The window grows by the strip, so the
+// client area keeps its size, and the strip covers no tray stone and no board cell; the window
+// shrinks back when the hint goes.
+TEST_F(Haupt, TheLongestHintSentencesFitTheStripBelowTheClientAreaCoveringNothing) {
     const std::string zaehlung =
         "Die Zellen H10, I10 und J11 mit der 9 können nur noch die Steine 8|9 und 9|9 aufnehmen, "
         "und die beiden tragen die 9 genau dreimal; also legen sie ihre 9 auf keine andere "
@@ -203,24 +205,49 @@ TEST_F(Haupt, TheLongestHintSentencesFitThePanelInsideTheClientArea) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     for (const int n : {1, 6, 9}) {
         w.Menu().MenuMit[n - 1]->trigger();
-        for (const QSize klient : {QSize(749, 434), QSize(26 * 24, 13 * 24)}) {
-            Klient(klient.width(), klient.height());
+        for (const QSize klient :
+             {QSize(26 * 24, 13 * 24), QSize(749, 434), QSize(1000, 312), QSize(26 * 24, 600)}) {
+            const int rand = w.height() - w.centralWidget()->height();
+            w.resize(klient.width(), klient.height() + rand);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.Klient()->size() == klient; }));
+            const int fensterHoehe = w.height();
             for (const std::string& satz : saetze) {
-                SCOPED_TRACE(std::to_string(n) + " " + std::to_string(klient.width()) + " " +
-                             satz.substr(0, 40));
+                SCOPED_TRACE(std::to_string(n) + " " + std::to_string(klient.width()) + "x" +
+                             std::to_string(klient.height()) + " " + satz.substr(0, 40));
                 tavelo::Aenderung a = w.Sitzung().Partie().Stand();
                 a.TippSatz = satz;
                 w.Zeigen(a);
-                const QRect tafel = w.Tafeln().Tipp->geometry();
                 const QLabel* l = w.Tafeln().TippLabel;
-                EXPECT_FALSE(w.Tafeln().Tipp->isHidden());
+                ASSERT_FALSE(w.Tafeln().Tipp->isHidden());
                 EXPECT_EQ(l->text().toStdString(), satz);
-                EXPECT_TRUE(w.Klient()->rect().contains(tafel))
-                    << tafel.x() << "," << tafel.y() << " " << tafel.width() << "x"
-                    << tafel.height();
+                ASSERT_TRUE(QTest::qWaitFor([&] {
+                    return w.centralWidget()->height() ==
+                           klient.height() + w.Tafeln().Tipp->height();
+                }));
+                EXPECT_EQ(w.Klient()->size(), klient);
+                const QRect tafel = w.Tafeln().Tipp->geometry();
+                EXPECT_TRUE(w.centralWidget()->rect().contains(tafel));
                 EXPECT_GE(l->height(), l->heightForWidth(l->width()));
                 EXPECT_TRUE(w.Tafeln().Tipp->rect().contains(l->geometry()));
-                EXPECT_GE(tafel.x(), w.Layout().VorratLinks) << "its place over the tray";
+                // Nothing of the tray or the board lies under it.
+                const auto inMitte = [&](const QWidget* x) {
+                    return QRect(x->mapTo(w.centralWidget(), QPoint(0, 0)), x->size());
+                };
+                // The frame may reach a pixel past the client area, which clips it.
+                EXPECT_FALSE(tafel.intersects(inMitte(w.Feld())));
+                EXPECT_FALSE(tafel.intersects(inMitte(w.FeldRand()) & w.Klient()->geometry()));
+                for (int p = 0; p <= n; ++p)
+                    for (int q = p; q <= n; ++q) {
+                        const TStein* st = w.Stein(p, q);
+                        ASSERT_TRUE(st->ImVorrat());
+                        EXPECT_FALSE(tafel.intersects(st->geometry().translated(w.Klient()->pos())))
+                            << p << "|" << q;
+                    }
+                a.TippSatz.clear();
+                w.Zeigen(a);
+                EXPECT_TRUE(w.Tafeln().Tipp->isHidden());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return w.height() == fensterHoehe; }));
+                EXPECT_EQ(w.Klient()->size(), klient);
             }
         }
     }
@@ -281,8 +308,11 @@ TEST_F(Haupt, MenuCaptionsShortcutsAndCheckMarks) {
 
     EXPECT_EQ(Eintraege(m.MenuSpielStufe),
               (std::vector<QString>{"&Zufällig", "&Leicht", "&Mittel", "&Schwer", "S&ehr schwer"}));
-    EXPECT_EQ(Eintraege(m.MenuZug), (std::vector<QString>{QString::fromUtf8("&Rückgängig"),
-                                                          "&Wiederherstellen", "-", "&Tipp"}));
+    EXPECT_EQ(Eintraege(m.MenuZug),
+              (std::vector<QString>{QString::fromUtf8("&Rückgängig"), "&Wiederherstellen", "-",
+                                    "&Tipp", "&Koordinaten zeigen"}));
+    EXPECT_TRUE(m.MenuZugKoordinaten->isCheckable());
+    EXPECT_FALSE(m.MenuZugKoordinaten->isChecked()) << "off by default";
     EXPECT_EQ(m.MenuZugRueckgaengig->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     // Today's keys first; the desktop's standard keys for the same action may follow.
     EXPECT_EQ(m.MenuZugWiederherstellen->shortcuts().mid(0, 2),

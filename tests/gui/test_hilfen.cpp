@@ -149,18 +149,23 @@ TEST_F(Hilfen, CtrlTShowsTheHintPanelLightsItsCellsCountsAndGoesOnTheNextAction)
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QSize klient = w.Klient()->size();
+    const int hoehe = w.height();
     QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(S().AnzTipp, 1);
     ASSERT_FALSE(w.Tafeln().Tipp->isHidden());
     EXPECT_FALSE(w.Tafeln().TippLabel->text().isEmpty());
     EXPECT_EQ(Gelb(), 2) << "one stone's place is lit";
-    // Over the tray, above the tray stones.
-    EXPECT_GE(w.Tafeln().Tipp->x(), w.Layout().VorratLinks);
-    EXPECT_TRUE(w.Stein(0, 0)->ImVorrat()) << "drawn by the client area, under its controls";
-    EXPECT_EQ(w.Tafeln().Tipp->parentWidget(), w.Klient());
+    // Below the client area, which keeps its size: the window grew by the strip.
+    EXPECT_EQ(w.Klient()->size(), klient);
+    EXPECT_EQ(w.Tafeln().Tipp->geometry(),
+              QRect(0, klient.height(), w.centralWidget()->width(), w.Tafeln().Tipp->height()));
+    EXPECT_EQ(w.centralWidget()->height(), klient.height() + w.Tafeln().Tipp->height());
     // A shortcut is an action too.
     QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(w.Tafeln().Tipp->isHidden());
+    EXPECT_EQ(w.height(), hoehe) << "the window shrinks back";
+    EXPECT_EQ(w.Klient()->size(), klient);
     QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
     ASSERT_FALSE(w.Tafeln().Tipp->isHidden());
     EXPECT_EQ(S().AnzTipp, 2);

@@ -2,12 +2,17 @@
 // names rules that alone, with the singles, lay the lit stone on the lit place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "Ausschluss.h"
 #include "Eindeutig.h"
 #include "Generator.h"
+#include "Kettenpruefung.h"
 #include "Referenz.h"
 #include "Spielzug.h"
 #include "Tipp.h"
@@ -105,4 +110,49 @@ TEST(TippPruefung, NamedRulesReachTheStone) {
     for (const auto& [name, anzahl] : regeln) std::printf("  %5d  %s\n", anzahl, name.c_str());
     std::printf("  %d Stellungen, %d Regelschritte geprüft\n", zufaellig, geprueft);
     EXPECT_GT(geprueft, stellungen / 2);
+}
+
+// The first chain a hint gives, on the way along the hints from the empty board of "schwer"
+// and "sehr schwer" tasks, checked by an independent search that follows single steps only:
+// the chain holds step by step, and it needs at most twice the forced stones of the shortest
+// chain from any live place, plus one. Seed 29 of "sehr schwer" at sizes 8 and 9 is where the
+// first single at each step leads the long way (four forced stones where one does).
+TEST(TippKette, FirstChainHoldsAndIsNearTheShortest) {
+    struct Fall {
+        int n, stufe;
+        std::uint64_t saat;
+    };
+    std::vector<Fall> faelle{{8, 4, 29}, {9, 4, 29}};
+    for (int n = 6; n <= 9; ++n)
+        for (const int stufe : {3, 4})
+            for (std::uint64_t saat = 1; saat <= 3; ++saat) faelle.push_back({n, stufe, saat});
+    int ketten = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.n) + " " + std::to_string(f.stufe) + " " +
+                     std::to_string(f.saat));
+        Spiel s;
+        s.MaxAugen = f.n;
+        SpielVorbereiten(s);
+        if (AufgabeMitStufeErzeugen(s, f.saat, f.stufe) != f.stufe) continue;
+        for (;;) {
+            const Tipp t = TippBerechnen(s);
+            if (t.Art != TippArt::Regel) break;
+            if (std::find(t.Regeln.begin(), t.Regeln.end(), Regel::Kette) != t.Regeln.end()) {
+                const test::Kettenpruefung k(s);
+                int lang = 0;
+                EXPECT_TRUE(k.KetteHaelt(t, lang)) << t.Satz;
+                const int kurz = k.Kuerzeste(lang);
+                ASSERT_GE(kurz, 0) << t.Satz;
+                EXPECT_LE(lang, 2 * kurz + 1) << t.Satz;
+                ++ketten;
+                break;
+            }
+            if (t.Schritt == TippSchritt::Streichen)
+                AusschlussUmschalten(s, t.Platz.Anker, t.Platz.Waagrecht);
+            else
+                AufsFeldSetzen(s.Stein(t.Stein.a, t.Stein.b), t.Platz.Anker.x, t.Platz.Anker.y,
+                               t.Platz.Waagrecht, s.Belegung);
+        }
+    }
+    EXPECT_GE(ketten, 20) << "most of these tasks need a chain on the way";
 }

@@ -69,10 +69,16 @@ TEST(KleinerAlsErlaubt, TheBoardFitsTheSizeTheWindowReallyHas) {
     const std::string id = m[1].str();
 
     // The hint stays for managers that honour it: at least the smallest client area.
-    const auto hinweise = Ausgabe(mitDisplay + "xprop -id " + id + " WM_NORMAL_HINTS");
-    ASSERT_TRUE(hinweise);
-    ASSERT_TRUE(std::regex_search(*hinweise, m, std::regex("minimum size: ([0-9]+) by ([0-9]+)")))
-        << *hinweise;
+    // A slow start (a sanitizer build) may show the window before its hints are set.
+    std::optional<std::string> hinweise;
+    ASSERT_TRUE(Bis(
+        [&] {
+            hinweise = Ausgabe(mitDisplay + "xprop -id " + id + " WM_NORMAL_HINTS");
+            return hinweise && std::regex_search(*hinweise, m,
+                                                 std::regex("minimum size: ([0-9]+) by ([0-9]+)"));
+        },
+        15s))
+        << hinweise.value_or("no hints");
     const int hintBreite = std::stoi(m[1].str());
     const int hintHoehe = std::stoi(m[2].str());
     EXPECT_EQ(hintBreite, 26 * 24);
