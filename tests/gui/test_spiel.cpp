@@ -921,10 +921,11 @@ TEST_F(Spielen, FrameMovesAfterAChangeOfTheBoardShowWhatAFullRepaintShows) {
 // that comes with the resize's own repaint.
 TEST_F(Spielen, AResizeThatKeepsTheCellSizeShowsWhatTheDrawingOfBoardAndTrayGives) {
     QMenuBar* leiste = w.menuBar();
-    // The client area at cell size `zelle`, `mehr` pixels higher than the least it needs.
+    // The client area at cell size `zelle`, 2 * `mehr` pixels higher than the least it needs:
+    // board and tray move by a pixel with every step.
     auto klient = [&](int zelle, int mehr) {
         const int b = zelle * (S().Spalten + S().VorratSpalten + 5) + 3;
-        const int h = zelle * (S().Zeilen + 2) + 3 + mehr;
+        const int h = zelle * (S().Zeilen + 2) + 3 + 2 * mehr;
         w.resize(b, h + leiste->height());
     };
     // The tray's stones in the client area, with some of the fill around them.
