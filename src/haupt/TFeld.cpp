@@ -113,14 +113,9 @@ void TFeld::Malen(QPainter& maler) {
     } else if (const QRect innen = rect().adjusted(1, 1, 0, 0);
                einfach && (QRegion(innen) - Bereich()).isEmpty()) {
         Inhalt inhalt = InhaltFuer(maler, ganz);
-        const QPoint ort = mapTo(window(), QPoint(0, 0));
-        const bool mitBild = bildGueltig_ && bild_.size() == size();
-        const bool bewegt = ort != gezeichnetOrt_;
-        gezeichnetOrt_ = ort;
-        if (gezeichnetGanz_ && inhalt == gezeichnet_ && (mitBild || bewegt)) {
-            // The same content again: its picture, made when the box has moved with it (a
-            // resize that keeps the cell size), not for a repaint in place.
-            if (!mitBild) BildMalen();
+        if (gezeichnetGanz_ && inhalt == gezeichnet_) {
+            // The same content a second time: from now on its picture.
+            if (!bildGueltig_ || bild_.size() != size()) BildMalen();
             maler.drawImage(innen, bild_, innen);
             // The top row and the left column show the frame beneath, but where the grid
             // lines end.
@@ -132,9 +127,9 @@ void TFeld::Malen(QPainter& maler) {
             }
         } else {
             Zeichnen(maler, inhalt);
-            if (!(gezeichnetGanz_ && inhalt == gezeichnet_)) bildGueltig_ = false;
             gezeichnet_ = std::move(inhalt);
             gezeichnetGanz_ = true;
+            bildGueltig_ = false;
         }
     } else {
         Zeichnen(maler, InhaltFuer(maler, Bereich()));

@@ -133,18 +133,16 @@ private:
     TAuswahl auswahl_;
     Halter halter_ = Halter::Feld;
 
-    // The whole box's content as the last repaint of all of it drew it, where the box lay in
-    // the window then, and its picture in the box's own pixels, made when the same content
-    // comes again after the box has moved or for the frame alone. A resize of the window that
-    // keeps the cell size, and the frame alone moving over the board (on almost every pointer
-    // move), then copy the picture instead of drawing the cells, lines and digits again; a
-    // content not seen before is drawn straight away, as its picture would cost a copy more,
-    // and so is the same content repainted in place. A repaint of part of the box may follow a
-    // change of what it shows, so it drops both. Kept at a pixel ratio of 1 only, where the
-    // copy has exactly the pixels of the drawing.
+    // The whole box's content as the last repaint of all of it drew it, and its picture in the
+    // box's own pixels once the same content has been drawn twice in a row. A resize of the
+    // window that keeps the cell size, and the frame alone moving over the board (on almost
+    // every pointer move), then copy the picture instead of drawing the cells, lines and
+    // digits again; a content not seen before is drawn straight away, as its picture would
+    // cost a copy more. A repaint of part of the box may follow a change of what it shows, so
+    // it drops both. Kept at a pixel ratio of 1 only, where the copy has exactly the pixels of
+    // the drawing.
     Inhalt gezeichnet_;
     bool gezeichnetGanz_ = false;
-    QPoint gezeichnetOrt_;
     QImage bild_;    // a view of the first rows of puffer_, as wide as the box
     QImage puffer_;  // the picture's memory, kept while the box does not outgrow it
     bool bildGueltig_ = false;

@@ -71,10 +71,7 @@ void TKlient::paintEvent(QPaintEvent* e) {
     if (devicePixelRatio() == 1 && Farbe().isValid() && Farbe().alpha() == 255) {
         Stapel stapel = StapelJetzt();
         if (!stapel.grenzen.isEmpty() && (QRegion(stapel.grenzen) - e->region()).isEmpty()) {
-            // Its picture is made when the same tray comes again elsewhere (a resize that
-            // keeps the cell size), not for a repaint in place.
-            ausBild_ = gezeichnetGanz_ && stapel == gezeichnet_ &&
-                       (bildGueltig_ || stapel.grenzen.topLeft() != gezeichnet_.grenzen.topLeft());
+            ausBild_ = gezeichnetGanz_ && stapel == gezeichnet_;
             ganz_ = std::move(stapel);
         }
     }
@@ -120,12 +117,11 @@ void TKlient::Malen(QPainter& maler) {
             maler.setClipRect(ganz_->grenzen);
             maler.drawImage(ganz_->grenzen.topLeft(), bild_);
             maler.setClipping(false);
-            gezeichnet_.grenzen = ganz_->grenzen;
             return;
         }
-        if (!(gezeichnetGanz_ && *ganz_ == gezeichnet_)) bildGueltig_ = false;
         gezeichnet_ = std::move(*ganz_);
         gezeichnetGanz_ = true;
+        bildGueltig_ = false;
     } else {
         gezeichnetGanz_ = false;
         bildGueltig_ = false;

@@ -80,13 +80,13 @@ private:
     void BildMalen(QPoint ursprung);
 
     std::vector<TStein*> vorrat_;
-    // The tray as the last repaint of all of it drew it, and its picture, made when the same
-    // tray comes again elsewhere: a resize of the window that keeps the cell size only moves
-    // the tray, and then copies the picture, its fill between the stones included, instead of
-    // drawing every stone's pieces over the fill. A tray not seen before is drawn straight
-    // away, as its picture would cost a copy more, and so is one repainted in place; a repaint
-    // of part of it may follow a change, so it drops both. At a pixel ratio of 1 only, where
-    // the copy has exactly the pixels of the drawing.
+    // The tray as the last repaint of all of it drew it, and its picture once the same tray
+    // has been drawn twice in a row: a resize of the window that keeps the cell size only
+    // moves the tray, and then copies the picture, its fill between the stones included,
+    // instead of drawing every stone's pieces over the fill. A tray not seen before is drawn
+    // straight away, as its picture would cost a copy more; a repaint of part of it may follow
+    // a change, so it drops both. At a pixel ratio of 1 only, where the copy has exactly the
+    // pixels of the drawing.
     Stapel gezeichnet_;
     bool gezeichnetGanz_ = false;
     QImage bild_;    // a view of puffer_'s first rows, as wide as the stack
