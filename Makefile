@@ -1,5 +1,6 @@
 # The two commands of the README: `make run` and `make test`.
 # Both install what is missing from Debian's packages first, then configure and build into build/.
+# `make paket` builds the Debian package in build-paket/ (scripts/paket.sh).
 
 BUILD      ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -27,12 +28,19 @@ RUN_PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-translations-l10n fon
 #   appstream               appstreamcli validate for the metainfo
 #   shared-mime-info        update-mime-database reads the file type
 #   man-db                  man -l renders the man pages, with their warnings
-#   dpkg-dev                dpkg-shlibdeps: the package's library dependencies for cpack
 #   file                    the icon sizes in the install tree test
+#   dbus-bin dbus-daemon    dbus-run-session: the private session bus of the screen-reader test
+#   at-spi2-core            the accessibility bus launcher and registry a screen reader reads
+#   python3-pyatspi         the AT-SPI client that test reads the game through
+#   dpkg-dev build-essential debhelper  the Debian package (debian/, scripts/paket.sh):
+#                           dpkg-buildpackage and dpkg-shlibdeps, the build-essential set
+#                           that dpkg-checkbuilddeps asks for, and dh with its CMake build
+#   lintian                 Debian's checks of the built package
 #   libx11-dev              bench-groesse resizes the game's window through the X server
 TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils \
                 clang libclang-rt-14-dev clang-format desktop-file-utils appstream \
-                shared-mime-info man-db dpkg-dev file libx11-dev
+                shared-mime-info man-db file dbus-bin dbus-daemon at-spi2-core \
+                python3-pyatspi dpkg-dev build-essential debhelper lintian libx11-dev
 
 # CI=true (as in .ci/run) builds with every warning an error.
 ifeq ($(CI),true)
@@ -41,7 +49,7 @@ endif
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps deps-run deps-test configure build run test bench check-bench bench-start clean
+.PHONY: deps deps-run deps-test configure build run test bench check-bench bench-start paket clean
 
 # Installs those of the packages named in $(1) that are missing.
 define INSTALLIEREN
@@ -106,6 +114,10 @@ bench-start: deps-test
 	$(MAKE) --no-print-directory build
 	./$(BUILD)/bin/bench-start $(ARGS)
 	./$(BUILD)/bin/bench-start --xvfb $(ARGS)
+
+# From a copy of the checkout's files, checked by lintian; the packages land in build-paket/.
+paket: deps-test
+	scripts/paket.sh build-paket
 
 clean:
 	rm -rf $(BUILD)

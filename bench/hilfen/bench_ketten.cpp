@@ -1,12 +1,12 @@
 // bench-ketten [--stellungen P]
 //
-// The step hint's chains against an independent search. From the empty board of "schwer" and
-// "sehr schwer" tasks of the sizes 6 to 9 (AufgabeMitStufeErzeugen, seeds 1, 2, ...), the hints
-// are followed as a player would (a stone laid, a place that goes marked) up to the first hint
-// that rests on a chain. There the chain is checked step by step, and an exhaustive search over
-// every live place that follows single steps only (tests/loeser/Kettenpruefung.h, which shares
-// nothing with the hint's own search) finds the fewest forced stones any chain needs. At least
-// P such positions, spread evenly over the sizes and the two grades.
+// The step hint's chains against an independent search. From the empty board of "sehr schwer"
+// tasks of the sizes 6 to 9 (the grade whose tasks need chains; "schwer" ones need none;
+// AufgabeMitStufeErzeugen, seeds 1, 2, ...), the hints are followed as a player would (a stone
+// laid, a place that goes marked) up to the first hint that rests on a chain. There the chain is
+// checked step by step, and an exhaustive search over every live place that follows single steps
+// only (tests/loeser/Kettenpruefung.h, which shares nothing with the hint's own search) finds the
+// fewest forced stones any chain needs. At least P such positions, spread evenly over the sizes.
 //
 // Shown: the distribution of the hint's forced stones and of the shortest, and how often the
 // hint's chain is longer than twice the shortest plus one. Targets: the hint's chain at most 3
@@ -50,13 +50,13 @@ int main(int argc, char** argv) {
     int stellungen = 320;
     for (int i = 1; i + 1 < argc; i += 2)
         if (!std::strcmp(argv[i], "--stellungen")) stellungen = std::atoi(argv[i + 1]);
-    const int jeArt = (stellungen + 7) / 8;
+    const int jeArt = (stellungen + 3) / 4;
 
     std::vector<int> hinweis, kuerzeste;
     int zuLang = 0, haeltNicht = 0, aufgaben = 0;
     std::map<int, int> verteilung, verteilungKurz;
     for (int n = 6; n <= 9; ++n)
-        for (const int stufe : {3, 4}) {
+        for (const int stufe : {4}) {
             int gefunden = 0;
             for (int saat = 1; gefunden < jeArt && saat <= 40 * jeArt; ++saat) {
                 Spiel s;
@@ -101,9 +101,8 @@ int main(int argc, char** argv) {
                         stufe == 3 ? "schwer" : "sehr schwer", gefunden);
         }
 
-    std::printf(
-        "\nErste Kette, %zu Stellungen aus %d Aufgaben (Satz 6-9, schwer und sehr schwer)\n",
-        hinweis.size(), aufgaben);
+    std::printf("\nErste Kette, %zu Stellungen aus %d Aufgaben (Satz 6-9, sehr schwer)\n",
+                hinweis.size(), aufgaben);
     std::printf("   %-22s %7s %5s %5s\n", "erzwungene Steine", "Median", "p90", "max");
     std::printf("   %-22s %7.1f %5d %5d\n", "Tipp", Median(hinweis), Anteil(hinweis, 0.9),
                 Anteil(hinweis, 1.0));

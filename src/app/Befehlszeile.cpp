@@ -135,18 +135,18 @@ Aufruf BefehlszeileLesen(const QStringList& argumente) {
     parser.addPositionalArgument(
         QStringLiteral("datei"),
         QStringLiteral("Tavelo-Datei (*.tvl), die zu Beginn geladen wird, wie mit "
-                       "\"Laden aus Datei ...\"."),
+                       "„Laden aus Datei ...“."),
         QStringLiteral("[datei"));
     // One argument, a file or a code, described on two lines; the usage line joins the two
     // halves of its syntax with a blank to "[datei | code]".
     parser.addPositionalArgument(
         QStringLiteral("code"),
         QStringLiteral("Aufgabencode wie 6:0132... statt der Datei, gespielt wie mit "
-                       "\"Aufgabe einfügen\"."),
+                       "„Aufgabe einfügen“."),
         QStringLiteral("| code]"));
 
     Aufruf aufruf;
-    const QString hinweis = QStringLiteral("\n\"%1 --help\" zeigt die Aufrufmöglichkeiten.\n")
+    const QString hinweis = QStringLiteral("\n„%1 --help“ zeigt die Aufrufmöglichkeiten.\n")
                                 .arg(QCoreApplication::applicationName());
     if (!parser.parse(argumente)) {
         aufruf.art = Aufruf::Art::Fehler;

@@ -8,6 +8,7 @@
 
 #include "Bildschirm.h"
 #include "Schrift.h"
+#include "Zugang.h"
 
 Hauptgeometrie GeometrieVon(const THauptfenster& w) {
     Hauptgeometrie g;
@@ -65,6 +66,8 @@ private:
 }  // namespace
 
 Programm::Programm(QApplication& app) : deutsch_(DeutscheTexteLaden(app)) {
+    // Before the first window: a screen reader that asks is answered with the game's objects.
+    zugang::Einrichten();
     haupt_ = std::make_unique<THauptfenster>();
 
     // A window of its own above the main window, freed before it (see the members).

@@ -103,7 +103,10 @@ Ersetzt DateiErsetzen(const QString& name, const std::string& inhalt) {
     return Ersetzt::Ja;
 }
 
-QString Dateiname(const QString& name) { return QDir::toNativeSeparators(name); }
+// A file's name as a message names it: in German quotes, so that an empty name still shows.
+QString Dateiname(const QString& name) {
+    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(name));
+}
 
 }  // namespace
 
@@ -148,8 +151,7 @@ std::optional<tavelo::Aufgabe> DateiLaden(Dialoge& dialoge, const QString& name)
     const std::optional<std::string> bytes =
         tavelo::AufgabendateiLesen(QFile::encodeName(name).toStdString());
     if (!bytes) {
-        dialoge.Fehler(
-            QStringLiteral("Datei „%1“ kann nicht geöffnet werden").arg(Dateiname(name)));
+        dialoge.Fehler(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(Dateiname(name)));
         return std::nullopt;
     }
     // A file that fails the tests of a task file, or passes them with lines that are no valid

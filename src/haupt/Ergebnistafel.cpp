@@ -6,6 +6,7 @@
 
 #include "Plattform.h"
 #include "Schrift.h"
+#include "Zugang.h"
 
 using namespace tavelo::plattform;
 
@@ -46,6 +47,15 @@ QLabel* Label(QWidget* eltern, const QString& text, int x, int y, int w, int h, 
 
 }  // namespace
 
+void TafelnFaerben(const Ergebnistafeln& t, const Farbschema& farben) {
+    for (TFlaeche* p : {t.Geloest, t.Fertig, t.Tipp}) {
+        p->Farbe(farben.Tafel);
+        QPalette pal = p->palette();
+        pal.setColor(QPalette::WindowText, farben.TafelText);
+        p->setPalette(pal);
+    }
+}
+
 Ergebnistafeln TafelnBauen(QWidget* klient) {
     Ergebnistafeln t;
     t.Geloest = Panel(klient, 193, 177);
@@ -67,8 +77,7 @@ Ergebnistafeln TafelnBauen(QWidget* klient) {
     t.Fertig = Panel(klient, 208, 105);
     t.FertigLabel = Label(t.Fertig, QStringLiteral("Aufgabe beendet "), 4, 8, 200, 33, 24, false);
     t.FertigLabel1 = Label(t.Fertig, QStringLiteral("Starte neu über"), 4, 48, 200, 16, 13, true);
-    t.FertigLabel2 =
-        Label(t.Fertig, QStringLiteral("das Menü \"Spiel\""), 4, 72, 200, 16, 13, true);
+    t.FertigLabel2 = Label(t.Fertig, QStringLiteral("das Menü „Spiel“"), 4, 72, 200, 16, 13, true);
 
     t.Tipp = Panel(klient, 193, 40);
     t.TippLabel = new QLabel(t.Tipp);
@@ -76,6 +85,8 @@ Ergebnistafeln TafelnBauen(QWidget* klient) {
     t.TippLabel->setWordWrap(true);
     t.TippLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     t.TippLabel->move(8, 8);
+    // A screen reader speaks each panel when it shows.
+    for (QWidget* tafel : {t.Geloest, t.Fertig, t.Tipp}) zugang::MeldungAnmelden(tafel);
     return t;
 }
 

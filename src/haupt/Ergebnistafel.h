@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "Farbschema.h"
 #include "Flaeche.h"
 #include "Spielzug.h"
 
@@ -47,6 +48,9 @@ void GeloestZeigen(const Ergebnistafeln& t, const tavelo::Ergebnistafel& texte, 
 int TippTafelSetzen(const Ergebnistafeln& t, const std::string& satz, int breite);
 // The same for the sentence the panel holds, at another width.
 int TippTafelBreite(const Ergebnistafeln& t, int breite);
+
+// Fills the three panels and colours their text as `farben` says.
+void TafelnFaerben(const Ergebnistafeln& t, const tavelo::plattform::Farbschema& farben);
 
 // Puts the two result panels at the tray's left edge for a new layout.
 void TafelnVersetzen(const Ergebnistafeln& t, int links, int hoehe);

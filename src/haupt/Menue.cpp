@@ -164,6 +164,7 @@ const std::vector<Zeile>& Leiste() {
         {Spiel},
         {Spiel, "&Felder zeigen mit", {}, {}, nullptr, FeldBauen},
         {Spiel, "Lösung &zeigen", {}, Befehl(&Partie::LoesungZeigen), &M::MenuSpielLoesung},
+        {Spiel, "Kontrastreiche Far&ben", {}, Fenster(Fensterbefehl::Kontrast), &M::MenuKontrast},
         {Spiel},
         {Spiel, "Stat&istik ...", {}, Fenster(Fensterbefehl::Statistik), &M::MenuSpielStatistik},
         {Spiel, "&Ende", Standard(QKeySequence::Quit, Qt::Key_Q), Fenster(Fensterbefehl::Ende),
@@ -197,7 +198,7 @@ const std::vector<Zeile>& Leiste() {
         {Hilfe, "&Hilfestellungen", {}, Hilfeseite(2), &M::MenuHilfeTricks},
         {Hilfe, "&Starten, Laden, Speichern", {}, Hilfeseite(3), &M::MenuHilfeEinstellen},
         {Hilfe},
-        {Hilfe, "&Menü \"Spiel\"", {}, Hilfeseite(4), &M::MenuHilfeMenu},
+        {Hilfe, "&Menü „Spiel“", {}, Hilfeseite(4), &M::MenuHilfeMenu},
         {Hilfe},
         {Hilfe, "&Information", {}, Hilfeseite(5), &M::MenuHilfeInfo},
     };

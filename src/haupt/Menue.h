@@ -20,8 +20,18 @@
 
 class THauptfenster;
 
-// The commands that need the window: its dialogs, the clipboard, the statistics window.
-enum class Fensterbefehl { Laden, Speichern, Kopieren, Einfuegen, Drucken, Statistik, Ende };
+// The commands that need the window: its dialogs, the clipboard, the statistics window, its
+// colours.
+enum class Fensterbefehl {
+    Laden,
+    Speichern,
+    Kopieren,
+    Einfuegen,
+    Drucken,
+    Statistik,
+    Ende,
+    Kontrast,  // "Kontrastreiche Farben" toggled
+};
 
 // The menu items by their component names. Items of a submenu by index: MenuMit[k] is the
 // number k + 1, MenuFeld[k] the number k, MenuStufe[k] the difficulty k (0 "Zufällig", the
@@ -49,6 +59,7 @@ struct Menue {
     // while their items are hidden, so they live on the window; the items only show the text.
     std::array<QShortcut*, 10> FeldKuerzel{};
     QAction* MenuSpielLoesung = nullptr;
+    QAction* MenuKontrast = nullptr;  // "Kontrastreiche Farben", checkable
     QAction* MenuSpielStatistik = nullptr;
     QAction* MenuSpielEnde = nullptr;
     QMenu* MenuZug = nullptr;

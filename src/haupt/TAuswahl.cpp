@@ -8,9 +8,6 @@
 #include "Leinwand.h"
 #include "Plattform.h"
 
-using tavelo::plattform::clGray;
-using tavelo::plattform::clWhite;
-
 TAuswahl::TAuswahl(const QWidget& feld, NeuMalen neuMalen)
     : feld_(feld), neuMalen_(std::move(neuMalen)) {}
 
@@ -26,7 +23,10 @@ void TAuswahl::Zeigen(const tavelo::AuswahlBild& r, const QRect& grenzen, bool s
     neuMalen_((alt | neu).translated(-feld_.pos()), sofort);
 }
 
-void TAuswahl::Malen(QPainter& maler, const QRect& box) {
+void TAuswahl::Malen(QPainter& maler, const QRect& box,
+                     const tavelo::plattform::Farbschema& farben) {
+    const QColor& hell = farben.AuswahlHell;
+    const QColor& dunkel = farben.AuswahlDunkel;
     // A lowered etched frame: a light outline one pixel right of and below a shadow outline.
     const int w = box.width();
     const int h = box.height();
@@ -36,7 +36,7 @@ void TAuswahl::Malen(QPainter& maler, const QRect& box) {
         // Each outline is the four edges of a box, [1, w-1] x [1, h-1] light and, over it,
         // [0, w-2] x [0, h-2] shadow: eight filled rows and columns give its pixels without the
         // canvas's device-pixel set-up, which only other ratios need.
-        for (const auto& [d, farbe] : {std::pair{1, &clWhite}, std::pair{0, &clGray}}) {
+        for (const auto& [d, farbe] : {std::pair{1, &hell}, std::pair{0, &dunkel}}) {
             maler.fillRect(x + d, y + d, w - 1, 1, *farbe);
             maler.fillRect(x + d, y + h - 2 + d, w - 1, 1, *farbe);
             maler.fillRect(x + d, y + d, 1, h - 1, *farbe);
@@ -51,8 +51,8 @@ void TAuswahl::Malen(QPainter& maler, const QRect& box) {
                                      QPoint(x + w - 2 + d, y + h - 2 + d),
                                      QPoint(x + d, y + h - 2 + d), QPoint(x + d, y + d)};
     };
-    l.StiftFarbe(clWhite);
+    l.StiftFarbe(hell);
     l.Polylinie(umriss(1));
-    l.StiftFarbe(clGray);
+    l.StiftFarbe(dunkel);
     l.Polylinie(umriss(0));
 }

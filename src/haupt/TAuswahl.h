@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "Auswahl.h"
+#include "Farbschema.h"
 #include "Zeiger.h"
 
 class QPainter;
@@ -46,8 +47,11 @@ public:
     bool isVisible() const;
 
     // The outline of a frame standing at `box` in the painter's coordinates: a light outline
-    // one pixel right of and below a shadow outline; nothing else is painted.
-    static void Malen(QPainter& maler, const QRect& box);
+    // one pixel right of and below a shadow outline, in the colours of `farben`; nothing else
+    // is painted.
+    static void Malen(
+        QPainter& maler, const QRect& box,
+        const tavelo::plattform::Farbschema& farben = tavelo::plattform::EntworfeneFarben());
 
 private:
     const QWidget& feld_;

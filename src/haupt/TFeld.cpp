@@ -42,6 +42,14 @@ const TMarke* TFeld::MarkeUnter(QPoint p) const {
     return nullptr;
 }
 
+void TFeld::FarbenSetzen(const tavelo::plattform::Farbschema& farben) {
+    if (&farben == farben_) return;
+    farben_ = &farben;
+    for (TMarke& m : marken_) m.FarbenSetzen(farben);
+    bildGueltig_ = false;
+    update();
+}
+
 void TFeld::MarkenFreigeben() {
     marken_.clear();
     marken_.shrink_to_fit();
@@ -139,7 +147,7 @@ void TFeld::Malen(QPainter& maler) {
     // The frame over everything the box draws.
     if (!auswahl_.isHidden()) {
         const QRect box(auswahl_.pos() - pos(), auswahl_.size());
-        if (Bereich().boundingRect().intersects(box)) TAuswahl::Malen(maler, box);
+        if (Bereich().boundingRect().intersects(box)) TAuswahl::Malen(maler, box, *farben_);
     }
 }
 
@@ -151,7 +159,7 @@ void TFeld::BildMalen() {
         puffer_ = QImage(groesse.width() * 5 / 4, groesse.height() * 5 / 4, QImage::Format_RGB32);
     bild_ = QImage(puffer_.bits(), groesse.width(), groesse.height(), puffer_.bytesPerLine(),
                    QImage::Format_RGB32);
-    bild_.fill(clOlive);
+    bild_.fill(farben_->Brett);
     QPainter p(&bild_);
     Zeichnen(p, gezeichnet_);
     bildGueltig_ = true;
@@ -174,7 +182,7 @@ TFeld::Inhalt TFeld::InhaltFuer(const QPainter& maler, const QRegion& bereich) c
         QPointF ort;
         if (!m.Glyphe(maler, box.topLeft(), schrift, glyph, ort)) {
             inhalt.einzeln.push_back(
-                {&m, m.geometry(), m.text(), m.Anzeige(), m.font().pixelSize()});
+                {&m, m.geometry(), m.text(), m.Farbwert().rgba(), m.font().pixelSize()});
             continue;
         }
         auto l = std::find_if(inhalt.laeufe.begin(), inhalt.laeufe.end(), [&](const auto& x) {
@@ -234,20 +242,21 @@ void TFeld::FeldPaint(Inhalt& inhalt, const QRect& grob) const {
     const int w = width();
     const int h = height();
     const int g = g_;
+    const tavelo::plattform::Farbschema& f = *farben_;
     const Fueller fuellen = [&inhalt](int x1, int y1, int x2, int y2, const QColor& farbe) {
         if (x2 > x1 && y2 > y1) inhalt.kaesten.push_back({x1, y1, x2, y2, farbe.rgb()});
     };
-    fuellen(1, 1, w, h, clOlive);
+    fuellen(1, 1, w, h, f.Brett);
     if (!tippBild_.Leer()) TippFlaechenMalen(fuellen);
     // Only the lines that cross the area being repainted; the others would be clipped away.
     // Each is one pixel wide, from the board's edge up to the pixel before its far end.
     for (int j = 1; j <= s.Zeilen - 1; ++j) {
         if (j * g < grob.top() || j * g > grob.bottom()) continue;
-        fuellen(0, j * g, s.Spalten * g, j * g + 1, clBlack);
+        fuellen(0, j * g, s.Spalten * g, j * g + 1, f.Linie);
     }
     for (int j = 1; j <= s.Spalten - 1; ++j) {
         if (j * g < grob.left() || j * g > grob.right()) continue;
-        fuellen(j * g, 0, j * g + 1, s.Zeilen * g, clBlack);
+        fuellen(j * g, 0, j * g + 1, s.Zeilen * g, f.Linie);
     }
     if (!tippBild_.Leer()) TippUmrissMalen(fuellen);
     // The player's ruled-out pairs: a short bar across the grid line between the two cells.
@@ -257,29 +266,19 @@ void TFeld::FeldPaint(Inhalt& inhalt, const QRect& grob) const {
         for (int y = 0; y < s.Zeilen; ++y) {
             if (tavelo::AusschlussSichtbar(s, {x, y}, true)) {
                 const int lx = (x + 1) * g, my = y * g + g / 2;
-                fuellen(lx - halb, my - dicke / 2, lx + halb + 1, my - dicke / 2 + dicke, clBlack);
+                fuellen(lx - halb, my - dicke / 2, lx + halb + 1, my - dicke / 2 + dicke,
+                        f.Ausschluss);
             }
             if (tavelo::AusschlussSichtbar(s, {x, y}, false)) {
                 const int ly = (y + 1) * g, mx = x * g + g / 2;
-                fuellen(mx - dicke / 2, ly - halb, mx - dicke / 2 + dicke, ly + halb + 1, clBlack);
+                fuellen(mx - dicke / 2, ly - halb, mx - dicke / 2 + dicke, ly + halb + 1,
+                        f.Ausschluss);
             }
         }
 }
 
 // ---------------------------------------------------------------------------------------------
 // The step hint's picture
-
-namespace {
-
-// Dark fills, so the yellow and aqua digits stand out on them as on the olive, each far from
-// the others in hue: navy for the place, purple for the reason, teal for a chain's tried place,
-// red for the cell a chain leaves without a stone. White outlines the tried place.
-const QColor TippPlatz{0, 0, 128};
-const QColor TippGrund{128, 0, 128};
-const QColor TippVersuch{0, 128, 128};
-const QColor TippOhneStein{255, 0, 0};
-
-}  // namespace
 
 void TFeld::TippBildSetzen(const tavelo::TippBild& bild) {
     if (bild == tippBild_) return;
@@ -299,19 +298,19 @@ void TFeld::TippFlaechenMalen(const Fueller& fuellen) const {
     for (int x = 0; x < s.Spalten; ++x)
         for (int y = 0; y < s.Zeilen; ++y) {
             if (b.Platz[x][y])
-                zelle({x, y}, TippPlatz);
+                zelle({x, y}, farben_->TippPlatz);
             else if (b.Grund[x][y])
-                zelle({x, y}, TippGrund);
+                zelle({x, y}, farben_->TippGrund);
         }
     for (const tavelo::Lage& l : b.Gezwungen) {
-        zelle(l.Anker, TippGrund);
-        zelle(tavelo::ZweiteZelle(l.Anker, l.Waagrecht), TippGrund);
+        zelle(l.Anker, farben_->TippGrund);
+        zelle(tavelo::ZweiteZelle(l.Anker, l.Waagrecht), farben_->TippGrund);
     }
     if (b.Versuch) {
-        zelle(b.Versuch->Anker, TippVersuch);
-        zelle(tavelo::ZweiteZelle(b.Versuch->Anker, b.Versuch->Waagrecht), TippVersuch);
+        zelle(b.Versuch->Anker, farben_->TippVersuch);
+        zelle(tavelo::ZweiteZelle(b.Versuch->Anker, b.Versuch->Waagrecht), farben_->TippVersuch);
     }
-    if (s.ImFeld(b.OhneStein)) zelle(b.OhneStein, TippOhneStein);
+    if (s.ImFeld(b.OhneStein)) zelle(b.OhneStein, farben_->TippOhneStein);
 }
 
 void TFeld::TippUmrissMalen(const Fueller& fuellen) const {
@@ -326,17 +325,17 @@ void TFeld::TippUmrissMalen(const Fueller& fuellen) const {
         else
             fuellen(p.x * g + 1, q.y * g, (p.x + 1) * g, q.y * g + 1, farbe);
     };
-    for (const tavelo::Lage& l : b.Gezwungen) verbinden(l, TippGrund);
+    for (const tavelo::Lage& l : b.Gezwungen) verbinden(l, farben_->TippGrund);
     if (!b.Versuch) return;
-    verbinden(*b.Versuch, TippVersuch);
+    verbinden(*b.Versuch, farben_->TippVersuch);
     // Inside the stone's cells, clear of the grid lines around it.
     const tavelo::Zelle p = b.Versuch->Anker, q = tavelo::ZweiteZelle(p, b.Versuch->Waagrecht);
     const int x1 = p.x * g + 1, y1 = p.y * g + 1, x2 = (q.x + 1) * g, y2 = (q.y + 1) * g;
     const int d = std::max(2, g / 12);
-    fuellen(x1, y1, x2, y1 + d, clWhite);
-    fuellen(x1, y2 - d, x2, y2, clWhite);
-    fuellen(x1, y1 + d, x1 + d, y2 - d, clWhite);
-    fuellen(x2 - d, y1 + d, x2, y2 - d, clWhite);
+    fuellen(x1, y1, x2, y1 + d, farben_->TippUmriss);
+    fuellen(x1, y2 - d, x2, y2, farben_->TippUmriss);
+    fuellen(x1, y1 + d, x1 + d, y2 - d, farben_->TippUmriss);
+    fuellen(x2 - d, y1 + d, x2, y2 - d, farben_->TippUmriss);
 }
 
 void TFeld::MarkenAufstellen(

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Auswahl.h"
+#include "Farbschema.h"
 #include "Flaeche.h"
 #include "Partie.h"
 #include "Spiel.h"
@@ -66,6 +67,11 @@ public:
     // Every marker of the board placed and sized for the current cell size, in one repaint.
     void MarkenAnordnen();
 
+    // The colours of cells, lines, marks, digits and frame from now on (`farben` must outlive
+    // the box); the box repaints. The designed ones until chosen otherwise.
+    void FarbenSetzen(const tavelo::plattform::Farbschema& farben);
+    const tavelo::plattform::Farbschema& Farben() const { return *farben_; }
+
 protected:
     void Malen(QPainter& maler) override;
     bool MaltSelbst() const override { return true; }
@@ -99,7 +105,7 @@ private:
             const TMarke* marke;
             QRect box;
             QString text;
-            TMarke::Farbe farbe;
+            QRgb farbe;
             int pixel;
             bool operator==(const Einzeln&) const = default;
         };
@@ -129,6 +135,7 @@ private:
     enum class Halter { Feld, Marke, AuswahlBild };
     Halter Unter(QPoint p) const;
 
+    const tavelo::plattform::Farbschema* farben_ = &tavelo::plattform::EntworfeneFarben();
     std::vector<TMarke> marken_;  // column by column, GitterZeilen to a column
     TAuswahl auswahl_;
     Halter halter_ = Halter::Feld;

@@ -26,6 +26,7 @@
 #include "TMitte.h"
 #include "TRand.h"
 #include "TStein.h"
+#include "Zugang.h"
 
 using namespace tavelo::plattform;
 using tavelo::Partie;
@@ -63,12 +64,17 @@ THauptfenster::THauptfenster(tavelo::Uhr uhr) : sitzung_(std::move(uhr)) {
     feldRand_->setMouseTracking(true);
     feld_ = new TFeld(feldRand_, sitzung_.Zustand(), layout_.ZellGroesse);
     feld_->setMouseTracking(true);
+    // What a screen reader reads of the board: the game, the frame and the digits' highlights.
+    zugang::BrettAnmelden(feld_,
+                          {sitzung_.Zustand(), sitzung_.Partie().Auswahl(), layout_.ZellGroesse,
+                           [this](tavelo::Zelle z) { return ZellLicht(z); }});
 
     tafeln_ = TafelnBauen(klient_);
     tafeln_.Tipp->setParent(mitte_);
     tafeln_.Tipp->hide();
     mitte_->Setzen(klient_, tafeln_.Tipp);
     MenueBauen(*this, menu_);
+    KontrastEinrichten();
     SteineBauen();
     Verbinden();
     const ::DialogOrdner ordner = DialogOrdnerFuer(QCoreApplication::applicationDirPath());
@@ -245,6 +251,7 @@ void THauptfenster::Zeigen(const tavelo::Aenderung& a, bool auswahlSofort) {
     if (a.SteineNeu || a.SteinBewegt || a.Panel != tavelo::Tafel::Bleibt || !a.TippSatz.empty())
         TafelnNachVorn(tafeln_);
     MenueZeigen(a.Menue);
+    zugang::Gezeigt(feld_, a);
     if (a.LoesungZeigen) emit LoesungVerlangt();
     // The frame keys rest while the board is off the screen: the session hears of a change.
     const bool aufSchirm = layout_.ZellGroesse > 0;
@@ -259,6 +266,12 @@ void THauptfenster::SichtbarZeigen(const tavelo::Aufbau& aufbau) {
     for (int a = 0; a < tavelo::TabellenGroesse; ++a)
         for (int b = a; b < tavelo::TabellenGroesse; ++b)
             if (TStein* s = steine_[a][b]) s->SichtbarSetzen(aufbau.Steine[a][b]);
+}
+
+zugang::Licht THauptfenster::ZellLicht(tavelo::Zelle z) const {
+    const TMarke* m = feld_->Marke(z.x, z.y);
+    if (!m || !m->Hervorgehoben()) return zugang::Licht::Aus;
+    return m->Anzeige() == TMarke::Farbe::Grund ? zugang::Licht::Grund : zugang::Licht::Ort;
 }
 
 void THauptfenster::SteinMarkieren(const std::optional<tavelo::Paar>& stein) {
@@ -392,6 +405,7 @@ void THauptfenster::Ausfuehren(Fensterbefehl befehl) {
             break;
         case Fensterbefehl::Drucken: MitDruckdialogDrucken(this, s, Dialogfenster()); break;
         case Fensterbefehl::Statistik: StatistikOeffnen(); break;
+        case Fensterbefehl::Kontrast: KontrastUmschalten(); break;
         case Fensterbefehl::Ende:
             sitzung_.Tun(&Partie::Beenden);
             close();
@@ -414,8 +428,7 @@ void THauptfenster::StatistikOeffnen() {
             ModulFunktion("tavelo-statistik", StatistikFensterFunktion, &fehler));
         if (!neu) {
             Dialogfenster().Fehler(
-                QStringLiteral("Das Fenster \"Statistik\" lässt sich nicht öffnen:\n%1")
-                    .arg(fehler));
+                QStringLiteral("Das Fenster „Statistik“ lässt sich nicht öffnen:\n%1").arg(fehler));
             return;
         }
         statistikFenster_ = neu(sitzung_.Statistiken(), this);

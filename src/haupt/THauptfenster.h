@@ -21,6 +21,7 @@
 #include "Sitzung.h"
 #include "StatistikAnsicht.h"
 #include "TKlient.h"
+#include "Zugang.h"
 
 class Dialoge;
 class TAuswahl;
@@ -129,6 +130,13 @@ private:
     void NachVornBringen(const tavelo::NachVorn& liste);
     void StueckeFreigeben();
     void StatistikOeffnen();
+    // "Kontrastreiche Farben": its check mark and colours as the settings keep them, and the
+    // choice toggled by the item.
+    void KontrastEinrichten();
+    void KontrastUmschalten();
+    void FarbenZeigen(bool kontrast);
+    // The highlight of a board cell's digit, as a screen reader is told it.
+    zugang::Licht ZellLicht(tavelo::Zelle z) const;
 
     ::Sitzung sitzung_;
     Anordnung layout_;

@@ -55,6 +55,7 @@ TStein* TKlient::SteinUnter(QPoint p) const {
 
 TKlient::Stapel TKlient::StapelJetzt() const {
     Stapel stapel;
+    stapel.fuellung = Farbe().rgba();
     for (const TStein* s : vorrat_)
         if (s->Sichtbar()) stapel.grenzen |= s->geometry();
     for (const TStein* s : vorrat_)

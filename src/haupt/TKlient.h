@@ -69,9 +69,11 @@ private:
     // of equal size and stones draw the same picture, wherever they lie.
     struct Stapel {
         QRect grenzen;
+        QRgb fuellung = 0;  // the surface's colour between the stones
         std::vector<std::pair<QPoint, TStein::Ansicht>> steine;
         bool operator==(const Stapel& s) const {
-            return grenzen.size() == s.grenzen.size() && steine == s.steine;
+            return grenzen.size() == s.grenzen.size() && fuellung == s.fuellung &&
+                   steine == s.steine;
         }
     };
     Stapel StapelJetzt() const;

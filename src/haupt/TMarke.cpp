@@ -46,8 +46,15 @@ void TMarke::FarbeSetzen(Farbe farbe) {
 }
 
 const QColor& TMarke::Farbwert() const {
-    using namespace tavelo::plattform;
-    return farbe_ == Farbe::Gelb ? clYellow : farbe_ == Farbe::Grund ? clAqua : clBlack;
+    return farbe_ == Farbe::Gelb    ? farben_->Ort
+           : farbe_ == Farbe::Grund ? farben_->Grund
+                                    : farben_->Ziffer;
+}
+
+void TMarke::FarbenSetzen(const tavelo::plattform::Farbschema& farben) {
+    if (&farben == farben_) return;
+    farben_ = &farben;
+    Neu();
 }
 
 void TMarke::setGeometry(const QRect& box) {

@@ -14,6 +14,8 @@
 #include <QRect>
 #include <QString>
 
+#include "Farbschema.h"
+
 class QPainter;
 class QRawFont;
 class QWidget;
@@ -33,8 +35,10 @@ public:
     Farbe Anzeige() const { return farbe_; }
     // True for Gelb and Grund.
     bool Hervorgehoben() const { return farbe_ != Farbe::Schwarz; }
-    // The colour the digit is drawn in.
+    // The colour the digit is drawn in, from the colours it is given (the designed ones
+    // unless FarbenSetzen chose others, which must outlive the marker).
     const QColor& Farbwert() const;
+    void FarbenSetzen(const tavelo::plattform::Farbschema& farben);
 
     // Font height in pixels measured as the full character cell (internal leading included):
     // the pixel size is chosen so that QFontMetrics::height() comes as near to `zelle` as the
@@ -89,6 +93,7 @@ private:
     QString text_;
     QRect box_;
     Farbe farbe_ = Farbe::Schwarz;
+    const tavelo::plattform::Farbschema* farben_ = &tavelo::plattform::EntworfeneFarben();
     bool sichtbar_ = false;
     int schriftHoehe_ = -1;
 };

@@ -45,8 +45,7 @@ const std::array<const char*, HilfeSeiten> HilfeTexte = {
     "Stelle des Feldes, passiert nichts; mit einem Doppelklick holst du ihn dann von dort an "
     "die neue Stelle.\r"
     "\r"
-    "Ein Klick mit der rechten Maustaste auf einen Stein, der auf dem Zahlenfeld liegt, legt "
-    "ihn zurück in den Vorrat.\r"
+    "Mit der rechten Maustaste legst du einen Stein vom Zahlenfeld zurück in den Vorrat.\r"
     "\r"
     "Mit „Strg“ und der linken Maustaste auf den Rahmen merkst du dir, dass auf den beiden "
     "umrahmten Zahlen kein Stein liegt: Ein kurzer Strich quer über der Linie zeigt es an, ein "
@@ -55,11 +54,12 @@ const std::array<const char*, HilfeSeiten> HilfeTexte = {
     "Tasten: Pfeile bewegen den Rahmen, Leertaste dreht ihn, Eingabe legt, Umschalt+Eingabe "
     "versetzt, Rücktaste nimmt den Stein am Rahmen zurück, ? zeigt, wo der umrahmte Stein "
     "passt, M setzt oder nimmt den Strich. Im Menü „Zug“: „Rückgängig“ (Strg+Z) nimmt "
-    "einen Zug zurück, „Wiederherstellen“ (Strg+Y) macht ihn wieder, „Tipp“ (Strg+T). Strg+N, "
-    "Strg+O, Strg+S, Strg+P, Strg+Q, F1: Neue Aufgabe, "
-    "Laden, Speichern, Drucken, Ende, Regeln. Esc nimmt Gelb und Tipp weg und schließt Hilfe und "
+    "einen Zug zurück, „Wiederherstellen“ (Strg+Y) macht ihn wieder, „Tipp“ (Strg+T). "
+    "Strg+N/O/S/P/Q, F1: Neue Aufgabe, Laden, Speichern, Drucken, Ende, Regeln. Esc nimmt Gelb und "
+    "Tipp weg und schließt Hilfe und "
     "Lösung. Weitere Hilfen: "
-    "„Hilfestellungen“.",
+    "„Hilfestellungen“. Ein Bildschirmleser (Orca) liest die Zellen („C4: 3, frei“), bei jedem "
+    "Pfeil den Rahmen, Tipp und Ergebnis.",
 
     // 2: Hilfestellungen
     "Jede dieser Hilfen wird gezählt, und am Ende siehst du, wie oft du sie gebraucht hast. "
@@ -138,9 +138,9 @@ const std::array<const char*, HilfeSeiten> HilfeTexte = {
     "Holen: Die mit „Ablegen“ gemerkte Stellung wird wiederhergestellt.\r"
     "Felder zeigen mit ...: Die Zahl, die du im Untermenü wählst, wird überall gelb.\r"
     "Lösung zeigen: Das gelöste Feld statt des Vorrats; das Spiel ist beendet.\r"
+    "Kontrastreiche Farben: Weiße Ziffern auf Schwarz, bleibt für den nächsten Start.\r"
     "\r"
-    "Statistik ...: Begonnene und gelöste Aufgaben, Zeiten und Hilfen je Größe und "
-    "Schwierigkeit, mit den letzten 50 Zeiten als Kurve; mehrere offene Fenster zählen zusammen.\r"
+    "Statistik ...: Aufgaben, Zeiten, Hilfen, die letzten 50 als Kurve; alle Fenster zählen mit.\r"
     "Ende: Das Programm wird beendet.",
 
     // 5: Information

@@ -75,7 +75,7 @@ THilfeFenster::THilfeFenster(QWidget* eltern)
     tabControl_ = feld;
     reiter_ = feld->Reiter();
     for (const char* titel : {"Regeln", "Bedienung", "Hilfestellungen", "Starten, Laden, Speichern",
-                              "Menü \"Spiel\"", "Information"})
+                              "Menü „Spiel“", "Information"})
         reiter_->addTab(QString::fromUtf8(titel));
     reiter_->setCurrentIndex(0);
 

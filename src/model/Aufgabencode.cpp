@@ -130,7 +130,7 @@ Codebefund AufgabeAusCode(std::string_view text) {
     if (text.find(':') != std::string_view::npos) return CodeLesen(text);
     if (text.find('#') != std::string_view::npos)
         return Fehler(
-            "Ein Code mit \"#\" ist eine Zufallssaat, die nur das Programm versteht, "
+            "Ein Code mit „#“ ist eine Zufallssaat, die nur das Programm versteht, "
             "das sie erzeugt hat; gebraucht wird der Code mit Doppelpunkt und den "
             "Zahlen des Bretts.");
     const std::string_view datei = StellungTrimmen(text);

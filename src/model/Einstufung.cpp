@@ -41,8 +41,8 @@ int RegelStufe(Regel r) {
         case Regel::Doppelpaar:
         case Regel::Zellpaar:
         case Regel::Nachbarschaft:
-        case Regel::Zahlzaehlung:
         case Regel::Paritaet: return 2;
+        case Regel::Zahlzaehlung:
         case Regel::Zahlmenge:
         case Regel::Kette: return 3;
         case Regel::Keine: break;
@@ -397,8 +397,11 @@ constexpr auto NachGroesse = [] {
 // Every free cell of a number is covered by a stone carrying it, and the open stones carrying
 // it carry it exactly as often as there are such cells (a double twice). So a set of three or
 // more of those stones and the cells only they can take, or the cells they alone can reach,
-// pair up as in Zahlzaehlung. Each set is reported only when it rules out a place that no
-// smaller set of the same number has ruled out already.
+// pair up as in Zahlzaehlung. The double puts two of its halves on the cells only the set can
+// take just when one of its places covers two of them; else it takes one at most, and the set
+// holds one less there (Fall 2, for two stones too): every stone of the set then covers one of
+// those cells. Each set is reported only when it rules out a place that no smaller set of the
+// same number has ruled out already.
 template <typename Je>
 bool Einstufung::Zahlmenge(const Stand& t, Je&& je) const {
     const Maske ah = Waag(t), av = Senk(t);
@@ -417,7 +420,10 @@ bool Einstufung::Zahlmenge(const Stand& t, Je&& je) const {
             traegt[q] = u == zahl ? 2 : 1;
             stein[q++] = k;
         }
-        if (q < 4) continue;  // three and the rest: a set of all but one is its complement's
+        if (q < 3) continue;  // two and the rest: a set of all but one is its complement's
+        int doppel = -1;      // the double among them, local index
+        for (int i = 0; i < q; ++i)
+            if (traegt[i] == 2) doppel = i;
         int zellen[16], m = 0;
         std::uint16_t kann[16] = {};
         std::uint16_t reicht[10] = {};
@@ -442,7 +448,7 @@ bool Einstufung::Zahlmenge(const Stand& t, Je&& je) const {
         for (const std::uint16_t tm : NachGroesse) {
             if (tm & ~alle) continue;
             const int groesse = std::popcount(static_cast<unsigned>(tm));
-            if (groesse < 3 || tm == alle) continue;
+            if (groesse < 2 || tm == alle) continue;
             int tr = 0;
             std::uint16_t erreicht = 0;
             Maske h = 0, v = 0;
@@ -460,17 +466,45 @@ bool Einstufung::Zahlmenge(const Stand& t, Je&& je) const {
                 if (!(kann[c] & ~tm)) nur |= static_cast<std::uint16_t>(1u << c);
             const int nurAnzahl = std::popcount(static_cast<unsigned>(nur));
             const int erreichtAnzahl = std::popcount(static_cast<unsigned>(erreicht));
-            if (nurAnzahl > tr || erreichtAnzahl < tr) return false;
             auto brett = [&](std::uint16_t lokaleZellen) {
                 Maske r = 0;
                 for (int c = 0; c < m; ++c)
                     if (lokaleZellen >> c & 1) r |= Bit(zellen[c]);
                 return r;
             };
+            // The double's places, when it is in the set and none covers two of those cells.
+            Maske dh = 0, dv = 0;
+            if (doppel >= 0 && (tm >> doppel & 1)) {
+                const Maske c = brett(nur);
+                dh = (*b_.Waag)[stein[doppel]] & ah;
+                dv = (*b_.Senk)[stein[doppel]] & av;
+                if ((dh & c & (c >> 1)) || (dv & c & (c >> w_))) dh = dv = 0;
+            }
+            const int fasst = tr - ((dh | dv) ? 1 : 0);
+            if (nurAnzahl > fasst || erreichtAnzahl < tr) return false;
             Anwendung a;
             a.Art = Regel::Zahlmenge;
             a.Zahl = zahl;
             a.Steine = steine;
+            if (nurAnzahl == fasst && (dh | dv)) {
+                const Maske dort = brett(nur), sonst = frei & ~dort;
+                a.Fall = 2;
+                a.Anderer = stein[doppel];
+                a.WegW =
+                    ((h & ~(*b_.Waag)[a.Anderer] & beruehrtW(sonst)) | (dh & ~beruehrtW(dort))) &
+                    ah & ~gestrichenW;
+                a.WegS =
+                    ((v & ~(*b_.Senk)[a.Anderer] & beruehrtS(sonst)) | (dv & ~beruehrtS(dort))) &
+                    av & ~gestrichenS;
+                a.Grund = dort;
+                if (a.WegW | a.WegS) {
+                    gestrichenW |= a.WegW;
+                    gestrichenS |= a.WegS;
+                    if (!je(a)) return true;
+                }
+                continue;
+            }
+            if (groesse < 3) continue;  // two stones without that double: Zahlzaehlung's
             if (nurAnzahl == tr) {
                 const Maske sonst = frei & ~brett(nur);
                 a.WegW = h & ah & beruehrtW(sonst) & ~gestrichenW;
@@ -854,8 +888,8 @@ namespace {
 // How many forced stones deep Erklaeren looks for chains shorter than the first it finds.
 constexpr int TiefeKurzerKetten = 3;
 constexpr Regel MittelRegeln[] = {
-    Regel::Ueberschneidung, Regel::Beruehrung,   Regel::Doppelpaar, Regel::Zellpaar,
-    Regel::Nachbarschaft,   Regel::Zahlzaehlung, Regel::Paritaet,
+    Regel::Ueberschneidung, Regel::Beruehrung,    Regel::Doppelpaar,
+    Regel::Zellpaar,        Regel::Nachbarschaft, Regel::Paritaet,
 };
 constexpr Maske Alle = ~Maske{0};
 }  // namespace
@@ -890,7 +924,7 @@ Schritt Einstufung::Naechster(int bis) {
     };
     for (const Regel r : MittelRegeln)
         if (regel(r)) return s;
-    if (bis < 3 || regel(Regel::Zahlmenge)) return s;
+    if (bis < 3 || regel(Regel::Zahlzaehlung) || regel(Regel::Zahlmenge)) return s;
     // The short chains first; the long ones only for grade 4.
     Maske kurzW = 0, kurzS = 0, langW = 0, langS = 0;
     Finden(Regel::Kette, s_, Alle, Alle, [&](const Anwendung& a) {

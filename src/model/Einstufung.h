@@ -25,26 +25,28 @@
 //     Nachbarschaft   a place is out when laying its stone there would leave a neighbouring
 //                     cell with no place at all, or two neighbouring cells that each have one
 //                     place left and need the same stone or the same cell.
+//     Paritaet        a region of free cells joined by places still possible has to be filled
+//                     by pairs: a place is out when laying its stone there cuts off a region
+//                     with an odd number of cells (the smallest such region is named).
+//   grade 3 "schwer": sets of cells of one number against the stones that can cover them
 //     Zahlzaehlung    the free cells of one number against the open stones carrying it (a
 //                     double carries it twice): when some cells can only take two of those
 //                     stones and are exactly as many as the two carry, the two put that
 //                     number on no other cell; when two stones can only put that number on
 //                     exactly as many cells as they carry, no other stone takes those cells.
-//     Paritaet        a region of free cells joined by places still possible has to be filled
-//                     by pairs: a place is out when laying its stone there cuts off a region
-//                     with an odd number of cells (the smallest such region is named).
-//   grade 3 "schwer": sets of cells and stones, and short chains
 //     Zahlmenge       Zahlzaehlung for three or more stones: some free cells of one number
 //                     that only certain open stones carrying it can take, exactly as many
 //                     cells as those stones carry the number, so they put it nowhere else;
 //                     or stones that can put the number only on exactly as many cells as
-//                     they carry it, so no other stone takes those cells.
+//                     they carry it, so no other stone takes those cells. A double with no
+//                     place left on two of those cells takes one of them at most: then one
+//                     cell less than the stones carry is enough, and each of the stones,
+//                     two or more, lies on one of them.
+//     Kette           only as long as KurzeKette (see there).
+//   grade 4 "sehr schwer"
 //     Kette           a place is out when laying its stone there and following only the
 //                     forced steps (the singles of grade 1) runs into a cell or a stone with
-//                     no place left; in grade 3 only when at most KurzeKette of the forced
-//                     stones are needed for that end.
-//   grade 4 "sehr schwer"
-//     Kette           of any length.
+//                     no place left.
 //   grade 5 "nur mit Probieren": none of these rules finishes the task; it needs guesses that
 //                     go deeper than one chain. The game never hands out such a task.
 #pragma once
@@ -61,7 +63,9 @@ namespace tavelo {
 inline constexpr int HoechsteStufe = 4;    // the highest grade the rules finish
 inline constexpr int NurMitProbieren = 5;  // the grade of a task none of the rules finishes
 // The most forced stones a chain of grade 3 needs to reach its cell or stone without place.
-inline constexpr int KurzeKette = 1;
+// None: measured on the other program's tasks of its two upper levels, any chain belongs with
+// the harder one, and a chain of no forced stone is a grade 2 use already.
+inline constexpr int KurzeKette = 0;
 
 enum class Regel {
     Keine,
@@ -81,7 +85,7 @@ enum class Regel {
 // The rule's identifier as written here ("Ueberschneidung", ...); "" for Keine.
 std::string_view RegelName(Regel regel);
 
-// The grade (1..3) a rule belongs to (Kette: 3, as a short chain); 0 for Keine.
+// The grade (1..3) a rule belongs to (Kette: 3, as a chain of KurzeKette); 0 for Keine.
 int RegelStufe(Regel regel);
 
 // "leicht", "mittel", "schwer", "sehr schwer", "nur mit Probieren" for 1..5; "" otherwise.
@@ -116,6 +120,9 @@ struct Anwendung {
     //                    both need the cell Zelle3
     //   Zahlzaehlung     Zahl; Stein and Anderer; Fall 0: the cells Grund can only take
     //                    these two; Fall 1: these two can only put Zahl on the cells Grund
+    //   Zahlmenge        Zahl; Steine; Fall 0 and 1 as Zahlzaehlung's; Fall 2: the cells
+    //                    Grund can only take Steine, among them the double Anderer, which
+    //                    covers one of them at most
     //   Paritaet         Versuch, of stone Anderer; it would cut off a region of Groesse cells
     //   Kette            Versuch, of stone Anderer; forced would be Folge (in order, Anzahl
     //                    of them, the first few kept), until Zelle1 (if >= 0) or else Stein

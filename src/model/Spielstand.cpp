@@ -73,20 +73,19 @@ public:
     std::optional<std::vector<std::string_view>> Zeile(std::string_view schluessel,
                                                        std::size_t mindestens,
                                                        std::size_t hoechstens) {
-        if (pos_ >= text_.size())
-            return Fehlt("Die Zeile \"" + std::string(schluessel) + "\" fehlt");
+        if (pos_ >= text_.size()) return Fehlt("Die Zeile „" + std::string(schluessel) + "“ fehlt");
         const std::size_t ende = text_.find('\n', pos_);
         if (ende == std::string_view::npos) return Fehlt("Die letzte Zeile endet nicht");
         std::vector<std::string_view> w = Woerter(text_.substr(pos_, ende - pos_));
         ++zeile_;
         pos_ = ende + 1;
         if (w.front() != schluessel)
-            return Fehlt("Zeile " + std::to_string(zeile_) + ": erwartet \"" +
-                         std::string(schluessel) + "\"");
+            return Fehlt("Zeile " + std::to_string(zeile_) + ": erwartet „" +
+                         std::string(schluessel) + "“");
         w.erase(w.begin());
         if (w.size() < mindestens || w.size() > hoechstens)
-            return Fehlt("Zeile " + std::to_string(zeile_) + " (\"" + std::string(schluessel) +
-                         "\"): " + std::to_string(mindestens) + " Angaben erwartet");
+            return Fehlt("Zeile " + std::to_string(zeile_) + " („" + std::string(schluessel) +
+                         "“): " + std::to_string(mindestens) + " Angaben erwartet");
         return w;
     }
     // Notes a fault in the line read last.
@@ -236,8 +235,8 @@ Wiederaufnahme SpielstandLesen(std::string_view text, Spiel& spiel, Verlauf& ver
         return fehler("Die Prüfsumme stimmt nicht: der Spielstand ist beschädigt");
     const std::string_view inhalt = text.substr(0, letzte);
     if (inhalt.substr(0, Kopf.size() + 1) != std::string(Kopf) + '\n')
-        return fehler("Kein Spielstand von Tavelo allein (die erste Zeile ist nicht \"" +
-                      std::string(Kopf) + "\")");
+        return fehler("Kein Spielstand von Tavelo allein (die erste Zeile ist nicht „" +
+                      std::string(Kopf) + "“)");
 
     Leser l(inhalt.substr(Kopf.size() + 1));
     // Everything is read into a game of its own first, so a fault leaves the caller's alone.

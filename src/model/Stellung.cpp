@@ -61,12 +61,12 @@ std::string Druckbar(unsigned char c) {
     return std::string("\\x") + ziffern[c >> 4] + ziffern[c & 15];
 }
 
-// "Stein 2-5 (Zeichen 25-26 "kK")"
+// "Stein 2-5 (Zeichen 25-26 „kK“)"
 std::string PaarName(std::string_view t, int k, int a, int b) {
     const std::size_t i = 2 * static_cast<std::size_t>(k);
     return SteinName(a, b) + " (Zeichen " + std::to_string(i + 1) + "-" + std::to_string(i + 2) +
-           " \"" + Druckbar(static_cast<unsigned char>(t[i])) +
-           Druckbar(static_cast<unsigned char>(t[i + 1])) + "\")";
+           " „" + Druckbar(static_cast<unsigned char>(t[i])) +
+           Druckbar(static_cast<unsigned char>(t[i + 1])) + "“)";
 }
 
 std::string ZelleName(Zelle z) {
@@ -90,7 +90,7 @@ std::optional<std::string> BereichFehler(std::string_view t, int k, int n, int a
     const char letzteSpalte = static_cast<char>('a' + spalten - 1);
     const char letzteZeile = static_cast<char>('a' + zeilen - 1);
     if (p.anker.x < 0 || p.anker.x >= spalten)
-        return PaarName(t, k, a, b) + ": das erste Zeichen muss \"0\" oder ein Buchstabe a bis " +
+        return PaarName(t, k, a, b) + ": das erste Zeichen muss „0“ oder ein Buchstabe a bis " +
                letzteSpalte + " bzw. A bis " + static_cast<char>(letzteSpalte - 'a' + 'A') +
                " sein";
     if (p.anker.y < 0 || p.anker.y >= zeilen)

@@ -50,7 +50,7 @@ std::string_view StellungTrimmen(std::string_view text);
 // solution of set size n (1..9): two characters per stone, every pair on the board with its
 // second cell, no "00", and the stones covering every cell of the board exactly once.
 // nullopt when it is, otherwise the first fault found as a German sentence without a line
-// number, e.g. "Stein 0-1 (Zeichen 3-4 \"aK\"): das zweite Zeichen muss ein Buchstabe a bis h
+// number, e.g. "Stein 0-1 (Zeichen 3-4 „aK“): das zweite Zeichen muss ein Buchstabe a bis h
 // bzw. A bis H sein".
 std::optional<std::string> LoesungFehler(std::string_view text, int n);
 

@@ -137,6 +137,11 @@ std::string Begruendung(const Namen& nm, const Anwendung& a) {
             const std::string zahl = std::to_string(a.Zahl);
             const int c = Zellanzahl(a.Grund);
             const std::string zellen = std::to_string(c) + " Zellen " + nm.Zellen(a.Grund);
+            if (a.Fall == 2)
+                return "Die " + zellen + " mit der " + zahl + " können nur noch die Steine " +
+                       nm.Steine(a.Steine) + " aufnehmen, und " + nm.Stein(a.Anderer) +
+                       " kann nur eine davon bedecken; also liegt jeder dieser Steine auf einer "
+                       "von ihnen.";
             if (a.Fall == 0)
                 return "Die " + zellen + " mit der " + zahl + " können nur noch die Steine " +
                        nm.Steine(a.Steine) + " aufnehmen, und diese tragen die " + zahl +

@@ -1,6 +1,6 @@
 // The window "Statistik": a table of the counts per set size and difficulty, and a chart of
 // the last 50 solved times of the chosen row with the line that fits them best, so the
-// direction the times go reads at a glance.
+// direction the times go reads at a glance. Every number it shows is written the German way.
 #pragma once
 
 #include <functional>
@@ -8,9 +8,13 @@
 #include "StatistikAnsicht.h"
 
 class QChart;
+class QChartView;
+class QLabel;
 class QLineSeries;
 class QPushButton;
+class QStackedWidget;
 class QTableWidget;
+class QValueAxis;
 
 class TStatistikFenster : public StatistikAnsicht {
     Q_OBJECT
@@ -25,9 +29,17 @@ public:
     std::function<bool(QWidget*)> Rueckfrage;
 
     QTableWidget* Tabelle = nullptr;
+    // The chart, or in its place the sentence `Leer` while the chosen row has no solved task.
+    QStackedWidget* Stapel = nullptr;
+    QChartView* Ansicht = nullptr;
+    QLabel* Leer = nullptr;
     QChart* Diagramm = nullptr;
-    QLineSeries* Zeiten = nullptr;  // minutes over the number of the solved task, 1..50
-    QLineSeries* Trend = nullptr;   // least-squares line through them, from two times on
+    // Minutes over the number of the solved task in its row (1 for the first ever solved), for
+    // the times kept: the last 50.
+    QLineSeries* Zeiten = nullptr;
+    QLineSeries* Trend = nullptr;  // least-squares line through them, from two times on
+    QValueAxis* X = nullptr;
+    QValueAxis* Y = nullptr;
     QPushButton* LeerenKnopf = nullptr;
 
     int Groesse() const override { return groesse_; }
@@ -36,11 +48,15 @@ public:
 private:
     void ZeileGewaehlt();
     void DiagrammFuellen();
+    // The axes' ranges for the points and the plot area's present size, with room on every
+    // side for the points' dots; again whenever the plot area changes.
+    void Bereiche();
     void LeerenClick();
 
     tavelo::Statistik& statistik_;
     int groesse_ = 6, stufe_ = 0;
     bool fuellen_ = false;  // the table is being filled: its selection signals are not choices
+    bool bereiche_ = false, nochmal_ = false;  // within Bereiche(); the plot area moved meanwhile
 };
 
 // "Zufällig", "Leicht", "Mittel", "Schwer" for 0..3.

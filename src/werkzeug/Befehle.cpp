@@ -20,12 +20,12 @@ const Befehl* Suchen(std::string_view name) {
 
 void Gebrauch(std::ostream& aus) {
     aus << "Aufruf: " << Programm << " BEFEHL [ARGUMENTE]\n"
-        << "Werkzeug für Tavelo-Dateien (*.tvl) des Spiels \"Tavelo allein\".\n\nBefehle:\n";
+        << "Werkzeug für Tavelo-Dateien (*.tvl) des Spiels „Tavelo allein“.\n\nBefehle:\n";
     for (const Befehl& b : Befehle)
         aus << "  " << Programm << ' ' << b.aufruf << "\n      " << b.zweck << '\n';
     aus << "  " << Programm << " --help\n      zeigt diese Hilfe\n"
         << "  " << Programm << " --version\n      nennt die Version\n\n"
-        << "DATEI \"-\" liest die Aufgabendatei von der Standardeingabe.\n"
+        << "DATEI „-“ liest die Aufgabendatei von der Standardeingabe.\n"
         << "Rückgabe: 0 erledigt bzw. gültig, 1 ungültige Aufgabendatei, 2 falscher Aufruf oder "
            "Datei nicht lesbar.\n";
 }
@@ -53,7 +53,7 @@ int Ausfuehren(Argumente argumente, std::ostream& aus, std::ostream& fehler) {
     }
     const Befehl* b = Suchen(argumente[0]);
     if (!b) {
-        fehler << Programm << ": Unbekannter Befehl \"" << std::string(argumente[0]) << "\".\n\n";
+        fehler << Programm << ": Unbekannter Befehl „" << std::string(argumente[0]) << "“.\n\n";
         Gebrauch(fehler);
         return ExitAufruf;
     }
@@ -78,8 +78,8 @@ std::optional<Aufgabe> AufgabeAusDatei(std::string_view befehl, std::string_view
             fehler << Programm << ' ' << befehl
                    << ": Die Standardeingabe kann nicht gelesen werden\n";
         else
-            fehler << Programm << ' ' << befehl << ": Datei " << name
-                   << " kann nicht geöffnet werden\n";
+            fehler << Programm << ' ' << befehl << ": Datei „" << name
+                   << "“ kann nicht geöffnet werden\n";
         code = ExitAufruf;
         return std::nullopt;
     }

@@ -49,7 +49,7 @@ inline std::string DateiNennen(std::string_view pfad) {
       "prüft, ob DATEI eine gültige Aufgabendatei ist (Rückgabe 0 gültig, 1 ungültig)")           \
     X("loesungen", BefehlLoesungen, "loesungen DATEI [--hoechstens K]",                           \
       "zählt die Lösungen der Aufgabe (mit Zeile 2 die, die deren Stellung fortsetzen); mit "   \
-      "--hoechstens hört es bei K auf und meldet dann \"mindestens K\"")                          \
+      "--hoechstens hört es bei K auf und meldet dann „mindestens K“")                            \
     X("eindeutig", BefehlEindeutig, "eindeutig [--groesse N] [--saat S] [--stufe G]",             \
       "erzeugt eine Aufgabe mit genau einer Lösung (Satz bis N, sonst 6; Stufe G: 1 leicht, "    \
       "2 mittel, 3 schwer, 4 sehr schwer) und schreibt die Aufgabendatei auf die "                \
@@ -62,12 +62,12 @@ inline std::string DateiNennen(std::string_view pfad) {
     X("tipp", BefehlTipp, "tipp DATEI",                                                           \
       "gibt den Tipp des Spiels zur Stellung in Zeile 2 (ohne sie zum leeren Brett): den Satz "   \
       "und in der zweiten Zeile die beiden Zellen als Spalte,Zeile (von 0 an, 0,0 oben links), "  \
-      "dann \"Regel: \" mit den Namen der Regeln, auf denen der Schritt beruht (ZelleEinzeln, "   \
+      "dann „Regel:“ mit den Namen der Regeln, auf denen der Schritt beruht (ZelleEinzeln, "  \
       "SteinEinzeln, Ueberschneidung, Beruehrung, Doppelpaar, Zellpaar, Nachbarschaft, "          \
       "Zahlzaehlung, Paritaet, Zahlmenge, Kette; leer, wenn es kein Regelschritt ist), "          \
-      "\"Grund: \" mit den Zellen, auf denen die Begründung beruht (Spalte,Zeile; leer, wenn "   \
-      "keine), und \"Schritt: legen\", wenn der Platz der eines Steins ist, oder \"Schritt: "     \
-      "streichen\", wenn auf dem Platz kein Stein liegen kann; "                                  \
+      "„Grund:“ mit den Zellen, auf denen die Begründung beruht (Spalte,Zeile; leer, wenn "  \
+      "keine), und „Schritt: legen“, wenn der Platz der eines Steins ist, oder „Schritt: "  \
+      "streichen“, wenn auf dem Platz kein Stein liegen kann; "                                 \
       "Rückgabe 0 wenn die Stellung sich vollenden lässt, 1 wenn nicht, 2 bei falschem Aufruf " \
       "oder einer Datei, die keine gültige Aufgabendatei ist")                                    \
     X("code", BefehlCode, "code DATEI",                                                           \

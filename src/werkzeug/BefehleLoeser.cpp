@@ -52,7 +52,7 @@ int BefehlLoesungen(Argumente argumente, std::ostream& aus, std::ostream& fehler
         if (!k || *k == 0)
             return FalscherAufruf(
                 "loesungen",
-                "Die Grenze muss eine ganze Zahl ab 1 sein, nicht \"" + std::string(*text) + "\"",
+                "Die Grenze muss eine ganze Zahl ab 1 sein, nicht „" + std::string(*text) + "“",
                 fehler);
         grenze = *k;
     }
@@ -70,16 +70,15 @@ int BefehlEindeutig(Argumente argumente, std::ostream& aus, std::ostream& fehler
         Zerlegen("eindeutig", argumente, {"--groesse", "--saat", "--stufe"}, fehler);
     if (!aufruf) return ExitAufruf;
     if (!aufruf->woerter.empty())
-        return FalscherAufruf("eindeutig",
-                              "Unbekanntes Argument \"" + std::string(aufruf->woerter[0]) + "\"",
-                              fehler);
+        return FalscherAufruf(
+            "eindeutig", "Unbekanntes Argument „" + std::string(aufruf->woerter[0]) + "“", fehler);
     int n = 6;
     if (const auto text = aufruf->Wert("--groesse")) {
         const std::optional<int> g = ZahlLesen<int>(*text);
         if (!g || *g < 1 || *g > HoechsteAugen)
             return FalscherAufruf(
                 "eindeutig",
-                "Die Größe muss eine Zahl von 1 bis 9 sein, nicht \"" + std::string(*text) + "\"",
+                "Die Größe muss eine Zahl von 1 bis 9 sein, nicht „" + std::string(*text) + "“",
                 fehler);
         n = *g;
     }
@@ -89,8 +88,8 @@ int BefehlEindeutig(Argumente argumente, std::ostream& aus, std::ostream& fehler
         if (!s)
             return FalscherAufruf(
                 "eindeutig",
-                "Die Saat muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht \"" +
-                    std::string(*text) + "\"",
+                "Die Saat muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „" +
+                    std::string(*text) + "“",
                 fehler);
         saat = *s;
     } else {
@@ -102,8 +101,8 @@ int BefehlEindeutig(Argumente argumente, std::ostream& aus, std::ostream& fehler
         if (!g || *g < 1 || *g > HoechsteStufe)
             return FalscherAufruf("eindeutig",
                                   "Die Stufe muss eine Zahl von 1 bis " +
-                                      std::to_string(HoechsteStufe) + " sein, nicht \"" +
-                                      std::string(*text) + "\"",
+                                      std::to_string(HoechsteStufe) + " sein, nicht „" +
+                                      std::string(*text) + "“",
                                   fehler);
         stufe = *g;
         if (!StufeMoeglich(n, stufe)) {

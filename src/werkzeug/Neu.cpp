@@ -15,7 +15,7 @@ int BefehlNeu(Argumente argumente, std::ostream& aus, std::ostream& fehler) {
     if (!aufruf) return ExitAufruf;
     if (!aufruf->woerter.empty())
         return FalscherAufruf(
-            "neu", "Unbekanntes Argument \"" + std::string(aufruf->woerter.front()) + "\"", fehler);
+            "neu", "Unbekanntes Argument „" + std::string(aufruf->woerter.front()) + "“", fehler);
     const std::optional<std::string_view> groesseText = aufruf->Wert("--groesse");
     const std::optional<std::string_view> saatText = aufruf->Wert("--saat");
 
@@ -24,8 +24,8 @@ int BefehlNeu(Argumente argumente, std::ostream& aus, std::ostream& fehler) {
         const std::optional<int> g = ZahlLesen<int>(*groesseText);
         if (!g || *g < 1 || *g > HoechsteAugen)
             return FalscherAufruf("neu",
-                                  "Die Größe muss eine Zahl von 1 bis 9 sein, nicht \"" +
-                                      std::string(*groesseText) + "\"",
+                                  "Die Größe muss eine Zahl von 1 bis 9 sein, nicht „" +
+                                      std::string(*groesseText) + "“",
                                   fehler);
         n = *g;
     }
@@ -35,8 +35,8 @@ int BefehlNeu(Argumente argumente, std::ostream& aus, std::ostream& fehler) {
         if (!saat)
             return FalscherAufruf(
                 "neu",
-                "Die Saat muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht \"" +
-                    std::string(*saatText) + "\"",
+                "Die Saat muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „" +
+                    std::string(*saatText) + "“",
                 fehler);
     }
 

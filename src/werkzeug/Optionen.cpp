@@ -21,7 +21,7 @@ std::optional<Aufruf> Zerlegen(std::string_view befehl, Argumente argumente,
             wort = wort.substr(0, gleich);
         }
         if (std::find(namen.begin(), namen.end(), wort) == namen.end()) {
-            FalscherAufruf(befehl, "Unbekanntes Argument \"" + std::string(argumente[i]) + "\"",
+            FalscherAufruf(befehl, "Unbekanntes Argument „" + std::string(argumente[i]) + "“",
                            fehler);
             return std::nullopt;
         }

@@ -342,13 +342,19 @@ TEST_F(Datei, AnEmptyNameAndASeedAreToldAsTheyAre) {
 
 TEST_F(Datei, AMissingFileGivesTheMessageAndLeavesTheNewTask) {
     const auto zahlen = w.Sitzung().Zustand().Zahlen;
-    const QString name = QStringLiteral("/gibt/es/nicht.tvl");
-    w.DateiOeffnen(name);
-    EXPECT_EQ(dialoge.gefragt, 0);
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht geöffnet werden")
-                                              .arg(QDir::toNativeSeparators(name))});
-    EXPECT_EQ(w.Sitzung().Zustand().MaxAugen, 6);
-    EXPECT_EQ(w.Sitzung().Zustand().Zahlen, zahlen);
+    // An empty argument names itself too.
+    for (const auto& [name, meldung] :
+         {std::pair{"/gibt/es/nicht.tvl", "Datei „/gibt/es/nicht.tvl“ kann nicht geöffnet werden"},
+          std::pair{"", "Datei „“ kann nicht geöffnet werden"}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(BefehlszeileLesen({"tavelo-allein", name}).datei, QString::fromUtf8(name));
+        dialoge.fehler.clear();
+        w.DateiOeffnen(QString::fromUtf8(name));
+        EXPECT_EQ(dialoge.gefragt, 0);
+        EXPECT_EQ(dialoge.fehler, QStringList{QString::fromUtf8(meldung)});
+        EXPECT_EQ(w.Sitzung().Zustand().MaxAugen, 6);
+        EXPECT_EQ(w.Sitzung().Zustand().Zahlen, zahlen);
+    }
 }
 
 }  // namespace

@@ -393,7 +393,7 @@ TEST_F(Datei, AFileThatIsNoTaskFileIsRefusedWithItsNameAndReasonAndChangesNothin
 
     SpielInGang();
     const QString pfad = Pfad(QStringLiteral("fall.tvl"));
-    const QString anfang = QStringLiteral("Datei %1 ist keine gültige Tavelo-Datei:\n")
+    const QString anfang = QStringLiteral("Datei „%1“ ist keine gültige Tavelo-Datei:\n")
                                .arg(QDir::toNativeSeparators(pfad));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -525,7 +525,7 @@ TEST_F(Datei, SavingIntoAFolderThatDoesNotExistNamesTheFile) {
     const Stand vorher = Jetzt();
     const QString pfad = Pfad(QStringLiteral("fehlt/aufgabe.tvl"));
     Speichern(pfad);
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden")
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht erstellt werden")
                                               .arg(QDir::toNativeSeparators(pfad))});
     EXPECT_FALSE(QFile::exists(pfad));
     GleicherStand(Jetzt(), vorher);
@@ -541,7 +541,7 @@ TEST_F(Datei, SavingOverAWritableFileInAReadOnlyFolderIsRefusedWithTheReason) {
     const QString ordner = Pfad(QStringLiteral("nurlesen"));
     const QString pfad = ordner + QStringLiteral("/alt.tvl");
     const QString standard =
-        QStringLiteral("Datei %1 kann nicht erstellt werden").arg(QDir::toNativeSeparators(pfad));
+        QStringLiteral("Datei „%1“ kann nicht erstellt werden").arg(QDir::toNativeSeparators(pfad));
     Lege({{0, 1}, {4, 6}});
     struct Fall {
         const char* name;
@@ -595,7 +595,7 @@ TEST_F(Datei, AnInterruptedSaveKeepsTheOldFileWholeAndReportsTheError) {
     std::signal(SIGXFSZ, signal);
     GleicherStand(Jetzt(), vorher);
 
-    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden")
+    EXPECT_EQ(dialoge.fehler, QStringList{QStringLiteral("Datei „%1“ kann nicht erstellt werden")
                                               .arg(QDir::toNativeSeparators(pfad))});
     EXPECT_EQ(Lesen(pfad), "alter Inhalt\r\n");
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.tvl"});

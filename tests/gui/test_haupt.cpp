@@ -286,6 +286,7 @@ TEST_F(Haupt, MenuCaptionsShortcutsAndCheckMarks) {
                                                             "-",
                                                             ">&Felder zeigen mit",
                                                             "Lösung &zeigen",
+                                                            "Kontrastreiche Far&ben",
                                                             "-",
                                                             "Stat&istik ...",
                                                             "&Ende"}));
@@ -303,7 +304,7 @@ TEST_F(Haupt, MenuCaptionsShortcutsAndCheckMarks) {
     }
     EXPECT_EQ(Eintraege(m.MenuHilfe),
               (std::vector<QString>{"&Regeln", "&Bedienung", "&Hilfestellungen",
-                                    "&Starten, Laden, Speichern", "-", "&Menü \"Spiel\"", "-",
+                                    "&Starten, Laden, Speichern", "-", "&Menü „Spiel“", "-",
                                     "&Information"}));
 
     EXPECT_EQ(Eintraege(m.MenuSpielStufe),

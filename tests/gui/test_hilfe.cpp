@@ -29,7 +29,7 @@ const QStringList TabTitel{"Regeln",
                            "Bedienung",
                            "Hilfestellungen",
                            "Starten, Laden, Speichern",
-                           QString::fromUtf8("Menü \"Spiel\""),
+                           QString::fromUtf8("Menü „Spiel“"),
                            "Information"};
 
 // The items of the menu "Spiel", in menu order, as captioned there.
@@ -211,7 +211,8 @@ TEST(HilfeTexte, MenuPageHasOneLinePerItemInMenuOrder) {
     punkte.insert(8, "Aufgabe &kopieren");
     punkte.insert(9, QString::fromUtf8("Aufgabe &einfügen"));
     punkte.insert(10, "&Drucken ...");
-    punkte.insert(15, "&Statistik ...");
+    punkte.insert(15, "Kontrastreiche Far&ben");
+    punkte.insert(16, "&Statistik ...");
     ASSERT_EQ(absaetze.size(), punkte.size());
     for (int i = 0; i < punkte.size(); ++i)
         EXPECT_TRUE(absaetze[i].startsWith(OhneKuerzel(punkte[i])))

@@ -200,7 +200,7 @@ TEST_F(Tippbild, CoordinatesOnRequestAreKeptForTheNextStart) {
 // A place that goes: lit, counted as a hint, and the frame put on it, so that the mark key
 // marks it; the next hint builds on the mark.
 TEST_F(Tippbild, APlaceThatGoesGetsTheFrameAndTheMarkKeyMarksIt) {
-    Laden(6, 3, 2);
+    Laden(6, 3, 1);
     const Tipp t = FolgenBis([](const Tipp& x) { return x.Schritt == TippSchritt::Streichen; });
     ASSERT_EQ(t.Schritt, TippSchritt::Streichen) << "a place that goes on the way";
     const int vorher = S().AnzTipp;

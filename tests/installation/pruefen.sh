@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# pruefen.sh MODUS BAUORDNER QUELLORDNER PRAEFIX DESKTOPNAME VERSION LIBDIR MODULE_LADEN
-# Fails (exit 1) with a message on the first thing that is not as it must be.
+# pruefen.sh MODUS BAUORDNER QUELLORDNER DESKTOPNAME VERSION BINDIR LIBDIR MODULE_LADEN
+# BINDIR and LIBDIR are the build's folders below its prefix. Fails (exit 1) with a message on
+# the first thing that is not as it must be.
 set -euo pipefail
-modus=$1 bau=$2 quelle=$3 praefix=$4 name=$5 version=$6 libdir=$7 module_laden=$8
+modus=$1 bau=$2 quelle=$3 name=$4 version=$5 bindir=$6 libdir=$7 module_laden=$8
 arbeit=$bau/installation-pruefung/$modus
 rm -rf "$arbeit" && mkdir -p "$arbeit"
 
@@ -20,14 +21,16 @@ handbuch() {
 # The files of a tree below its root, sorted, one a line.
 dateien() { (cd "$1" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort); }
 
-# What the install tree must hold below the prefix, nothing more.
+# What an install tree must hold below the prefix P, nothing more, with the programs in BIN,
+# the modules in LIB/tavelo-allein, and the man pages' names ending in MAN (".gz" when
+# compressed).
 erwartet() {
-    local p=$1
+    local p=$1 bin=$2 lib=$3 man=$4
     {
-        echo "$p/bin/tavelo-allein"
-        echo "$p/bin/tavelo-werkzeug"
-        echo "$p/$libdir/tavelo-allein/tavelo-drucken.so"
-        echo "$p/$libdir/tavelo-allein/tavelo-statistik.so"
+        echo "$p/$bin/tavelo-allein"
+        echo "$p/$bin/tavelo-werkzeug"
+        echo "$p/$lib/tavelo-allein/tavelo-drucken.so"
+        echo "$p/$lib/tavelo-allein/tavelo-statistik.so"
         for a in EINS ZWEI DREI VIER FUENF SECHS SIEBEN ACHT NEUN; do
             echo "$p/share/tavelo-allein/aufgaben/$a.TVL"
         done
@@ -39,14 +42,15 @@ erwartet() {
         for g in 16 22 24 32 48 64 128 256; do
             echo "$p/share/icons/hicolor/${g}x$g/apps/$name.png"
         done
-        echo "$p/share/man/man6/tavelo-allein.6"
-        echo "$p/share/man/man6/tavelo-werkzeug.6"
+        echo "$p/share/man/man6/tavelo-allein.6$man"
+        echo "$p/share/man/man6/tavelo-werkzeug.6$man"
     } | sed 's|^/||' | LC_ALL=C sort
 }
 
-# The tool from an installed tree: its version, and a new task that it then checks as valid.
+# The tool of an installed tree, in the tree's folder BIN: its version, and a new task that it
+# then checks as valid.
 werkzeug_laeuft() {
-    local werkzeug=$1/bin/tavelo-werkzeug
+    local werkzeug=$1/$2/tavelo-werkzeug
     [ "$("$werkzeug" --version)" = "tavelo-werkzeug (Tavelo allein) Version $version" ] ||
         fehler "$werkzeug --version: $("$werkzeug" --version)"
     "$werkzeug" neu --groesse 3 --saat 5 >"$arbeit/neu.tvl" || fehler "$werkzeug neu"
@@ -54,16 +58,17 @@ werkzeug_laeuft() {
         fehler "$werkzeug pruefen: die neue Aufgabe ist nicht gültig"
 }
 
-# The modules of an installed tree load as the game loads them: the loader, copied beside the
-# tree's programs, must find each in that tree's own folder (not the build tree's, not the
-# configured prefix), and each must load and do its work.
+# The modules of an installed tree load as the game loads them: LOADER, built with the tree's
+# configuration and copied beside the tree's programs in BIN, must find each in the tree's own
+# LIB/tavelo-allein (not the build tree's, not the configured prefix), and each must load and
+# do its work.
 module_laden() {
-    local baum=$1 ausgabe
-    cp "$module_laden" "$baum/bin/module-laden"
-    ausgabe=$("$baum/bin/module-laden") || fehler "die Module laden nicht: $ausgabe"
-    rm "$baum/bin/module-laden"
+    local baum=$1 bin=$2 lib=$3 lader=$4 ausgabe
+    cp "$lader" "$baum/$bin/module-laden"
+    ausgabe=$("$baum/$bin/module-laden") || fehler "die Module laden nicht: $ausgabe"
+    rm "$baum/$bin/module-laden"
     for m in tavelo-statistik tavelo-drucken; do
-        grep -qxF "$m $baum/$libdir/tavelo-allein/$m.so" <<<"$ausgabe" ||
+        grep -qxF "$m $baum/$lib/tavelo-allein/$m.so" <<<"$ausgabe" ||
             fehler "$m nicht aus dem Baum geladen: $ausgabe"
     done
 }
@@ -99,7 +104,7 @@ Handbuch)
 Installationsbaum)
     cmake --install "$bau" --prefix "$arbeit/baum" >/dev/null
     dateien "$arbeit/baum" >"$arbeit/ist"
-    erwartet "" >"$arbeit/soll"
+    erwartet "" "$bindir" "$libdir" "" >"$arbeit/soll"
     diff -u "$arbeit/soll" "$arbeit/ist" || fehler "der Installationsbaum weicht ab (oben: soll)"
     for a in "$quelle"/aufgaben/*.TVL; do
         cmp "$a" "$arbeit/baum/share/tavelo-allein/aufgaben/$(basename "$a")" || fehler "$a"
@@ -109,13 +114,15 @@ Installationsbaum)
         file "$arbeit/baum/share/icons/hicolor/${g}x$g/apps/$name.png" |
             grep -q "PNG image data, $g x $g," || fehler "Icon $g"
     done
-    werkzeug_laeuft "$arbeit/baum"
-    module_laden "$arbeit/baum"
+    werkzeug_laeuft "$arbeit/baum" "$bindir"
+    module_laden "$arbeit/baum" "$bindir" "$libdir" "$module_laden"
     ;;
 Paket)
-    (cd "$bau" && cpack -G DEB -B "$arbeit/cpack" >"$arbeit/cpack.log") ||
-        { cat "$arbeit/cpack.log"; fehler "cpack -G DEB"; }
-    deb=$(ls "$arbeit"/cpack/tavelo-allein_"$version"_*.deb)
+    # Built by Debian's own rules from a copy of the sources, and checked by lintian there
+    # (scripts/paket.sh fails on an error or a warning).
+    bash "$quelle/scripts/paket.sh" "$arbeit" || fehler "scripts/paket.sh"
+    deb=$(ls "$arbeit"/tavelo-allein_"$version"_*.deb)
+    ls "$arbeit"/tavelo-allein-dbgsym_"$version"_*.deb >/dev/null || fehler "kein Paket -dbgsym"
     abh=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $abh"
     # The modules' libraries count too: dpkg-shlibdeps reads them as it reads the programs.
@@ -124,12 +131,32 @@ Paket)
         tr ',' '\n' <<<"$abh" | sed 's/^ *//; s/ .*//' | grep -qxF "$p" || fehler "Depends nennt $p nicht"
     done
     [ "$(dpkg-deb -f "$deb" Section)" = games ] || fehler "Section"
+    # Debian's layout: the programs in /usr/games, the modules below the multiarch folder, the
+    # man pages compressed, the changelog and the copyright with the package's documents.
+    multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
     dpkg -x "$deb" "$arbeit/wurzel"
     dateien "$arbeit/wurzel" >"$arbeit/ist"
-    erwartet "$praefix" >"$arbeit/soll"
+    {
+        erwartet /usr games "lib/$multiarch" .gz
+        printf '%s\n' usr/share/doc/tavelo-allein/changelog.gz usr/share/doc/tavelo-allein/copyright
+    } | LC_ALL=C sort >"$arbeit/soll"
     diff -u "$arbeit/soll" "$arbeit/ist" || fehler "das Paket weicht ab (oben: soll)"
-    werkzeug_laeuft "$arbeit/wurzel$praefix"
-    module_laden "$arbeit/wurzel$praefix"
+    werkzeug_laeuft "$arbeit/wurzel/usr" games
+    # The loader is built in the package's own build folder, so that it looks for the modules
+    # where the packaged game does.
+    obj=$(ls -d "$arbeit"/tavelo-allein-"$version"/obj-*)
+    cmake "$obj" -DBUILD_TESTING=ON -DTAVELO_BENCH=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+        >"$arbeit/lader.log" 2>&1 && cmake --build "$obj" --target module-laden >>"$arbeit/lader.log" 2>&1 ||
+        { cat "$arbeit/lader.log"; fehler "der Lader baut nicht im Bauordner des Pakets"; }
+    module_laden "$arbeit/wurzel/usr" games "lib/$multiarch" "$obj/bin/module-laden"
+    # The gate can fail: the same package with a maintainer field that names no address.
+    dpkg-deb -R "$deb" "$arbeit/kaputt"
+    sed -i 's/^Maintainer: .*/Maintainer: Das Tavelo-Team/' "$arbeit/kaputt/DEBIAN/control"
+    dpkg-deb -b "$arbeit/kaputt" "$arbeit/kaputt.deb" >/dev/null
+    if lintian --fail-on error,warning "$arbeit/kaputt.deb" >"$arbeit/kaputt.log" 2>&1; then
+        fehler "lintian --fail-on error,warning lässt eine fehlerhafte Kontaktangabe durch"
+    fi
+    grep -q "malformed-contact" "$arbeit/kaputt.log" || fehler "lintian: $(cat "$arbeit/kaputt.log")"
     ;;
 *)
     fehler "unbekannter Modus $modus"

@@ -173,7 +173,8 @@ public:
             if (e > 0) continue;
             if (Mittel()) {
                 stufe = std::max(stufe, 2);
-            } else if (Anwenden(Regel::Zahlmenge) || Kette(KurzeKette)) {
+            } else if (Anwenden(Regel::Zahlzaehlung) || Anwenden(Regel::Zahlmenge) ||
+                       Kette(KurzeKette)) {
                 stufe = std::max(stufe, 3);
             } else if (Kette(1 << 10)) {
                 stufe = 4;
@@ -257,9 +258,8 @@ private:
 
     bool Mittel() {
         bool etwas = false;
-        for (const Regel r :
-             {Regel::Ueberschneidung, Regel::Doppelpaar, Regel::Beruehrung, Regel::Zellpaar,
-              Regel::Zahlzaehlung, Regel::Nachbarschaft, Regel::Paritaet})
+        for (const Regel r : {Regel::Ueberschneidung, Regel::Doppelpaar, Regel::Beruehrung,
+                              Regel::Zellpaar, Regel::Nachbarschaft, Regel::Paritaet})
             etwas = Anwenden(r) || etwas;
         return etwas;
     }
@@ -309,8 +309,8 @@ private:
                 for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)
                     if (Lebt(p) && Mit(p, [&] { return ZweiZellen(); })) aus_[p] = etwas = true;
                 break;
-            case Regel::Zahlzaehlung: return Zahlen(2, 2);
-            case Regel::Zahlmenge: return Zahlen(3, 9);
+            case Regel::Zahlzaehlung: return Zahlen(2, 2, false);
+            case Regel::Zahlmenge: return Zahlen(2, 9, true);
             case Regel::Nachbarschaft:
                 for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)  // the neighbourhood
                     if (Lebt(p) && Stoert(p)) aus_[p] = etwas = true;
@@ -326,8 +326,10 @@ private:
     }
 
     // The cells of a number against every set of `von`..`bis` of the open stones carrying it,
-    // but not all of them.
-    bool Zahlen(int von, int bis) {
+    // but not all of them. With `doppel`, a set holding the double that has no place on two of
+    // the cells only the set can take counts the double once and needs every stone of the set
+    // on one of those cells; its other sets need three stones at least.
+    bool Zahlen(int von, int bis, bool doppel) {
         bool etwas = false;
         for (int v = 0; v <= n_; ++v) {
             std::vector<int> steine;
@@ -357,6 +359,23 @@ private:
                 auto in = [](const std::vector<int>& m, int z) {
                     return std::find(m.begin(), m.end(), z) != m.end();
                 };
+                const int d = SatzIndex(n_, v, v);
+                bool mitDoppel = false, zweiDrin = false;
+                for (int i = 0; i < q; ++i)
+                    if ((menge >> i & 1) && steine[i] == d) mitDoppel = true;
+                for (int i = 0; i < static_cast<int>(plaetze_.size()); ++i)
+                    if (Lebt(i) && plaetze_[i].stein == d && in(nur, plaetze_[i].z1) &&
+                        in(nur, plaetze_[i].z2))
+                        zweiDrin = true;
+                if (doppel && mitDoppel && !zweiDrin) {
+                    if (static_cast<int>(nur.size()) != traegt - 1) continue;
+                    for (int i = 0; i < static_cast<int>(plaetze_.size()); ++i)
+                        if (Lebt(i) && drin(i) && !in(nur, plaetze_[i].z1) &&
+                            !in(nur, plaetze_[i].z2))
+                            aus_[i] = etwas = true;
+                    continue;
+                }
+                if (doppel && groesse < 3) continue;
                 for (int i = 0; i < static_cast<int>(plaetze_.size()); ++i) {
                     if (!Lebt(i)) continue;
                     for (const int z : {plaetze_[i].z1, plaetze_[i].z2}) {

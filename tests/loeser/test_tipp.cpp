@@ -391,28 +391,38 @@ TEST(Tipp, SentencePerRuleAndCase) {
          "3,2 1,3",
          "Der Platz B3–C3 fällt für 0|0 weg: Läge der Stein 0|0 auf B3 und C3, bliebe für den "
          "Stein 0|2 kein Platz, denn dort berührt 0|0 alle Plätze von 0|2."},
-        {"Ueberschneidung, Zahlzaehlung", "CaccacbEDdabAdbdDaaa", "0000000000000000Da00", "0,2 1,2",
-         "Ueberschneidung, Zahlzaehlung", "0,1 3,2 0,3 3,3 3,4",
-         "Die 0 auf A3 kann nur noch der Stein 0|2 bedecken. Zuerst: Alle Plätze des Steins 1|1 "
-         "überschneiden sich auf D4, also kann kein anderer Stein auf D4 liegen. Dann: Die Steine "
-         "1|2 und 1|3 können ihre 1 nur noch auf A2 und A4 legen, genau so viele Zellen, wie sie "
-         "die 1 tragen; also bleibt keine davon für einen anderen Stein."},
+        {"Ueberschneidung, Zahlzaehlung", "dbdfDcCeAcCbaeafEcBbAAbabddAde", "", "2,1 2,2",
+         "Ueberschneidung, Zahlzaehlung", "1,0 0,1 1,1 1,2 4,2 4,5",
+         "Die 1 auf C2 kann nur noch der Stein 1|1 bedecken. Zuerst: Alle Plätze des Steins 2|2 "
+         "überschneiden sich auf B2, also kann kein anderer Stein auf B2 liegen. Dann: Die Zellen "
+         "E3 und E6 mit der 1 können nur noch die Steine 0|1 und 1|4 aufnehmen, und die beiden "
+         "tragen die 1 genau zweimal; also legen sie ihre 1 auf keine andere Zelle."},
         {"Ueberschneidung (ein Platz fällt)", "CbabCdaaaecaACBcDDDb", "", "2,2 3,2",
          "Ueberschneidung", "3,1 3,3",
          "Der Platz C3–D3 fällt für 0|3 weg: Alle Plätze des Steins 3|3 überschneiden sich auf D3, "
          "also kann kein anderer Stein auf D3 liegen."},
-        {"Zahlmenge", "AeFbcFEfDcFddeABbbcGEcadCDeaFFcaBeaAagbcdb",
-         "00000000000000000000000000000000000000bc00", "0,4 0,5", "Zahlmenge", "3,5 4,5",
-         "Die 0 auf A6 kann nur noch der Stein 0|0 bedecken: Die Steine 0|0, 0|2 und 0|3 können "
-         "ihre 0 nur noch auf die 4 Zellen A5, A6, D6 und E6 legen, genau so viele, wie sie die 0 "
+        {"Zahlmenge", "bbdfCDDDaddCedbCafaeABeeeadGaacadBCfFbFfag",
+         "0000000000000000000000ee00000000000000Ff00", "0,6 1,6", "Zahlmenge", "4,3 5,3 0,4 0,5",
+         "Die 5 auf A7 kann nur noch der Stein 5|5 bedecken: Die Steine 1|1, 1|3 und 1|4 können "
+         "ihre 1 nur noch auf die 4 Zellen E4, F4, A5 und A6 legen, genau so viele, wie sie die 1 "
          "tragen; also bleibt keine davon für einen anderen Stein."},
+        {"Zahlmenge, ein Doppelstein", "cdcabBABbcadaeaacEDb", "", "0,1 0,2", "Zahlmenge",
+         "3,0 2,2 0,4",
+         "Die 0 auf A3 kann nur noch der Stein 0|3 bedecken: Die 3 Zellen D1, C3 und A5 mit der 1 "
+         "können nur noch die Steine 0|1, 1|1 und 1|3 aufnehmen, und 1|1 kann nur eine davon "
+         "bedecken; also liegt jeder dieser Steine auf einer von ihnen."},
         {"Ueberschneidung (ein Platz fällt) 2", "CccAadABaaBbaecbceDc", "", "2,3 3,3",
          "Ueberschneidung", "3,2 3,4",
          "Der Platz C4–D4 fällt für 0|3 weg: Alle Plätze des Steins 3|3 überschneiden sich auf D4, "
          "also kann kein anderer Stein auf D4 liegen."},
-        {"Kette (ein Platz fällt)", "aaaDccCdDdcbBbAbaeca", "", "0,1 1,1", "Kette", "0,2 1,2 0,4",
-         "Der Platz A2–B2 fällt für 1|2 weg: Läge der Stein 1|2 auf A2 und B2, müsste 2|3 folgen, "
-         "und dann bliebe für A5 kein Stein."},
+        {"Kette (ein Platz fällt)", "BccEcDbBDaAabAaeccAc", "", "1,4 2,4", "Kette", "0,1 0,3 0,4",
+         "Der Platz B5–C5 fällt für 1|2 weg: Läge der Stein 1|2 auf B5 und C5, müsste 2|3 folgen, "
+         "und dann bliebe für A2 kein Stein."},
+        {"Zahlmenge, ein Doppelstein (ein Platz fällt)", "aaaDccCdDdcbBbAbaeca", "", "0,1 1,1",
+         "Zahlmenge", "3,1 0,2 0,4",
+         "Der Platz A2–B2 fällt für 1|2 weg: Die 3 Zellen D2, A3 und A5 mit der 2 können nur noch "
+         "die Steine 1|2, 2|2 und 2|3 aufnehmen, und 2|2 kann nur eine davon bedecken; also liegt "
+         "jeder dieser Steine auf einer von ihnen."},
         {"Kette (ein Platz fällt), bis zu einem Stein", "DdaBCACeAeBeEDdFdaadDbEbacaaCc",
          "0000000000000000000000000000Cc", "2,1 3,1", "Kette", "0,3 1,3",
          "Der Platz C2–D2 fällt für 0|2 weg: Läge der Stein 0|2 auf C2 und D2, müsste 2|2 folgen, "
@@ -422,9 +432,10 @@ TEST(Tipp, SentencePerRuleAndCase) {
          "Die 0 auf D2 kann nur noch der Stein 0|2 bedecken: Läge der Stein 0|3 auf D2 und D3, "
          "bliebe ein freier Bereich aus den 5 Zellen C3, C4, D4, C5 und D5, und eine ungerade Zahl "
          "von Zellen lässt sich nicht mit Steinen füllen."},
-        {"Kette", "aaaeCbBbDbAbcecdadca", "", "2,0 3,0", "Kette", "3,1 2,2 3,2 2,3 3,3 3,4",
-         "Die 3 auf D1 kann nur noch der Stein 3|3 bedecken: Läge der Stein 1|3 auf D1 und D2, "
-         "müssten 2|3 und 1|2 folgen, und dann bliebe für C4 kein Stein."},
+        {"Kette", "abCCBCcAceaecBDcaaAc", "00000000ce0000Dc0000", "0,4 1,4", "Kette",
+         "1,2 2,2 1,3 2,3",
+         "Der Stein 1|2 kann nur noch hier liegen: Läge der Stein 1|2 auf B3 und C3, müsste 0|0 "
+         "folgen, und dann bliebe für B5 kein Stein."},
         {"Zahlzaehlung", "acBEbbcDEAccceEEDAAebAcFadEcAa", "", "4,0 4,1", "Zahlzaehlung", "3,0 2,5",
          "Die 4 auf E1 kann nur noch der Stein 0|4 bedecken: Die Steine 1|4 und 2|4 können ihre 4 "
          "nur noch auf D1 und C6 legen, genau so viele Zellen, wie sie die 4 tragen; also bleibt "

@@ -112,11 +112,11 @@ TEST(TippPruefung, NamedRulesReachTheStone) {
     EXPECT_GT(geprueft, stellungen / 2);
 }
 
-// The first chain a hint gives, on the way along the hints from the empty board of "schwer"
-// and "sehr schwer" tasks, checked by an independent search that follows single steps only:
-// the chain holds step by step, and it needs at most twice the forced stones of the shortest
-// chain from any live place, plus one. Seed 29 of "sehr schwer" at sizes 8 and 9 is where the
-// first single at each step leads the long way (four forced stones where one does).
+// The first chain a hint gives, on the way along the hints from the empty board of "sehr
+// schwer" tasks (the grade that needs chains), checked by an independent search that follows single
+// steps only: the chain holds step by step, and it needs at most twice the forced stones of the
+// shortest chain from any live place, plus one. Seed 29 of "sehr schwer" at sizes 8 and 9 is where
+// the first single at each step leads the long way (four forced stones where one does).
 TEST(TippKette, FirstChainHoldsAndIsNearTheShortest) {
     struct Fall {
         int n, stufe;
@@ -124,8 +124,7 @@ TEST(TippKette, FirstChainHoldsAndIsNearTheShortest) {
     };
     std::vector<Fall> faelle{{8, 4, 29}, {9, 4, 29}};
     for (int n = 6; n <= 9; ++n)
-        for (const int stufe : {3, 4})
-            for (std::uint64_t saat = 1; saat <= 3; ++saat) faelle.push_back({n, stufe, saat});
+        for (std::uint64_t saat = 1; saat <= 6; ++saat) faelle.push_back({n, 4, saat});
     int ketten = 0;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.n) + " " + std::to_string(f.stufe) + " " +

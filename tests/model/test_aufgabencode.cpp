@@ -110,7 +110,7 @@ TEST(Aufgabencode, WrongCodesWithTheirMessage) {
          "Ein Aufgabencode beginnt mit der Satzgröße 1 bis 9 und einem Doppelpunkt, "
          "etwa „6:“; dieser beginnt mit „“."},
         {"6#123456",
-         "Ein Code mit \"#\" ist eine Zufallssaat, die nur das Programm versteht, "
+         "Ein Code mit „#“ ist eine Zufallssaat, die nur das Programm versteht, "
          "das sie erzeugt hat; gebraucht wird der Code mit Doppelpunkt und den "
          "Zahlen des Bretts."},
         {"0132",

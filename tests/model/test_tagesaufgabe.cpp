@@ -45,10 +45,10 @@ TEST(Tagesaufgabe, FixedDaysGiveFixedTasks) {
         {std::chrono::year{2027} / 1 / 1, 3, 1, "3:21002213033021310132 cbbdAdacabcCcAaaDDbe"},
         {std::chrono::year{2027} / 2 / 28, 9, 3,
          "9:"
-         "92837200288946864592111269175940001713333953949712645605163057628887226626013144490574057"
-         "947868035528847751339 "
-         "AgeEfIckCIhjgFhHekdaBjcBDdHaJGbEfbfJbAaidFgdggfCAEJaAAJihIgkdgeDACDhhcEhBbbfJCEbbgdjFffai"
-         "kfhccIfgeJeIdIaAjbdbh"},
+         "92227230983146864191511629173940007148469350932309345685163157608087229736212144468573057"
+         "940686045528557737889 "
+         "ckeefiAGCIhjIdhHeKdabacCbgHaBJbEfbfJaIAcEBgdgkfCAEJaAAedhiggdGJgAJDHhcEhBbbfDddfJcdjFffai"
+         "kfhcbIFgEJegfIaJibdbh"},
         {std::chrono::year{2028} / 2 / 29, 4, 2,
          "4:420304234433431121010134222100 EeDBABADcACcECDdcfEabEaAbbaFBc"},
     };

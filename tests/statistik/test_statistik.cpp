@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include "Ablage.h"
+#include "Ausgaenge.h"
 #include "Statistik.h"
 
 using tavelo::Statistik;
@@ -24,30 +25,9 @@ using Zustand = Statistik::Zustand;
 
 namespace {
 
-// The outcomes as the session reports them.
-tavelo::Ausgang Begonnen(int groesse, int stufe) {
-    tavelo::Ausgang a;
-    a.Begonnen = true;
-    a.Groesse = groesse;
-    a.Stufe = stufe;
-    return a;
-}
-tavelo::Ausgang Fortgesetzt(int groesse, int stufe) {
-    tavelo::Ausgang a;
-    a.Fortgesetzt = true;
-    a.Groesse = groesse;
-    a.Stufe = stufe;
-    return a;
-}
-tavelo::Ausgang Geloest(int groesse, int stufe, std::int64_t ms, int hilfen) {
-    tavelo::Ausgang a;
-    a.Geloest = true;
-    a.Groesse = groesse;
-    a.Stufe = stufe;
-    a.Zeit = std::chrono::milliseconds(ms);
-    a.Hilfen = hilfen;
-    return a;
-}
+using test::Begonnen;
+using test::Fortgesetzt;
+using test::Geloest;
 
 struct MitOrdner : ::testing::Test {
     QTemporaryDir ordner;

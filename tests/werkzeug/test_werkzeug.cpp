@@ -56,7 +56,7 @@ TEST_F(Werkzeug, HelpAndWrongCall) {
 
     l = Starten({"loesche", "x"});
     EXPECT_EQ(l.code, 2);
-    EXPECT_TRUE(Enthaelt(l.fehler, "Unbekannter Befehl \"loesche\""));
+    EXPECT_TRUE(Enthaelt(l.fehler, "Unbekannter Befehl „loesche“"));
 
     l = Starten({"--version"});
     EXPECT_EQ(l.code, 0);
@@ -104,7 +104,7 @@ TEST_F(Werkzeug, NewWithWrongArguments) {
         {{"neu", "--groesse", "10"}, "von 1 bis 9"},
         {{"neu", "--groesse", "-3"}, "von 1 bis 9"},
         {{"neu", "--groesse", "+3"}, "von 1 bis 9"},
-        {{"neu", "--groesse", "sechs"}, "nicht \"sechs\""},
+        {{"neu", "--groesse", "sechs"}, "nicht „sechs“"},
         {{"neu", "--groesse", "6x"}, "von 1 bis 9"},
         {{"neu", "--groesse", ""}, "von 1 bis 9"},
         {{"neu", "--groesse", "99999999999999999999"}, "von 1 bis 9"},
@@ -113,8 +113,8 @@ TEST_F(Werkzeug, NewWithWrongArguments) {
         {{"neu", "--saat", "-1"}, "Saat muss"},
         {{"neu", "--saat", "1.5"}, "Saat muss"},
         {{"neu", "--saat", "18446744073709551616"}, "Saat muss"},
-        {{"neu", "--farbe", "rot"}, "Unbekanntes Argument \"--farbe\""},
-        {{"neu", "6"}, "Unbekanntes Argument \"6\""},
+        {{"neu", "--farbe", "rot"}, "Unbekanntes Argument „--farbe“"},
+        {{"neu", "6"}, "Unbekanntes Argument „6“"},
     };
     for (const Fall& f : faelle) {
         const Lauf l = Starten(f.argumente);
@@ -153,7 +153,10 @@ TEST_F(Werkzeug, Check) {
     }
     Lauf l = Starten({"pruefen", (ordner / "fehlt.tvl").string()});
     EXPECT_EQ(l.code, 2);
-    EXPECT_TRUE(Enthaelt(l.fehler, "fehlt.tvl kann nicht geöffnet werden"));
+    EXPECT_TRUE(Enthaelt(l.fehler, "fehlt.tvl“ kann nicht geöffnet werden"));
+    l = Starten({"pruefen", ""});
+    EXPECT_EQ(l.code, 2);
+    EXPECT_TRUE(Enthaelt(l.fehler, "pruefen: Datei „“ kann nicht geöffnet werden")) << l.fehler;
     EXPECT_EQ(Starten({"pruefen", ordner.string()}).code, 2);
     EXPECT_EQ(Starten({"pruefen"}).code, 2);
     EXPECT_EQ(Starten({"pruefen", "a", "b"}).code, 2);
@@ -168,7 +171,7 @@ TEST_F(Werkzeug, UnknownOptionIsNoFileName) {
             argumente.insert(argumente.end(), rest.begin(), rest.end());
             const Lauf l = Starten(argumente);
             EXPECT_EQ(l.code, 2) << befehl << " " << rest.front();
-            EXPECT_TRUE(Enthaelt(l.fehler, "Unbekanntes Argument \"--farbe"))
+            EXPECT_TRUE(Enthaelt(l.fehler, "Unbekanntes Argument „--farbe"))
                 << befehl << ": " << l.fehler;
             EXPECT_TRUE(l.aus.empty()) << befehl;
         }
@@ -284,7 +287,7 @@ TEST_F(Werkzeug, OnlyRegularFiles) {
         for (const std::string& pfad : {fifo, std::string("/dev/null"), ordner.string()}) {
             const Lauf l = Laufen(std::string(befehl) + " '" + pfad + "'");
             EXPECT_EQ(l.code, 2) << befehl << " " << pfad;
-            EXPECT_TRUE(Enthaelt(l.fehler, "Datei " + pfad + " kann nicht geöffnet werden"))
+            EXPECT_TRUE(Enthaelt(l.fehler, "Datei „" + pfad + "“ kann nicht geöffnet werden"))
                 << l.fehler;
             EXPECT_TRUE(l.aus.empty());
         }
