@@ -44,7 +44,8 @@ int RegelStufe(Regel r) {
         case Regel::Paritaet: return 2;
         case Regel::Zahlzaehlung:
         case Regel::Zahlmenge:
-        case Regel::Kette: return 3;
+        case Regel::Kette:
+        case Regel::Teilung: return 3;
         case Regel::Keine: break;
     }
     return 0;
@@ -63,6 +64,7 @@ std::string_view RegelName(Regel r) {
         case Regel::Paritaet: return "Paritaet";
         case Regel::Zahlmenge: return "Zahlmenge";
         case Regel::Kette: return "Kette";
+        case Regel::Teilung: return "Teilung";
         case Regel::Keine: break;
     }
     return "";
@@ -93,6 +95,7 @@ int Objekte(const Anwendung& a) {
                                                             : (std::uint64_t{1} << a.Stein) |
                                                                   (std::uint64_t{1} << a.Anderer));
         case Regel::Kette: return 2 + a.FolgeAnzahl;
+        case Regel::Teilung: return 2 + a.Groesse + a.Vor[0] + a.Vor[1] + a.Vor[2];
         default: return 0;
     }
 }
@@ -834,6 +837,96 @@ bool Einstufung::KetteSuchen(const Stand& vor, int anker0, bool waag0, int tiefe
     return false;
 }
 
+bool Einstufung::Teilen(const Stand& t, int grenze, Anwendung& beste) const {
+    using Ort = std::pair<int, bool>;  // anchor, horizontal
+    constexpr int Tiefe = 12;          // the singles followed after each place
+    bool gefunden = false;
+    const auto versuchen = [&](const std::array<Ort, 3>& orte, int anzahl, int stein, int zelle) {
+        std::array<std::array<Ort, Tiefe>, 3> folge{};
+        std::array<int, 3> laenge{};
+        for (int b = 0; b < anzahl; ++b) {
+            Stand u = t;
+            Legen(u, orte[b].first, orte[b].second);
+            int n = 0;
+            for (Schritt sch; n < Tiefe; ++n) {
+                const Ergebnis r = Einzeln(u, &sch);
+                // A place that runs into a contradiction is a chain's matter.
+                if (r == Ergebnis::Widerspruch) return;
+                if (r == Ergebnis::Nichts) break;
+                folge[b][n] = {sch.Platz.Anker.y * w_ + sch.Platz.Anker.x, sch.Platz.Waagrecht};
+            }
+            laenge[b] = n;
+        }
+        for (int i = 0; i < laenge[0]; ++i) {
+            std::array<int, 3> vor{i, 0, 0};
+            int kosten = 2 + anzahl + i;
+            for (int b = 1; b < anzahl && kosten < grenze; ++b) {
+                int j = 0;
+                while (j < laenge[b] && folge[b][j] != folge[0][i]) ++j;
+                vor[b] = j;
+                kosten = j == laenge[b] ? grenze : kosten + j;
+            }
+            if (kosten >= grenze || anzahl + vor[0] + vor[1] + vor[2] > 12) continue;
+            Anwendung a;
+            a.Art = Regel::Teilung;
+            a.Fall = stein >= 0 ? 0 : 1;
+            a.Stein = stein;
+            a.Zelle1 = zelle;
+            a.Groesse = anzahl;
+            a.Vor = vor;
+            const auto [anker, waagrecht] = folge[0][i];
+            a.Anderer = SteinVon(anker, waagrecht);
+            a.Versuch = LageVon(anker, waagrecht);
+            int k = anzahl;
+            for (int b = 0; b < anzahl; ++b) {
+                a.Folge[b] = SteinVon(orte[b].first, orte[b].second);
+                a.FolgeLage[b] = LageVon(orte[b].first, orte[b].second);
+                a.Grund |= Zellen(orte[b].first, orte[b].second);
+                for (int j = 0; j < vor[b]; ++j, ++k) {
+                    a.Folge[k] = SteinVon(folge[b][j].first, folge[b][j].second);
+                    a.FolgeLage[k] = LageVon(folge[b][j].first, folge[b][j].second);
+                    a.Grund |= Zellen(folge[b][j].first, folge[b][j].second);
+                }
+            }
+            a.FolgeAnzahl = k;
+            beste = a;
+            grenze = kosten;
+            gefunden = true;
+        }
+    };
+    const Maske ah = Waag(t), av = Senk(t);
+    for (std::uint64_t o = t.offen; o; o &= o - 1) {
+        const int k = std::countr_zero(o);
+        std::array<Ort, 3> orte{};
+        int c = 0;
+        for (Maske m = (*b_.Waag)[k] & ah; m && c <= 3; m &= m - 1) {
+            if (c < 3) orte[c] = {Niedrigstes(m), true};
+            ++c;
+        }
+        for (Maske m = (*b_.Senk)[k] & av; m && c <= 3; m &= m - 1) {
+            if (c < 3) orte[c] = {Niedrigstes(m), false};
+            ++c;
+        }
+        if (c >= 2 && c <= 3) versuchen(orte, c, k, -1);
+    }
+    for (Maske m = t.frei; m; m &= m - 1) {
+        const int z = Niedrigstes(m);
+        const Maske b = Bit(z);
+        std::array<Ort, 3> orte{};
+        int c = 0;
+        const auto dazu = [&](int anker, bool waagrecht) {
+            if (c < 3) orte[c] = {anker, waagrecht};
+            ++c;
+        };
+        if (z % w_ > 0 && (ah & Bit(z - 1))) dazu(z - 1, true);
+        if (ah & b) dazu(z, true);
+        if (z >= w_ && (av & Bit(z - w_))) dazu(z - w_, false);
+        if (av & b) dazu(z, false);
+        if (c >= 2 && c <= 3) versuchen(orte, c, -1, z);
+    }
+    return gefunden;
+}
+
 template <typename Je>
 bool Einstufung::Finden(Regel r, const Stand& t, Maske nurW, Maske nurS, Je&& je) const {
     switch (r) {
@@ -1079,8 +1172,16 @@ Erklaerung Einstufung::Erklaeren() const {
             mitEinzel = &kurz;
         break;
     }
-    if (mitEinzel && mitEinzel->FolgeAnzahl <= kuerzeste->FolgeAnzahl + 1)
-        return setzen({*mitEinzel}), e;
+    const bool legen = mitEinzel && mitEinzel->FolgeAnzahl <= kuerzeste->FolgeAnzahl + 1;
+    Anwendung teil;
+    if (Teilen(s_, legen ? Objekte(*mitEinzel) + 1 : Objekte(*kuerzeste), teil)) {
+        e.Gefunden = true;
+        e.Schritte = {teil};
+        e.Stein = teil.Anderer;
+        e.Platz = teil.Versuch;
+        return e;
+    }
+    if (legen) return setzen({*mitEinzel}), e;
     streichen(*kuerzeste);
     return e;
 }

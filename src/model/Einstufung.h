@@ -43,6 +43,9 @@
 //                     cell less than the stones carry is enough, and each of the stones,
 //                     two or more, lies on one of them.
 //     Kette           only as long as KurzeKette (see there).
+//     Teilung         (the hint's only, not the grade's) every place left to one stone, or
+//                     at one cell, leads by singles alone to the same stone on the same place:
+//                     it lies there.
 //   grade 4 "sehr schwer"
 //     Kette           a place is out when laying its stone there and following only the
 //                     forced steps (the singles of grade 1) runs into a cell or a stone with
@@ -80,12 +83,14 @@ enum class Regel {
     Paritaet,
     Zahlmenge,
     Kette,
+    Teilung,
 };
 
 // The rule's identifier as written here ("Ueberschneidung", ...); "" for Keine.
 std::string_view RegelName(Regel regel);
 
-// The grade (1..3) a rule belongs to (Kette: 3, as a chain of KurzeKette); 0 for Keine.
+// The grade (1..3) a rule belongs to (Kette: 3, as a chain of KurzeKette; Teilung, which only
+// the hint uses, as a chain); 0 for Keine.
 int RegelStufe(Regel regel);
 
 // "leicht", "mittel", "schwer", "sehr schwer", "nur mit Probieren" for 1..5; "" otherwise.
@@ -127,11 +132,16 @@ struct Anwendung {
     //   Kette            Versuch, of stone Anderer; forced would be Folge (in order, Anzahl
     //                    of them, the first few kept), until Zelle1 (if >= 0) or else Stein
     //                    has no place left
+    //   Teilung          Fall 0: the places of Stein, Fall 1: the places at Zelle1, Groesse of
+    //                    them, in FolgeLage[0 .. Groesse); after the place i the singles force
+    //                    Vor[i] stones (the next of Folge and FolgeLage, from Groesse on) and
+    //                    then Anderer at Versuch, which therefore lies there
     int Stein = -1, Anderer = -1;
     int Zelle1 = -1, Zelle2 = -1, Zelle3 = -1;
     int Zahl = -1, Fall = 0, Groesse = 0;
     Lage Versuch{};
     std::uint64_t Steine = 0;  // Zahlmenge: the stones, bit SatzIndex
+    std::array<int, 3> Vor{};  // Teilung: the forced stones after each of its places
     std::array<int, 12> Folge{};
     std::array<Lage, 12> FolgeLage{};
     int FolgeAnzahl = 0;
@@ -140,7 +150,7 @@ struct Anwendung {
 
 // How many things a use names: stones, cells, places and regions; the measure of how long
 // its explanation is for a person. A chain counts its tried place, each forced stone and its
-// end.
+// end; a split its stone or cell, each of its places, each forced stone and the placement.
 int Objekte(const Anwendung& anwendung);
 
 // The next step a person can take, found as a person would find it: a stone's place after the
@@ -176,8 +186,9 @@ public:
     // Zahlmenge after which a single is left; else the use of those rules with the fewest
     // objects that rules a place out, as a removal (Streichen); else the chain with the
     // fewest forced stones over every live place, as the place it leaves a single at when
-    // one such chain is at most one stone longer, else as a removal. Gefunden false when none
-    // applies (or the board has no cover).
+    // one such chain is at most one stone longer, else as a removal; but a split (Teilung)
+    // with fewer objects than that chain's explanation, as its placement, before it. Gefunden
+    // false when none applies (or the board has no cover).
     Erklaerung Erklaeren() const;
 
     // Every cell covered.
@@ -225,6 +236,8 @@ private:
     bool KetteSuchen(const Stand& vor, int anker, bool waagrecht, int tiefe, Anwendung& a) const;
     template <typename Je>
     bool Zahlmenge(const Stand& t, Je&& je) const;
+    // The split with the fewest objects, fewer than `grenze`, into `a`.
+    bool Teilen(const Stand& t, int grenze, Anwendung& a) const;
     Maske Kritisch(const Stand& t, bool waagrecht) const;
     static void Streichen(Stand& t, const Anwendung& a);
 

@@ -182,6 +182,22 @@ std::string Begruendung(const Namen& nm, const Anwendung& a) {
             if (a.Zelle1 >= 0) return r + " für " + nm.Zelle(a.Zelle1) + " kein Stein.";
             return r + " für den Stein " + nm.Stein(a.Stein) + " kein Platz.";
         }
+        case Regel::Teilung: {
+            std::string r = a.Fall == 0
+                                ? "Wo auch " + nm.Stein(a.Stein) + " liegt, "
+                                : "Welcher Stein auch auf " + nm.Zelle(a.Zelle1) + " liegt, ";
+            for (int b = 0, k = a.Groesse; b < a.Groesse; ++b) {
+                if (b > 0) r += " oder ";
+                if (a.Fall == 1) r += nm.Stein(a.Folge[b]) + " ";
+                r += "auf " + nm.Platz(a.FolgeLage[b]);
+                if (a.Vor[b] == 0) continue;
+                std::vector<std::string> folge;
+                for (int j = 0; j < a.Vor[b]; ++j) folge.push_back(nm.Stein(a.Folge[k++]));
+                r +=
+                    (a.Vor[b] == 1 ? " (dann folgt " : " (dann folgen ") + Aufzaehlung(folge) + ")";
+            }
+            return r + ": jedes Mal muss " + nm.Stein(a.Anderer) + " hier folgen.";
+        }
         default: return "";
     }
 }
@@ -210,6 +226,8 @@ std::string RegelSatz(const Spiel& s, const Erklaerung& x) {
                                     ? "Die " + std::to_string(zahl) + " auf " + zelle +
                                           " kann nur noch der Stein " + stein + " bedecken"
                                     : "Der Stein " + stein + " kann nur noch hier liegen";
+    if (x.Schritte.size() == 1 && x.Schritte[0].Art == Regel::Teilung)
+        return "Der Stein " + stein + " liegt hier: " + Begruendung(nm, x.Schritte[0]);
     if (x.Schritte.size() == 1) return schluss + ": " + Begruendung(nm, x.Schritte[0]);
     return schluss + ". Zuerst: " + Begruendung(nm, x.Schritte[0]) +
            " Dann: " + Begruendung(nm, x.Schritte[1]);

@@ -64,7 +64,7 @@ inline std::string DateiNennen(std::string_view pfad) {
       "und in der zweiten Zeile die beiden Zellen als Spalte,Zeile (von 0 an, 0,0 oben links), "  \
       "dann „Regel:“ mit den Namen der Regeln, auf denen der Schritt beruht (ZelleEinzeln, "  \
       "SteinEinzeln, Ueberschneidung, Beruehrung, Doppelpaar, Zellpaar, Nachbarschaft, "          \
-      "Zahlzaehlung, Paritaet, Zahlmenge, Kette; leer, wenn es kein Regelschritt ist), "          \
+      "Zahlzaehlung, Paritaet, Zahlmenge, Kette, Teilung; leer, wenn es kein Regelschritt ist), " \
       "„Grund:“ mit den Zellen, auf denen die Begründung beruht (Spalte,Zeile; leer, wenn "  \
       "keine), und „Schritt: legen“, wenn der Platz der eines Steins ist, oder „Schritt: "  \
       "streichen“, wenn auf dem Platz kein Stein liegen kann; "                                 \

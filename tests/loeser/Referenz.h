@@ -320,6 +320,7 @@ private:
                     if (Lebt(p) && Mit(p, [&] { return Ungerade(); })) aus_[p] = etwas = true;
                 break;
             case Regel::Kette: return Kette(1 << 10);
+            case Regel::Teilung: return Teilung();
             default: break;
         }
         return etwas;
@@ -492,6 +493,55 @@ private:
             }
         for (const int p : raus) aus_[p] = true;
         return !raus.empty();
+    }
+
+    // Every stone with two or three places left, and every cell with two or three: when each of
+    // those places, followed by the singles, lays one and the same place q, the places that
+    // clash with q go.
+    bool Teilung() {
+        std::vector<std::vector<int>> gruppen;
+        for (int k = 0; k < SteinAnzahl(n_); ++k)
+            if (!benutzt_[k]) gruppen.push_back(VonStein(k));
+        for (int z = 0; z < w_ * h_; ++z)
+            if (!belegt_[z]) gruppen.push_back(AnZelle(z));
+        bool etwas = false;
+        for (const auto& gruppe : gruppen) {
+            if (gruppe.size() < 2 || gruppe.size() > 3) continue;
+            std::vector<int> gemeinsam;
+            bool erster = true, widerspruch = false;
+            for (const int p : gruppe) {
+                std::vector<int> gelegt;
+                Mit(p, [&] {
+                    for (int e; (e = Einzeln()) != 0;) {
+                        if (e < 0) return widerspruch = true;
+                        for (int q = 0; q < static_cast<int>(plaetze_.size()); ++q)
+                            if (benutzt_[plaetze_[q].stein] && gelegt_[plaetze_[q].stein] == q &&
+                                std::find(gelegt.begin(), gelegt.end(), q) == gelegt.end())
+                                gelegt.push_back(q);
+                    }
+                    return false;
+                });
+                if (widerspruch) break;
+                if (erster) {
+                    gemeinsam = gelegt;
+                    erster = false;
+                } else {
+                    std::erase_if(gemeinsam, [&](int q) {
+                        return std::find(gelegt.begin(), gelegt.end(), q) == gelegt.end();
+                    });
+                }
+            }
+            if (widerspruch) continue;
+            for (const int q : gemeinsam) {
+                if (!Lebt(q)) continue;
+                for (int p = 0; p < static_cast<int>(plaetze_.size()); ++p)
+                    if (p != q && Lebt(p) &&
+                        (plaetze_[p].stein == plaetze_[q].stein || Deckt(p, plaetze_[q].z1) ||
+                         Deckt(p, plaetze_[q].z2)))
+                        aus_[p] = etwas = true;
+            }
+        }
+        return etwas;
     }
 
     // What `frage` says with the stone of p laid; the state is restored afterwards.

@@ -6,6 +6,7 @@
 #include "Ausschluss.h"
 #include "Eindeutig.h"
 #include "Generator.h"
+#include "Kettenpruefung.h"
 #include "Referenz.h"
 #include "Spielzug.h"
 #include "Tipp.h"
@@ -484,5 +485,73 @@ TEST(Tipp, SentencePerRuleAndCase) {
             EXPECT_FALSE(nurLetzte.Erreicht({t.Regeln.back()}, k, t.Platz));
         }
         EXPECT_TRUE(ref.Erreicht(t.Regeln, k, t.Platz));
+    }
+}
+
+// A split on a stone or a cell: each place left to it leads by singles to the same stone on
+// the same place, which the hint lays in fewer objects (the stone or cell, its places, the
+// stones they force, the placement) than the chain it would give otherwise. On the first task
+// the shortest chain (by exhaustive search) forces one stone and only rules a place out, the
+// hint's own chain that leaves a single forces two. On the second the split names eight
+// objects; a chain of four forced stones exists, which the hint's search for short chains (three
+// stones deep) does not reach. Found along the hints of "sehr schwer" tasks.
+TEST(Tipp, SplitWhenShorterThanTheChain) {
+    const struct {
+        int n;
+        std::uint64_t saat;
+        const char* satz;
+        const char* grund;
+        int kuerzeste;  // the fewest forced stones of any chain
+    } faelle[] = {
+        {7, 34,
+         "Der Stein 3|7 liegt hier: Wo auch 2|7 liegt, auf E4 und F4 oder auf A8 und A9: jedes "
+         "Mal muss 3|7 hier folgen.",
+         "4,3 5,3 0,7 0,8", 1},
+        {7, 274,
+         "Der Stein 3|3 liegt hier: Welcher Stein auch auf A3 liegt, 0|1 auf A3 und B3 (dann "
+         "folgt 1|6) oder 0|7 auf A3 und A4 (dann folgen 0|5, 5|5 und 3|6): jedes Mal muss 3|3 "
+         "hier folgen.",
+         "6,0 7,0 0,2 1,2 2,2 0,3 1,3 2,3 0,4 1,4", 4},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.saat);
+        Spiel s;
+        s.MaxAugen = f.n;
+        SpielVorbereiten(s);
+        ASSERT_EQ(AufgabeMitStufeErzeugen(s, f.saat, 4), 4);
+        const Tipp t = FolgenBis(s, [](const Tipp& t) {
+            return std::find(t.Regeln.begin(), t.Regeln.end(), Regel::Teilung) != t.Regeln.end();
+        });
+        ASSERT_EQ(t.Art, TippArt::Regel);
+        EXPECT_EQ(t.Regeln, std::vector<Regel>{Regel::Teilung});
+        EXPECT_EQ(t.Schritt, TippSchritt::Legen);
+        EXPECT_EQ(t.Satz, f.satz);
+        EXPECT_EQ(t.Platz, Loesungsplatz(s, t.Stein));
+        ZellenPassen(t);
+        std::string grund;
+        for (const Zelle z : t.Grund)
+            grund += (grund.empty() ? "" : " ") + std::to_string(z.x) + "," + std::to_string(z.y);
+        EXPECT_EQ(grund, f.grund);
+        EXPECT_TRUE(t.Versuch.empty());
+        EXPECT_EQ(test::Kettenpruefung(s).Kuerzeste(8), f.kuerzeste);
+
+        // The split alone, with the singles and the marks set so far, lays the stone there.
+        test::Referenzstufe ref(s.MaxAugen, s.Zahlen);
+        for (int x = 0; x < s.Spalten; ++x)
+            for (int y = 0; y < s.Zeilen; ++y) {
+                if (const SteinDaten* st = s.Belegung[x][y]; st && st->FeldPos == Zelle{x, y})
+                    ref.Festlegen(SatzIndex(s.MaxAugen, st->Augen1, st->Augen2),
+                                  {st->FeldPos, st->Waagrecht});
+                for (const bool waag : {true, false}) {
+                    const Zelle q = ZweiteZelle({x, y}, waag);
+                    if (q.x >= s.Spalten || q.y >= s.Zeilen || !AusschlussSichtbar(s, {x, y}, waag))
+                        continue;
+                    const int u = s.Zahlen[x][y], v = s.Zahlen[q.x][q.y];
+                    ref.Ausschliessen(SatzIndex(s.MaxAugen, std::min(u, v), std::max(u, v)),
+                                      {{x, y}, waag});
+                }
+            }
+        EXPECT_TRUE(
+            ref.Erreicht({Regel::Teilung}, SatzIndex(s.MaxAugen, t.Stein.a, t.Stein.b), t.Platz));
     }
 }

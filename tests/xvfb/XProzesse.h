@@ -93,10 +93,10 @@ inline std::optional<std::string> Ausgabe(const std::string& befehl) {
     return text;
 }
 
-// Starts Xvfb on a free display number of its own choosing (-displayfd) and returns it.
-// `bildschirm` is the screen's width x height x depth.
-inline std::optional<int> XvfbStarten(std::optional<Kind>& xvfb, const std::string& programm,
-                                      const std::string& bildschirm = "1280x1024x24") {
+namespace intern {
+
+inline std::optional<int> EinmalStarten(std::optional<Kind>& xvfb, const std::string& programm,
+                                        const std::string& bildschirm) {
     int rohr[2];
     if (pipe(rohr) != 0) return std::nullopt;
     xvfb.emplace(std::vector<std::string>{programm, "-displayfd", std::to_string(rohr[1]),
@@ -115,6 +115,22 @@ inline std::optional<int> XvfbStarten(std::optional<Kind>& xvfb, const std::stri
     close(rohr[0]);
     if (zahl.empty()) return std::nullopt;
     return std::stoi(zahl);
+}
+
+}  // namespace intern
+
+// Starts Xvfb on a free display number of its own choosing (-displayfd) and returns it. Two
+// servers starting at once may both pick one number, and one of them then ends: a server that
+// does not outlive its report is replaced by a new one. `bildschirm` is the screen's width x
+// height x depth.
+inline std::optional<int> XvfbStarten(std::optional<Kind>& xvfb, const std::string& programm,
+                                      const std::string& bildschirm = "1280x1024x24") {
+    for (int versuch = 0; versuch < 5; ++versuch) {
+        const std::optional<int> nummer = intern::EinmalStarten(xvfb, programm, bildschirm);
+        if (nummer && xvfb->Laeuft() && !xvfb->Warten(300ms)) return nummer;
+        xvfb.reset();
+    }
+    return std::nullopt;
 }
 
 // Polls `bedingung` until it holds or `frist` has passed; no fixed wait.
