@@ -36,10 +36,11 @@ RUN_PACKAGES = cmake ninja-build g++ make qt6-base-dev qt6-translations-l10n fon
 #                           dpkg-buildpackage and dpkg-shlibdeps, the build-essential set
 #                           that dpkg-checkbuilddeps asks for, and dh with its CMake build
 #   lintian                 Debian's checks of the built package
+#   libx11-dev              bench-groesse resizes the game's window through the X server
 TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils \
                 clang libclang-rt-14-dev clang-format desktop-file-utils appstream \
                 shared-mime-info man-db file dbus-bin dbus-daemon at-spi2-core \
-                python3-pyatspi dpkg-dev build-essential debhelper lintian
+                python3-pyatspi dpkg-dev build-essential debhelper lintian libx11-dev
 
 # CI=true (as in .ci/run) builds with every warning an error.
 ifeq ($(CI),true)
@@ -48,7 +49,7 @@ endif
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps deps-run deps-test configure build run test bench paket clean
+.PHONY: deps deps-run deps-test configure build run test bench check-bench bench-start paket clean
 
 # Installs those of the packages named in $(1) that are missing.
 define INSTALLIEREN
@@ -83,11 +84,36 @@ run: build
 # The build after the packages, also under make -j.
 test: deps-test
 	$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory check-bench
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error --timeout 600 -j $$(nproc)
 
+# With Google Benchmark installed (one of TEST_PACKAGES) every benchmark program the sources
+# define must have been built: a configuration that leaves one out fails here.
+check-bench:
+	@if [ -f /usr/include/benchmark/benchmark.h ]; then \
+	  fehlt=""; \
+	  for b in $$(sed -n 's/^add_executable(\(bench-[a-z0-9-]*\).*/\1/p' $$(find bench -name CMakeLists.txt)); do \
+	    [ -x $(BUILD)/bin/$$b ] || fehlt="$$fehlt $$b"; \
+	  done; \
+	  if [ -n "$$fehlt" ]; then echo "benchmark programs not built:$$fehlt"; exit 1; fi; \
+	fi
+
+# Every benchmark, bench-start offscreen and on an X server of its own.
 bench: deps-test
 	$(MAKE) --no-print-directory build
-	@for b in $(BUILD)/bin/bench-*; do echo "== $$b"; $$b; done
+	@for b in $(BUILD)/bin/bench-*; do echo "== $$b"; $$b || exit 1; done
+	@echo "== $(BUILD)/bin/bench-start --xvfb"; $(BUILD)/bin/bench-start --xvfb
+
+# One benchmark: make bench-layout, make bench-groesse, ... (Google Benchmark options in ARGS).
+bench-%: deps-test
+	$(MAKE) --no-print-directory build
+	./$(BUILD)/bin/bench-$* $(ARGS)
+
+# The start-up offscreen and on an X server of its own.
+bench-start: deps-test
+	$(MAKE) --no-print-directory build
+	./$(BUILD)/bin/bench-start $(ARGS)
+	./$(BUILD)/bin/bench-start --xvfb $(ARGS)
 
 # From a copy of the checkout's files, checked by lintian; the packages land in build-paket/.
 paket: deps-test

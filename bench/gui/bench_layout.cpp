@@ -15,6 +15,12 @@
 //                            are shown from), at the laid-out cell size and at a new one every
 //                            run.
 //
+// Measured: the game's layout and a synchronous repaint of every control into the offscreen
+// platform's backing store (a new image of the new size for NeueFeldgroesse). Left out: the
+// window system's side of a resize (its configure event, Qt's geometry round trip, the main
+// window's own layout run from it) and the transfer of the pixels to the screen; bench-groesse
+// measures a resize through a real X server with all of that.
+//
 // The cases run in random interleaved order (unless --benchmark_enable_random_interleaving
 // is given), ten repetitions each; the ratios of the medians, the player's case over its
 // reference, are printed first (the headline, 1600 x 1000, on top, each with its target), the
@@ -240,7 +246,7 @@ int main(int argc, char** argv) {
     std::printf("Ratios of the medians, the player's case over the image repaint:\n");
     Verhaeltnis(sammler, "Neuaufbau/1600x1000", "Bild/1600x1000", "(target 2)");
     Verhaeltnis(sammler, "Neuaufbau/3840x2160", "Bild/3840x2160", "(target 1.2)");
-    Verhaeltnis(sammler, "NeueFeldgroesse/1600x1000", "Bild/1600x1000", "(target 3)");
+    Verhaeltnis(sammler, "NeueFeldgroesse/1600x1000", "Bild/1600x1000", "(target 2)");
     Verhaeltnis(sammler, "Neuaufbau/749x434", "Bild/749x434", "(no target)");
     std::printf("\n");
     std::fputs(tabelle.str().c_str(), stdout);

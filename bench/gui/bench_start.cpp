@@ -13,6 +13,11 @@
 // reaches nearly the memory of one with text only while it exits. The peak up to the first
 // frame, which each program reports itself, is printed beside it.
 //
+// Measured: everything from the spawn to the first frame in the backing store: loading the
+// program and its libraries, Qt's and the game's set-up, the first layout and paint. Left out:
+// what comes after the first frame (the icon, the rest of the event loop), and on X the
+// server's own work and the pixels' way to the screen.
+//
 // A third program, the empty window with a menu bar of two captions and one line of text, is
 // the fair reference for the time: any window that shows text sets up Qt's font database.
 // Targets: CPU and wall time within 1.15 times that reference, peak memory within 1.3 times the
@@ -34,6 +39,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <string>
@@ -51,6 +57,7 @@ struct Messung {
     long ersterFrameKiB = 0;  // peak up to the first frame, as the program reported it
     long rechenzeitUs = 0;    // CPU time up to the first frame, as the program reported it
     bool ok = false;
+    std::string warum;  // why not, when not ok
 };
 
 Messung Starten(const char* programm) {
@@ -72,6 +79,7 @@ Messung Starten(const char* programm) {
     close(rohr[1]);
     if (fehler != 0) {
         close(rohr[0]);
+        m.warum = std::string("it could not be started: ") + std::strerror(fehler);
         return m;
     }
     std::string zeile;
@@ -88,6 +96,15 @@ Messung Starten(const char* programm) {
     const bool gemeldet =
         std::sscanf(zeile.c_str(), "gemalt %ld %ld", &m.ersterFrameKiB, &m.rechenzeitUs) == 2;
     m.ok = gemeldet && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (WIFSIGNALED(status))
+        m.warum = "it was ended by signal " + std::to_string(WTERMSIG(status)) +
+                  (gemeldet ? " after its first frame" : " before reporting a first frame");
+    else if (!gemeldet)
+        m.warum = "it ended with status " + std::to_string(WEXITSTATUS(status)) +
+                  " without reporting a first frame (\"" + zeile +
+                  "\"); run it alone to see its messages";
+    else if (!m.ok)
+        m.warum = "it ended with status " + std::to_string(WEXITSTATUS(status));
     return m;
 }
 
@@ -124,7 +141,9 @@ int main(int argc, char** argv) {
     if (xvfb) {
         const std::optional<int> anzeige = xtest::XvfbStarten(server, "Xvfb");
         if (!anzeige) {
-            std::fprintf(stderr, "Xvfb could not be started\n");
+            std::fprintf(stderr,
+                         "bench-start cannot run on X: Xvfb could not be started (package "
+                         "xvfb)\n");
             return 1;
         }
         setenv("DISPLAY", (":" + std::to_string(*anzeige)).c_str(), 1);
@@ -146,7 +165,8 @@ int main(int argc, char** argv) {
             Programm& q = p[(i + k) % p.size()];
             const Messung m = Starten(q.pfad);
             if (!m.ok) {
-                std::fprintf(stderr, "launch of the %s failed\n", q.name.c_str());
+                std::fprintf(stderr, "bench-start: launch of the %s (%s) failed: %s\n",
+                             q.name.c_str(), q.pfad, m.warum.c_str());
                 return 1;
             }
             q.zeit.push_back(m.sekunden);

@@ -10,6 +10,9 @@
 // The cases run interleaved in random order, ten repetitions each; the ratio of the medians
 // is printed first with its target, the table below it. On the offscreen platform unless
 // QT_QPA_PLATFORM names another, or with --xvfb on an X server of the benchmark's own.
+// Measured: making, filling and showing the window up to the chart's first paint; left out:
+// the window's deletion (with the clock stopped) and, offscreen, the window system's side,
+// which --xvfb adds.
 //
 //   bench-statistik [--xvfb] [Google Benchmark options]
 #include <QApplication>

@@ -13,6 +13,12 @@
 // Counters: "anteil_frame" the wall time per move over one 60 Hz frame (16.7 ms),
 // "verschoben" the share of moves that moved the frame. The ratio of the medians, the game's
 // walk over the reference's, is printed first, with its target; the table follows.
+//
+// Measured: Qt's delivery of the move from the window to the widget, the game's decision and
+// its synchronous repaint of the frame into the offscreen backing store. Left out: the window
+// system's side of a real move (the X server's event, Qt's reading of it on its event thread,
+// its queueing to the main thread) and the transfer of the repainted pixels to the screen,
+// which a move through a real window adds to both cases alike.
 #include <QApplication>
 #include <QMenuBar>
 #include <QMouseEvent>

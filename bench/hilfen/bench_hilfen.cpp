@@ -14,6 +14,8 @@
 //    "schwer" tasks, every hint's stone laid, until a hint that is no rule step; every hint
 //    timed. This reaches the shared-place and several-completions cases that random
 //    positions seldom do.
+// Measured: the model's generator and hint computation alone; left out: the menus, the
+// highlighting of the cells and the repaint that shows a hint.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

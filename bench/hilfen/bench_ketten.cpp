@@ -12,6 +12,8 @@
 // hint's chain is longer than twice the shortest plus one. Targets: the hint's chain at most 3
 // forced stones at the median and 7 at the 90th percentile, never more than twice the shortest
 // plus one, every chain holding. Exit status 1 when a target is missed.
+// Measured: the quality of the model's hints, no time; left out: the windows and the hint's
+// picture on the board.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

@@ -6,6 +6,7 @@
 // many got the grade the level is matched with (t, b, h, e: 1, 2, 3, 4). `--kette K` grades
 // with chains of grade 3 up to K forced stones instead of KurzeKette. The tasks themselves
 // come from elsewhere: see stufen-vergleich.sh.
+// Measured: the grades alone, no time; left out: making the tasks and any window.
 #include <array>
 #include <cstdio>
 #include <cstdlib>

@@ -9,6 +9,8 @@
 //    and without it (search alone).
 // 2. Tasks with one solution of size 9 made one after the other on this thread for about S
 //    seconds, with any grade and with each grade asked for: tasks per second.
+// Measured: the model's solver and generator on this thread; left out: the windows, and the
+// task start's layout and repaint.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -7,6 +7,8 @@
 // sorted by what they did, each replayed from the frame it met: the moves that put the frame
 // on a new place (the window then moves and repaints it), and the moves that leave it (inside
 // the frame, over a stone, or no place accepted).
+// Measured: the model's decision alone; left out: the event's delivery, the widgets and the
+// repaint (bench-zeiger measures those).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -4,6 +4,8 @@
 // and 70% of a solution's stones laid. Compare within one run; only the ratios mean anything,
 // and the program prints them at the end: reference over shipped for each board, and the
 // shipped walk on the laid boards over the shipped walk on the empty board of its size.
+// Measured: the model's stacking order alone; left out: applying it to the widgets and the
+// repaint that follows.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

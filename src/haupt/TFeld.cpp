@@ -88,6 +88,11 @@ private:
     std::optional<Leinwand> leinwand_;
 };
 
+bool Einfach(const QPainter& maler) {
+    return maler.device() && maler.device()->devicePixelRatio() == 1 &&
+           maler.deviceTransform().type() <= QTransform::TxTranslate;
+}
+
 }  // namespace
 
 void TFeld::AuswahlNeuMalen(const QRect& bereich, bool sofort) {
@@ -102,21 +107,41 @@ void TFeld::AuswahlNeuMalen(const QRect& bereich, bool sofort) {
 }
 
 void TFeld::Malen(QPainter& maler) {
-    const bool einfach = maler.device() && maler.device()->devicePixelRatio() == 1;
-    if (nurAuswahl_ && einfach && Bereich() == QRegion(*nurAuswahl_) &&
-        maler.deviceTransform().type() <= QTransform::TxTranslate) {
+    const bool einfach = Einfach(maler);
+    const QRegion ganz(rect());
+    if (einfach && nurAuswahl_ && Bereich() == QRegion(*nurAuswahl_)) {
         if (!bildGueltig_ || bild_.size() != size()) {
             // One drawing of the whole board in the box's own pixels: the cells' fill, lines,
             // marks and digits land where a repaint of the box puts them.
-            bild_ = QImage(size(), QImage::Format_RGB32);
-            bild_.fill(farben_->Brett);
-            QPainter p(&bild_);
-            InhaltMalen(p, QRegion(rect()));
-            bildGueltig_ = true;
+            gezeichnet_ = InhaltFuer(maler, ganz);
+            gezeichnetGanz_ = true;
+            BildMalen();
         }
         maler.drawImage(*nurAuswahl_, bild_, *nurAuswahl_);
+    } else if (const QRect innen = rect().adjusted(1, 1, 0, 0);
+               einfach && (QRegion(innen) - Bereich()).isEmpty()) {
+        Inhalt inhalt = InhaltFuer(maler, ganz);
+        if (gezeichnetGanz_ && inhalt == gezeichnet_) {
+            // The same content a second time: from now on its picture.
+            if (!bildGueltig_ || bild_.size() != size()) BildMalen();
+            maler.drawImage(innen, bild_, innen);
+            // The top row and the left column show the frame beneath, but where the grid
+            // lines end.
+            for (const Inhalt::Kasten& b : gezeichnet_.kaesten) {
+                const QRect k(QPoint(b.x1, b.y1), QPoint(b.x2 - 1, b.y2 - 1));
+                for (const QRect& rand : {QRect(0, 0, width(), 1), QRect(0, 0, 1, height())})
+                    if (const QRect t = k & rand; !t.isEmpty())
+                        maler.fillRect(t, QColor::fromRgb(b.farbe));
+            }
+        } else {
+            Zeichnen(maler, inhalt);
+            gezeichnet_ = std::move(inhalt);
+            gezeichnetGanz_ = true;
+            bildGueltig_ = false;
+        }
     } else {
-        InhaltMalen(maler, Bereich());
+        Zeichnen(maler, InhaltFuer(maler, Bereich()));
+        gezeichnetGanz_ = false;
         bildGueltig_ = false;
     }
     // The frame over everything the box draws.
@@ -126,20 +151,28 @@ void TFeld::Malen(QPainter& maler) {
     }
 }
 
-void TFeld::InhaltMalen(QPainter& maler, const QRegion& bereich) {
+void TFeld::BildMalen() {
+    const QSize groesse = size();
+    if (puffer_.width() < groesse.width() || puffer_.height() < groesse.height())
+        // With room for a few larger cell sizes, so a window's edge dragged outward does not
+        // fetch new memory at every one of them.
+        puffer_ = QImage(groesse.width() * 5 / 4, groesse.height() * 5 / 4, QImage::Format_RGB32);
+    bild_ = QImage(puffer_.bits(), groesse.width(), groesse.height(), puffer_.bytesPerLine(),
+                   QImage::Format_RGB32);
+    bild_.fill(farben_->Brett);
+    QPainter p(&bild_);
+    Zeichnen(p, gezeichnet_);
+    bildGueltig_ = true;
+}
+
+TFeld::Inhalt TFeld::InhaltFuer(const QPainter& maler, const QRegion& bereich) const {
+    Inhalt inhalt;
     const QRect grob = bereich.boundingRect();
-    FeldPaint(maler, grob);
+    FeldPaint(inhalt, grob);
     // The number markers lie right above the cells, below the frame; they are drawn as they
     // would paint themselves. They never overlap, so their order among themselves does not
     // matter: the digits of one colour and face go to the painter as one run of glyphs, each
     // where the marker alone would put it, and the rest marker by marker.
-    struct Lauf {
-        QColor farbe;
-        QRawFont schrift;
-        QList<quint32> glyphen;
-        QList<QPointF> orte;
-    };
-    std::vector<Lauf> laeufe;
     for (const TMarke& m : marken_) {
         if (m.isHidden()) continue;
         const QRect box(m.pos() - pos(), m.size());
@@ -148,19 +181,30 @@ void TFeld::InhaltMalen(QPainter& maler, const QRegion& bereich) {
         quint32 glyph = 0;
         QPointF ort;
         if (!m.Glyphe(maler, box.topLeft(), schrift, glyph, ort)) {
-            m.Malen(maler, box.topLeft());
+            inhalt.einzeln.push_back(
+                {&m, m.geometry(), m.text(), m.Farbwert().rgba(), m.font().pixelSize()});
             continue;
         }
-        auto l = std::find_if(laeufe.begin(), laeufe.end(), [&](const Lauf& x) {
+        auto l = std::find_if(inhalt.laeufe.begin(), inhalt.laeufe.end(), [&](const auto& x) {
             return x.farbe == m.Farbwert() && x.schrift == schrift;
         });
-        if (l == laeufe.end()) l = laeufe.insert(laeufe.end(), Lauf{m.Farbwert(), schrift, {}, {}});
+        if (l == inhalt.laeufe.end())
+            l = inhalt.laeufe.insert(inhalt.laeufe.end(),
+                                     Inhalt::Lauf{m.Farbwert(), schrift, {}, {}});
         l->glyphen.push_back(glyph);
         l->orte.push_back(ort);
     }
-    if (laeufe.empty()) return;
+    return inhalt;
+}
+
+void TFeld::Zeichnen(QPainter& maler, const Inhalt& inhalt) const {
+    Kaesten k(maler);
+    for (const Inhalt::Kasten& b : inhalt.kaesten)
+        k.Fuellen(b.x1, b.y1, b.x2, b.y2, QColor::fromRgb(b.farbe));
+    for (const Inhalt::Einzeln& e : inhalt.einzeln) e.marke->Malen(maler, e.box.topLeft() - pos());
+    if (inhalt.laeufe.empty()) return;
     const QPen vorher = maler.pen();
-    for (const Lauf& l : laeufe) {
+    for (const Inhalt::Lauf& l : inhalt.laeufe) {
         QGlyphRun lauf;
         lauf.setRawFont(l.schrift);
         lauf.setGlyphIndexes(l.glyphen);
@@ -193,27 +237,26 @@ bool TFeld::eventFilter(QObject* o, QEvent* e) {
     return false;
 }
 
-void TFeld::FeldPaint(QPainter& maler, const QRect& grob) {
+void TFeld::FeldPaint(Inhalt& inhalt, const QRect& grob) const {
     const tavelo::Spiel& s = spiel_;
     const int w = width();
     const int h = height();
     const int g = g_;
-    Kaesten k(maler);
     const tavelo::plattform::Farbschema& f = *farben_;
-    k.Fuellen(1, 1, w, h, f.Brett);
-    const auto fuellen = [&k](int x1, int y1, int x2, int y2, const QColor& farbe) {
-        k.Fuellen(x1, y1, x2, y2, farbe);
+    const Fueller fuellen = [&inhalt](int x1, int y1, int x2, int y2, const QColor& farbe) {
+        if (x2 > x1 && y2 > y1) inhalt.kaesten.push_back({x1, y1, x2, y2, farbe.rgb()});
     };
+    fuellen(1, 1, w, h, f.Brett);
     if (!tippBild_.Leer()) TippFlaechenMalen(fuellen);
     // Only the lines that cross the area being repainted; the others would be clipped away.
     // Each is one pixel wide, from the board's edge up to the pixel before its far end.
     for (int j = 1; j <= s.Zeilen - 1; ++j) {
         if (j * g < grob.top() || j * g > grob.bottom()) continue;
-        k.Fuellen(0, j * g, s.Spalten * g, j * g + 1, f.Linie);
+        fuellen(0, j * g, s.Spalten * g, j * g + 1, f.Linie);
     }
     for (int j = 1; j <= s.Spalten - 1; ++j) {
         if (j * g < grob.left() || j * g > grob.right()) continue;
-        k.Fuellen(j * g, 0, j * g + 1, s.Zeilen * g, f.Linie);
+        fuellen(j * g, 0, j * g + 1, s.Zeilen * g, f.Linie);
     }
     if (!tippBild_.Leer()) TippUmrissMalen(fuellen);
     // The player's ruled-out pairs: a short bar across the grid line between the two cells.
@@ -223,13 +266,13 @@ void TFeld::FeldPaint(QPainter& maler, const QRect& grob) {
         for (int y = 0; y < s.Zeilen; ++y) {
             if (tavelo::AusschlussSichtbar(s, {x, y}, true)) {
                 const int lx = (x + 1) * g, my = y * g + g / 2;
-                k.Fuellen(lx - halb, my - dicke / 2, lx + halb + 1, my - dicke / 2 + dicke,
-                          f.Ausschluss);
+                fuellen(lx - halb, my - dicke / 2, lx + halb + 1, my - dicke / 2 + dicke,
+                        f.Ausschluss);
             }
             if (tavelo::AusschlussSichtbar(s, {x, y}, false)) {
                 const int ly = (y + 1) * g, mx = x * g + g / 2;
-                k.Fuellen(mx - dicke / 2, ly - halb, mx - dicke / 2 + dicke, ly + halb + 1,
-                          f.Ausschluss);
+                fuellen(mx - dicke / 2, ly - halb, mx - dicke / 2 + dicke, ly + halb + 1,
+                        f.Ausschluss);
             }
         }
 }

@@ -3,7 +3,11 @@
 // unpainted, so the board frame shows there.
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
 
 #include <functional>
 #include <optional>
@@ -74,9 +78,49 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // What the board's content consists of, as far as a repaint reaches: filled boxes (cells,
+    // grid lines, ruled-out marks) in drawing order, then the digits of one colour and face as
+    // one run of glyphs each, and the markers that must draw themselves. Everything the content
+    // shows goes through this list: two equal lists draw the same pixels, which is what lets a
+    // repaint of the whole box take the picture of an earlier one.
+    struct Inhalt {
+        struct Kasten {
+            int x1, y1, x2, y2;  // end-exclusive
+            QRgb farbe;
+            bool operator==(const Kasten&) const = default;
+        };
+        struct Lauf {
+            QColor farbe;
+            QRawFont schrift;
+            QList<quint32> glyphen;
+            QList<QPointF> orte;
+            bool operator==(const Lauf& l) const {
+                return farbe == l.farbe && schrift == l.schrift && glyphen == l.glyphen &&
+                       orte == l.orte;
+            }
+        };
+        // A marker that draws itself, with all it draws from (its face is the paint box's at
+        // the pixel size its height gives).
+        struct Einzeln {
+            const TMarke* marke;
+            QRect box;
+            QString text;
+            QRgb farbe;
+            int pixel;
+            bool operator==(const Einzeln&) const = default;
+        };
+        std::vector<Kasten> kaesten;
+        std::vector<Lauf> laeufe;
+        std::vector<Einzeln> einzeln;
+        bool operator==(const Inhalt&) const = default;
+    };
     // Cells, grid lines, ruled-out marks and markers, as far as they reach into `bereich`.
-    void InhaltMalen(QPainter& maler, const QRegion& bereich);
-    void FeldPaint(QPainter& maler, const QRect& grob);
+    Inhalt InhaltFuer(const QPainter& maler, const QRegion& bereich) const;
+    void Zeichnen(QPainter& maler, const Inhalt& inhalt) const;
+    // Draws gezeichnet_ into bild_, a picture of the box's size.
+    void BildMalen();
+    // The cells, the hint's picture, the grid lines and the ruled-out marks as boxes.
+    void FeldPaint(Inhalt& inhalt, const QRect& grob) const;
     // The hint's fills, drawn over the olive before the grid lines, and its outlines after
     // them; nothing while no hint is lit.
     // `fuellen` fills an end-exclusive box (x1, y1, x2, y2) of the box's pixels in a colour.
@@ -96,12 +140,18 @@ private:
     TAuswahl auswahl_;
     Halter halter_ = Halter::Feld;
 
-    // The board without the frame as the last full drawing left it, for the repaints of the
-    // frame alone: a pointer walking over the board moves the frame on almost every move, and
-    // copying what lies beneath it costs a fraction of drawing it again. Any other repaint may
-    // follow a change of what the board shows, so it drops the picture. Kept at a pixel ratio
-    // of 1 only, where the copy has exactly the pixels of the drawing.
-    QImage bild_;
+    // The whole box's content as the last repaint of all of it drew it, and its picture in the
+    // box's own pixels once the same content has been drawn twice in a row. A resize of the
+    // window that keeps the cell size, and the frame alone moving over the board (on almost
+    // every pointer move), then copy the picture instead of drawing the cells, lines and
+    // digits again; a content not seen before is drawn straight away, as its picture would
+    // cost a copy more. A repaint of part of the box may follow a change of what it shows, so
+    // it drops both. Kept at a pixel ratio of 1 only, where the copy has exactly the pixels of
+    // the drawing.
+    Inhalt gezeichnet_;
+    bool gezeichnetGanz_ = false;
+    QImage bild_;    // a view of the first rows of puffer_, as wide as the box
+    QImage puffer_;  // the picture's memory, kept while the box does not outgrow it
     bool bildGueltig_ = false;
     std::optional<QRect> nurAuswahl_;  // set while the frame alone repaints this box
     tavelo::TippBild tippBild_;

@@ -1,7 +1,10 @@
 #include "TKlient.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPaintEvent>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -50,13 +53,82 @@ TStein* TKlient::SteinUnter(QPoint p) const {
     return nullptr;
 }
 
+TKlient::Stapel TKlient::StapelJetzt() const {
+    Stapel stapel;
+    stapel.fuellung = Farbe().rgba();
+    for (const TStein* s : vorrat_)
+        if (s->Sichtbar()) stapel.grenzen |= s->geometry();
+    for (const TStein* s : vorrat_)
+        if (s->Sichtbar())
+            stapel.steine.emplace_back(s->pos() - stapel.grenzen.topLeft(), s->AnsichtJetzt());
+    return stapel;
+}
+
+void TKlient::paintEvent(QPaintEvent* e) {
+    // Whether this repaint draws the whole tray, and whether it is the tray drawn last time:
+    // decided before the fill, which leaves out the picture's rectangle.
+    ganz_.reset();
+    ausBild_ = false;
+    if (devicePixelRatio() == 1 && Farbe().isValid() && Farbe().alpha() == 255) {
+        Stapel stapel = StapelJetzt();
+        if (!stapel.grenzen.isEmpty() && (QRegion(stapel.grenzen) - e->region()).isEmpty()) {
+            ausBild_ = gezeichnetGanz_ && stapel == gezeichnet_;
+            ganz_ = std::move(stapel);
+        }
+    }
+    TFlaeche::paintEvent(e);
+}
+
 void TKlient::EigeneDeckende(std::vector<QRect>& gedeckt) const {
+    if (ausBild_) {
+        gedeckt.push_back(ganz_->grenzen);
+        return;
+    }
     for (const TStein* s : vorrat_)
         if (const QRect d = s->DeckendeFlaeche(); !d.isEmpty())
             gedeckt.push_back(d.translated(s->pos()));
 }
 
+void TKlient::BildMalen(QPoint ursprung) {
+    const QSize groesse = gezeichnet_.grenzen.size();
+    if (puffer_.width() < groesse.width() || puffer_.height() < groesse.height())
+        // With room for a few larger cell sizes, so a window's edge dragged outward does not
+        // fetch new memory at every one of them.
+        puffer_ = QImage(groesse.width() * 5 / 4, groesse.height() * 5 / 4, QImage::Format_RGB32);
+    bild_ = QImage(puffer_.bits(), groesse.width(), groesse.height(), puffer_.bytesPerLine(),
+                   QImage::Format_RGB32);
+    bild_.fill(Farbe());
+    QPainter p(&bild_);
+    for (TStein* s : vorrat_) {
+        if (!s->Sichtbar()) continue;
+        const QRect r = s->geometry().translated(-ursprung);
+        p.setClipRect(r);
+        s->Malen(p, r.topLeft());
+    }
+    bildGueltig_ = true;
+}
+
 void TKlient::Malen(QPainter& maler) {
+    const bool unskaliert = maler.deviceTransform().type() <= QTransform::TxTranslate &&
+                            maler.paintEngine()->type() == QPaintEngine::Raster;
+    if (ganz_ && unskaliert) {
+        if (ausBild_) {
+            if (!bildGueltig_) BildMalen(ganz_->grenzen.topLeft());
+            // Under a clip of the picture's rectangle alone it is copied in one piece.
+            maler.setClipRect(ganz_->grenzen);
+            maler.drawImage(ganz_->grenzen.topLeft(), bild_);
+            maler.setClipping(false);
+            return;
+        }
+        gezeichnet_ = std::move(*ganz_);
+        gezeichnetGanz_ = true;
+        bildGueltig_ = false;
+    } else {
+        gezeichnetGanz_ = false;
+        bildGueltig_ = false;
+        // The fill left out the picture's rectangle for a painter that cannot take it.
+        if (ausBild_) maler.fillRect(ganz_->grenzen, Farbe());
+    }
     const QRegion& bereich = Bereich();
     bool beschnitten = false;
     for (TStein* s : vorrat_) {

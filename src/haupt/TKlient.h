@@ -16,12 +16,13 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Flaeche.h"
-
-class TStein;
+#include "TStein.h"
 
 class TKlient : public TFlaeche {
 public:
@@ -56,13 +57,46 @@ public:
     QSize minimumSizeHint() const override { return kleinste_; }
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void Malen(QPainter& maler) override;
     bool MaltSelbst() const override { return true; }
     void EigeneDeckende(std::vector<QRect>& gedeckt) const override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The shown tray stones as a repaint of all of them draws them: the rectangle around them
+    // and, bottom to top, each one's place in it and what its picture is drawn from. Two stacks
+    // of equal size and stones draw the same picture, wherever they lie.
+    struct Stapel {
+        QRect grenzen;
+        QRgb fuellung = 0;  // the surface's colour between the stones
+        std::vector<std::pair<QPoint, TStein::Ansicht>> steine;
+        bool operator==(const Stapel& s) const {
+            return grenzen.size() == s.grenzen.size() && fuellung == s.fuellung &&
+                   steine == s.steine;
+        }
+    };
+    Stapel StapelJetzt() const;
+    // Draws the shown stones on the fill colour into bild_, of gezeichnet_'s size, the stack's
+    // top left lying at `ursprung` in this surface.
+    void BildMalen(QPoint ursprung);
+
     std::vector<TStein*> vorrat_;
+    // The tray as the last repaint of all of it drew it, and its picture once the same tray
+    // has been drawn twice in a row: a resize of the window that keeps the cell size only
+    // moves the tray, and then copies the picture, its fill between the stones included,
+    // instead of drawing every stone's pieces over the fill. A tray not seen before is drawn
+    // straight away, as its picture would cost a copy more; a repaint of part of it may follow
+    // a change, so it drops both. At a pixel ratio of 1 only, where the copy has exactly the
+    // pixels of the drawing.
+    Stapel gezeichnet_;
+    bool gezeichnetGanz_ = false;
+    QImage bild_;    // a view of puffer_'s first rows, as wide as the stack
+    QImage puffer_;  // the picture's memory, kept while the stack does not outgrow it
+    bool bildGueltig_ = false;
+    // Set for the repaint under way: the stack it paints whole, and whether from the picture.
+    std::optional<Stapel> ganz_;
+    bool ausBild_ = false;
     // The stone that takes the pointer's events from a press on it up to the release of the
     // last button; nullptr: this surface's Maus().
     TStein* halter_ = nullptr;

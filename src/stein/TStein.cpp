@@ -747,6 +747,11 @@ QRect TStein::DeckendeFlaeche() const {
     return deckend_;
 }
 
+TStein::Ansicht TStein::AnsichtJetzt() const {
+    return {bild_.cacheKey(), kern_.cacheKey(), haelften_.get(), p1_, p2_,
+            BildDpr(*this),   deckend_,         sichtbar_};
+}
+
 void TStein::paintEvent(QPaintEvent*) {
     if (bild_.isNull()) return;
     QPainter p(this);

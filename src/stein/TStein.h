@@ -92,6 +92,18 @@ public:
     // At ratio 1 the picture's opaque band, which every repaint copies whatever lies beneath;
     // empty while the stone does not show.
     QRect DeckendeFlaeche() const override;
+    // What Malen draws from: two stones (or one stone at two times) with equal values draw the
+    // same pixels at ratio 1, unscaled. Pictures are told apart by their images' cache keys,
+    // which change with every new image and every change of one.
+    struct Ansicht {
+        qint64 bild = 0, kern = 0;
+        const void* haelften = nullptr;
+        int p1 = 0, p2 = 0;
+        qreal dpr = 0;
+        QRect deckend, sichtbar;
+        bool operator==(const Ansicht&) const = default;
+    };
+    Ansicht AnsichtJetzt() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -6,6 +6,7 @@
 // window draws what the model decided.
 #include <QApplication>
 #include <QFile>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
@@ -910,6 +911,98 @@ TEST_F(Spielen, FrameMovesAfterAChangeOfTheBoardShowWhatAFullRepaintShows) {
         for (Zelle z : {Zelle{2, 2}, Zelle{3, 2}, Zelle{2, 1}, Zelle{4, 2}})
             Bewege(w.Feld(), Zelle_(z));
         EXPECT_EQ(AufDemSchirm(w.FeldRand()), Frisch(w.FeldRand()));
+    }
+}
+
+// A resize that keeps the cell size shows the board's content and the tray as before, only
+// elsewhere: its repaint takes the pictures of the drawing before. The screen must show what a
+// drawing of the board and of the tray gives: at a cell size seen for the second and third
+// time, for a smaller board and tray drawn into the room of larger ones, and after a change
+// that comes with the resize's own repaint.
+TEST_F(Spielen, AResizeThatKeepsTheCellSizeShowsWhatTheDrawingOfBoardAndTrayGives) {
+    QMenuBar* leiste = w.menuBar();
+    // The client area at cell size `zelle`, 2 * `mehr` pixels higher than the least it needs:
+    // board and tray move by a pixel with every step.
+    auto klient = [&](int zelle, int mehr) {
+        const int b = zelle * (S().Spalten + S().VorratSpalten + 5) + 3;
+        const int h = zelle * (S().Zeilen + 2) + 3 + 2 * mehr;
+        w.resize(b, h + leiste->height());
+    };
+    // The tray's stones in the client area, with some of the fill around them.
+    auto vorrat = [&] {
+        QRect r;
+        for (const TStein* s : w.Klient()->Vorrat())
+            if (s->Sichtbar()) r |= s->geometry();
+        return r.adjusted(-3, -3, 3, 3);
+    };
+    struct Bilder {
+        QImage feld, vorrat;
+        bool operator==(const Bilder&) const = default;
+    };
+    auto schirm = [&] {
+        return Bilder{AufDemSchirm(w.FeldRand()), AufDemSchirm(w.Klient()).copy(vorrat())};
+    };
+    // Board and tray drawn anew: a repaint of part of each comes first, after which the next
+    // full repaint draws the cells, lines, digits and stones themselves.
+    auto gezeichnet = [&] {
+        w.Feld()->update(QRect(1, 1, 1, 1));
+        w.Klient()->update(QRect(vorrat().center(), QSize(1, 1)));
+        QApplication::processEvents();
+        return Bilder{Frisch(w.FeldRand()), Frisch(w.Klient()).copy(vorrat())};
+    };
+    // Digits drawn as runs of glyphs (at 60 and 57) and marker by marker (the fixture's size),
+    // each board and tray smaller than the one before.
+    const std::vector<int> groessen{60, 57, g};
+    for (const int zelle : groessen) {
+        SCOPED_TRACE(zelle);
+        klient(zelle, 0);
+        const Bilder erst = schirm();
+        ASSERT_EQ(w.Layout().ZellGroesse, zelle);
+        for (const int mehr : {1, 2}) {
+            klient(zelle, mehr);
+            EXPECT_TRUE(schirm() == erst) << mehr;
+            ASSERT_EQ(w.Layout().ZellGroesse, zelle);
+        }
+        EXPECT_TRUE(erst == gezeichnet());
+    }
+    // Changes of what board and tray show, each coming with a resize's repaint.
+    struct Fall {
+        const char* was;
+        std::function<void()> aendern;
+    };
+    auto markieren = [&] {
+        AuswahlAuf({2, 1}, true);
+        w.Sitzung().Tun(&tavelo::Partie::PaarMarkieren);
+    };
+    const std::vector<Fall> faelle{
+        {"highlight", [&] { w.Sitzung().Tun(&tavelo::Partie::ZahlZeigen, S().Zahlen[1][1]); }},
+        {"ruled-out pair", markieren},
+        {"ruled-out pair taken back", markieren},
+        {"a stone laid from the tray", [&] { LegeAufLoesung(1, 4); }},
+        {"the stone back in the tray", [&] { w.Menu().MenuZugRueckgaengig->trigger(); }},
+        {"another task", [&] { w.Menu().MenuSpielNeu->trigger(); }},
+    };
+    int mehr = 0;
+    for (const int zelle : {groessen[1], groessen[2]}) {
+        g = zelle;
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.was) + " at " + std::to_string(zelle));
+            klient(zelle, ++mehr % 3);
+            const Bilder vorher = gezeichnet();
+            // Twice more at the same cell size: the second repaint makes the pictures the
+            // change meets.
+            for (int i = 0; i < 2; ++i) {
+                klient(zelle, ++mehr % 3);
+                QApplication::processEvents();
+            }
+            ASSERT_TRUE(schirm() == vorher);
+            f.aendern();
+            klient(zelle, ++mehr % 3);
+            const Bilder nachher = schirm();
+            ASSERT_EQ(w.Layout().ZellGroesse, zelle);
+            EXPECT_FALSE(nachher == vorher);
+            EXPECT_TRUE(nachher == gezeichnet());
+        }
     }
 }
 
