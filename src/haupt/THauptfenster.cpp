@@ -195,7 +195,6 @@ Dialoge& THauptfenster::Dialogfenster() {
 }
 
 TFlaeche* THauptfenster::Feld() const { return feld_; }
-TFlaeche* THauptfenster::FeldRand() const { return feldRand_; }
 TMarke* THauptfenster::Marke(int spalte, int zeile) const { return feld_->Marke(spalte, zeile); }
 
 void THauptfenster::StartMeldungen() {

@@ -21,6 +21,7 @@
 #include "Sitzung.h"
 #include "StatistikAnsicht.h"
 #include "TKlient.h"
+#include "TRand.h"
 #include "Zugang.h"
 
 class Dialoge;
@@ -28,7 +29,6 @@ class TAuswahl;
 class TFeld;
 class TMarke;
 class TMitte;
-class TRand;
 class TStein;
 
 class THauptfenster : public QMainWindow {
@@ -47,12 +47,11 @@ public:
     // The pixels of the current layout.
     const Anordnung& Layout() const { return layout_; }
 
-    // Components. The client area (central widget) holds the board frame and the panels and
-    // draws the tray stones; the panels are the result panels and the hint's.
+    // Components. The client area holds the board frame and the result panels and draws the
+    // tray stones; the hint's panel is a strip below it.
     TKlient* Klient() const { return klient_; }
-    TFlaeche* FeldRand() const;
-    // The board's frame with its coordinates.
-    TRand* Rand() const { return feldRand_; }
+    // The board's frame, with the coordinates in its border.
+    TRand* FeldRand() const { return feldRand_; }
     TFlaeche* Feld() const;
     const Ergebnistafeln& Tafeln() const { return tafeln_; }
     // Game objects; null after closing. Stein(a, b) == Stein(b, a).

@@ -132,9 +132,9 @@ TEST_F(Tippbild, AChainsPartsAreFilledOutlinedAndJoinedAndStayThroughANewSize) {
         }
         // The coordinates: white in the top border over column A and beside row 1, clear of
         // the frame's bevel.
-        EXPECT_EQ(w.Rand()->KoordinatenAn(), an);
-        EXPECT_EQ(Pixel(bild, Weiss, w.Rand()->SpaltenKasten(0).adjusted(0, 5, 0, 0)) > 0, an);
-        EXPECT_EQ(Pixel(bild, Weiss, w.Rand()->ZeilenKasten(0).adjusted(5, 0, 0, 0)) > 0, an);
+        EXPECT_EQ(w.FeldRand()->KoordinatenAn(), an);
+        EXPECT_EQ(Pixel(bild, Weiss, w.FeldRand()->SpaltenKasten(0).adjusted(0, 5, 0, 0)) > 0, an);
+        EXPECT_EQ(Pixel(bild, Weiss, w.FeldRand()->ZeilenKasten(0).adjusted(5, 0, 0, 0)) > 0, an);
     };
     ASSERT_TRUE(NenntZellen(t.Satz)) << t.Satz;
     {
@@ -170,30 +170,30 @@ TEST_F(Tippbild, AChainsPartsAreFilledOutlinedAndJoinedAndStayThroughANewSize) {
 TEST_F(Tippbild, CoordinatesOnRequestAreKeptForTheNextStart) {
     QAction* punkt = w.Menu().MenuZugKoordinaten;
     EXPECT_FALSE(punkt->isChecked());
-    EXPECT_FALSE(w.Rand()->KoordinatenAn());
+    EXPECT_FALSE(w.FeldRand()->KoordinatenAn());
     punkt->trigger();
     EXPECT_TRUE(punkt->isChecked());
-    EXPECT_TRUE(w.Rand()->KoordinatenAn());
+    EXPECT_TRUE(w.FeldRand()->KoordinatenAn());
     const int g = w.Layout().ZellGroesse;
     const QImage bild = AufDemSchirm(w.FeldRand());
     for (int k = 0; k < S().Spalten; ++k)
-        EXPECT_GT(Pixel(bild, Weiss, w.Rand()->SpaltenKasten(k).adjusted(0, 5, 0, 0)), 0) << k;
+        EXPECT_GT(Pixel(bild, Weiss, w.FeldRand()->SpaltenKasten(k).adjusted(0, 5, 0, 0)), 0) << k;
     for (int k = 0; k < S().Zeilen; ++k)
-        EXPECT_GT(Pixel(bild, Weiss, w.Rand()->ZeilenKasten(k).adjusted(5, 0, 0, 0)), 0) << k;
-    EXPECT_EQ(w.Rand()->SpaltenKasten(0), QRect(g, 0, g, g));
+        EXPECT_GT(Pixel(bild, Weiss, w.FeldRand()->ZeilenKasten(k).adjusted(5, 0, 0, 0)), 0) << k;
+    EXPECT_EQ(w.FeldRand()->SpaltenKasten(0), QRect(g, 0, g, g));
     EXPECT_TRUE(plattform::Einstellungen()->value("Spiel/Koordinaten").toBool());
     // A hint and its end leave them on.
     w.Sitzung().Tun(&Partie::TippGeben);
     w.Sitzung().Tun(&Partie::MarkenLoeschen);
-    EXPECT_TRUE(w.Rand()->KoordinatenAn());
+    EXPECT_TRUE(w.FeldRand()->KoordinatenAn());
     {
         THauptfenster neu;
         EXPECT_TRUE(neu.Menu().MenuZugKoordinaten->isChecked());
-        EXPECT_TRUE(neu.Rand()->KoordinatenAn());
+        EXPECT_TRUE(neu.FeldRand()->KoordinatenAn());
     }
     punkt->trigger();
     EXPECT_FALSE(punkt->isChecked());
-    EXPECT_FALSE(w.Rand()->KoordinatenAn());
+    EXPECT_FALSE(w.FeldRand()->KoordinatenAn());
     EXPECT_FALSE(plattform::Einstellungen()->value("Spiel/Koordinaten").toBool());
 }
 
