@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <tuple>
+#include <utility>
 
 namespace tavelo {
 
@@ -21,6 +23,18 @@ int Niedrigstes(Maske m) {
 int Anzahl(Maske m) {
     return std::popcount(static_cast<std::uint64_t>(m)) +
            std::popcount(static_cast<std::uint64_t>(m >> 64));
+}
+
+// The only place left at cell z, from the live anchors of horizontal (ah) and vertical (av)
+// places on a board w cells wide: its anchor, and whether it lies horizontally. The place is
+// found in this order: z as a horizontal anchor, as the right cell of one, as a vertical
+// anchor, as the lower cell of one.
+std::pair<int, bool> EinzigerPlatz(int z, Maske ah, Maske av, int w) {
+    const Maske b = Bit(z);
+    if (ah & b) return {z, true};
+    if ((ah << 1) & b) return {z - 1, true};
+    if (av & b) return {z, false};
+    return {z - w, false};
 }
 
 int BisDrei(Maske a, Maske b) {
@@ -157,15 +171,7 @@ Einstufung::Ergebnis Einstufung::Einzeln(Stand& t, Schritt* schritt) const {
     Regel regel = Regel::ZelleEinzeln;
     if (einzeln) {
         z = Niedrigstes(einzeln);
-        const Maske b = Bit(z);
-        if (ah & b)
-            anker = z, waagrecht = true;
-        else if (links & b)
-            anker = z - 1, waagrecht = true;
-        else if (av & b)
-            anker = z;
-        else
-            anker = z - w_;
+        std::tie(anker, waagrecht) = EinzigerPlatz(z, ah, av, w_);
     } else {
         regel = Regel::SteinEinzeln;
         for (std::uint64_t o = t.offen; o && anker < 0; o &= o - 1) {
@@ -677,15 +683,7 @@ bool Einstufung::FuehrtInWiderspruch(const Stand& vor, int anker0, bool waag0, A
         bool waagrecht = false;
         if (einzeln) {
             zelle = Niedrigstes(einzeln);
-            const Maske b = Bit(zelle);
-            if (ah & b)
-                anker = zelle, waagrecht = true;
-            else if (links & b)
-                anker = zelle - 1, waagrecht = true;
-            else if (av & b)
-                anker = zelle;
-            else
-                anker = zelle - w_;
+            std::tie(anker, waagrecht) = EinzigerPlatz(zelle, ah, av, w_);
         } else {
             for (std::uint64_t o = t.offen; o; o &= o - 1) {
                 const int k = std::countr_zero(o);

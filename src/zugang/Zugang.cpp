@@ -137,11 +137,11 @@ private:
 };
 
 // A cell: role cell, the table-cell interface, its name "C4: 3, frei".
-class ZelleZugang : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// What a cell and the frame share: objects of the board's table without a widget or children
+// of their own, whose parent is the board.
+class AufDemBrett : public QAccessibleInterface {
 public:
-    ZelleZugang(BrettDaten& d, Zelle z) : d_(d), z_(z) {}
-
-    bool isValid() const override { return d_.ImBrett(z_); }
+    explicit AufDemBrett(BrettDaten& d) : d_(d) {}
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return d_.Feld()->window()->windowHandle(); }
     QAccessibleInterface* focusChild() const override { return nullptr; }
@@ -152,6 +152,16 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+protected:
+    BrettDaten& d_;
+};
+
+class ZelleZugang : public AufDemBrett, public QAccessibleTableCellInterface {
+public:
+    ZelleZugang(BrettDaten& d, Zelle z) : AufDemBrett(d), z_(z) {}
+
+    bool isValid() const override { return d_.ImBrett(z_); }
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         switch (t) {
@@ -188,26 +198,15 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    BrettDaten& d_;
     Zelle z_;
 };
 
 // The selection frame: the focus of the board while it shows, named by what it frames.
-class AuswahlZugang : public QAccessibleInterface {
+class AuswahlZugang : public AufDemBrett {
 public:
-    explicit AuswahlZugang(BrettDaten& d) : d_(d) {}
+    explicit AuswahlZugang(BrettDaten& d) : AufDemBrett(d) {}
 
     bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return d_.Feld()->window()->windowHandle(); }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(d_.Feld());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return AuswahlText(d_.Spiel(), d_.Auswahl());
         return {};
@@ -228,9 +227,6 @@ public:
         s.focused = sichtbar && d_.Feld()->window()->isActiveWindow();
         return s;
     }
-
-private:
-    BrettDaten& d_;
 };
 
 // The paint box: a table with a row for every board row and a column for every board column;
