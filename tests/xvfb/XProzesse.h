@@ -98,7 +98,10 @@ inline std::optional<std::string> Ausgabe(const std::string& befehl) {
 // Starts Xvfb on a display number of its own and returns it. Numbers are tried at random in a
 // high range, each named to the server, which ends at once when another server (of this or any
 // other program, also one in the abstract socket namespace a file listing cannot see) holds
-// it; the number is taken once a client can connect and the server still runs. `bildschirm`
+// it; the number is taken once a client can connect and the server still runs. The server does
+// not reset when its last client goes (-noreset): the probe's connection here, or the game's
+// own look for a display before it starts, would otherwise leave the next client, the game
+// itself, knocking while the server starts over. `bildschirm`
 // is the screen's width x height x depth.
 inline std::optional<int> XvfbStarten(std::optional<Kind>& xvfb, const std::string& programm,
                                       const std::string& bildschirm = "1280x1024x24") {
@@ -110,7 +113,7 @@ inline std::optional<int> XvfbStarten(std::optional<Kind>& xvfb, const std::stri
         const std::string sockel = "/tmp/.X11-unix/X" + std::to_string(nummer);
         if (access(sockel.c_str(), F_OK) == 0) continue;
         xvfb.emplace(std::vector<std::string>{programm, ":" + std::to_string(nummer), "-screen",
-                                              "0", bildschirm, "-nolisten", "tcp"},
+                                              "0", bildschirm, "-nolisten", "tcp", "-noreset"},
                      std::vector<std::string>{});
         // Taken once a client can connect: the socket's file is there before the server
         // listens on it.

@@ -76,7 +76,7 @@ try:
         if os.path.exists("/tmp/.X%d-lock" % nummer):
             continue
         xvfb = subprocess.Popen(["Xvfb", ":%d" % nummer, "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
+                                 "-nolisten", "tcp", "-noreset"], stderr=subprocess.DEVNULL)
         kandidat = ":%d" % nummer
         bereit = False
         ende = time.monotonic() + 10
