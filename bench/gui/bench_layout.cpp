@@ -9,6 +9,10 @@
 // Reference, the limit a full repaint can approach:
 //   Bild/<w>x<h>             a window of the game window's outer size (client area w x h plus
 //                            the menu bar) whose paint event draws one QImage of its size.
+//   BildNeueGroesse/1600x1000  that window resized through the same widths as
+//                            NeueFeldgroesse before each repaint: what the resize alone costs
+//                            a window that draws nothing but one image (the platform's new
+//                            backing store, its memory fetched and first written).
 // Parts of the work, for a profile's sake:
 //   Auslegung/1600x1000      FormResize alone.
 //   SteinBilder/...          the 55 stones' pictures alone (at ratio 1 the kept halves they
@@ -85,8 +89,8 @@ private:
     QImage bild_;
 };
 
-void Bild(benchmark::State& state, Groesse g) {
-    // The outer size of the game window at this client area.
+// The reference window of the game window's outer size at client area g, made once.
+BildFenster& BildFuer(Groesse g) {
     THauptfenster& haupt = Fenster();
     static std::map<std::string, BildFenster*> fenster;
     BildFenster*& f = fenster[g.Name()];
@@ -95,7 +99,12 @@ void Bild(benchmark::State& state, Groesse g) {
         f->show();
         (void)QTest::qWaitForWindowExposed(f);
     }
-    for (auto _ : state) f->repaint();
+    return *f;
+}
+
+void Bild(benchmark::State& state, Groesse g) {
+    BildFenster& f = BildFuer(g);
+    for (auto _ : state) f.repaint();
 }
 
 // A synchronous repaint of every pixel of every control, each painted once, as after the window
@@ -153,6 +162,19 @@ void NeueFeldgroesse(benchmark::State& state) {
     if (state.iterations() >= AnzahlBreiten &&
         groessen.size() < static_cast<std::size_t>(AnzahlBreiten))
         state.SkipWithError("two of the widths gave the same cell size");
+}
+
+void BildNeueGroesse(benchmark::State& state) {
+    BildFenster& f = BildFuer({1600, 1000});
+    const int hoehe = f.height();
+    int i = 0;
+    for (auto _ : state) {
+        i = (i + 1) % AnzahlBreiten;
+        f.resize(Breiten[i], hoehe);
+        f.repaint();
+    }
+    f.resize(1600, hoehe);
+    if (f.width() != 1600) state.SkipWithError("the platform refused the reference's size");
 }
 
 void Auslegung(benchmark::State& state) {
@@ -231,6 +253,7 @@ int main(int argc, char** argv) {
         Anmelden("Bild/" + g.Name(), [g](benchmark::State& s) { Bild(s, g); });
     }
     Anmelden("NeueFeldgroesse/1600x1000", NeueFeldgroesse);
+    Anmelden("BildNeueGroesse/1600x1000", BildNeueGroesse);
     Anmelden("Auslegung/1600x1000", Auslegung);
     Anmelden("SteinBilder/1600x1000", [](benchmark::State& s) { SteinBilder(s, false); });
     Anmelden("SteinBilder/neue_Feldgroesse", [](benchmark::State& s) { SteinBilder(s, true); });
@@ -248,6 +271,9 @@ int main(int argc, char** argv) {
     Verhaeltnis(sammler, "Neuaufbau/3840x2160", "Bild/3840x2160", "(target 1.2)");
     Verhaeltnis(sammler, "NeueFeldgroesse/1600x1000", "Bild/1600x1000", "(target 2)");
     Verhaeltnis(sammler, "Neuaufbau/749x434", "Bild/749x434", "(no target)");
+    std::printf("The resize alone, a window of one image resized as NeueFeldgroesse is:\n");
+    Verhaeltnis(sammler, "BildNeueGroesse/1600x1000", "Bild/1600x1000", "(no target)");
+    Verhaeltnis(sammler, "NeueFeldgroesse/1600x1000", "BildNeueGroesse/1600x1000", "(no target)");
     std::printf("\n");
     std::fputs(tabelle.str().c_str(), stdout);
     return 0;

@@ -121,7 +121,11 @@ void TFeld::Malen(QPainter& maler) {
     } else if (const QRect innen = rect().adjusted(1, 1, 0, 0);
                einfach && (QRegion(innen) - Bereich()).isEmpty()) {
         Inhalt inhalt = InhaltFuer(maler, ganz);
-        if (gezeichnetGanz_ && inhalt == gezeichnet_) {
+        const bool fensterNeu = FensterNeu();
+        if (gezeichnetGanz_ && inhalt == gezeichnet_ && fensterNeu) {
+            // Into a new backing store: drawn, and a picture of the same content kept.
+            Zeichnen(maler, inhalt);
+        } else if (gezeichnetGanz_ && inhalt == gezeichnet_) {
             // The same content a second time: from now on its picture.
             if (!bildGueltig_ || bild_.size() != size()) BildMalen();
             maler.drawImage(innen, bild_, innen);

@@ -141,13 +141,14 @@ private:
     Halter halter_ = Halter::Feld;
 
     // The whole box's content as the last repaint of all of it drew it, and its picture in the
-    // box's own pixels once the same content has been drawn twice in a row. A resize of the
-    // window that keeps the cell size, and the frame alone moving over the board (on almost
-    // every pointer move), then copy the picture instead of drawing the cells, lines and
-    // digits again; a content not seen before is drawn straight away, as its picture would
-    // cost a copy more. A repaint of part of the box may follow a change of what it shows, so
-    // it drops both. Kept at a pixel ratio of 1 only, where the copy has exactly the pixels of
-    // the drawing.
+    // box's own pixels once the same content has been drawn twice in a row. A repaint of the
+    // whole box with the window's size unchanged (a new layout at the same size, a dialog's
+    // closing), and the frame alone moving over the board (on almost every pointer move), then
+    // copy the picture instead of drawing the cells, lines and digits again; a content not seen
+    // before is drawn straight away, as its picture would cost a copy more, and so is every
+    // content right after the window's resize (FensterNeu). A repaint of part of the box may
+    // follow a change of what it shows, so it drops both. Kept at a pixel ratio of 1 only,
+    // where the copy has exactly the pixels of the drawing.
     Inhalt gezeichnet_;
     bool gezeichnetGanz_ = false;
     QImage bild_;    // a view of the first rows of puffer_, as wide as the box

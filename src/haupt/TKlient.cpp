@@ -69,10 +69,13 @@ void TKlient::paintEvent(QPaintEvent* e) {
     // decided before the fill, which leaves out the picture's rectangle.
     ganz_.reset();
     ausBild_ = false;
+    gleich_ = false;
     if (devicePixelRatio() == 1 && Farbe().isValid() && Farbe().alpha() == 255) {
         Stapel stapel = StapelJetzt();
         if (!stapel.grenzen.isEmpty() && (QRegion(stapel.grenzen) - e->region()).isEmpty()) {
-            ausBild_ = gezeichnetGanz_ && stapel == gezeichnet_;
+            gleich_ = gezeichnetGanz_ && stapel == gezeichnet_;
+            // Into a new backing store the stones are drawn, and a picture of them kept.
+            ausBild_ = gleich_ && !FensterNeu();
             ganz_ = std::move(stapel);
         }
     }
@@ -122,7 +125,7 @@ void TKlient::Malen(QPainter& maler) {
         }
         gezeichnet_ = std::move(*ganz_);
         gezeichnetGanz_ = true;
-        bildGueltig_ = false;
+        if (!gleich_) bildGueltig_ = false;
     } else {
         gezeichnetGanz_ = false;
         bildGueltig_ = false;

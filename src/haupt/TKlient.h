@@ -83,10 +83,11 @@ private:
 
     std::vector<TStein*> vorrat_;
     // The tray as the last repaint of all of it drew it, and its picture once the same tray
-    // has been drawn twice in a row: a resize of the window that keeps the cell size only
-    // moves the tray, and then copies the picture, its fill between the stones included,
-    // instead of drawing every stone's pieces over the fill. A tray not seen before is drawn
-    // straight away, as its picture would cost a copy more; a repaint of part of it may follow
+    // has been drawn twice in a row: a repaint of the whole tray with the window's size
+    // unchanged then copies the picture, its fill between the stones included, instead of
+    // drawing every stone's pieces over the fill. A tray not seen before is drawn straight
+    // away, as its picture would cost a copy more, and so is every tray right after the
+    // window's resize (FensterNeu), which keeps the picture; a repaint of part of it may follow
     // a change, so it drops both. At a pixel ratio of 1 only, where the copy has exactly the
     // pixels of the drawing.
     Stapel gezeichnet_;
@@ -97,6 +98,7 @@ private:
     // Set for the repaint under way: the stack it paints whole, and whether from the picture.
     std::optional<Stapel> ganz_;
     bool ausBild_ = false;
+    bool gleich_ = false;  // the stack it paints whole is the one drawn last time
     // The stone that takes the pointer's events from a press on it up to the release of the
     // last button; nullptr: this surface's Maus().
     TStein* halter_ = nullptr;

@@ -130,6 +130,13 @@ QRegion TFlaeche::OhneDeckendeKinder(const QRect& bereich) {
     return rest;
 }
 
+bool TFlaeche::FensterNeu() {
+    const QSize jetzt = window()->size();
+    const bool neu = jetzt != fensterGroesse_;
+    fensterGroesse_ = jetzt;
+    return neu;
+}
+
 void TFlaeche::resizeEvent(QResizeEvent*) { emit GroesseGeaendert(); }
 
 void TFlaeche::childEvent(QChildEvent* e) {

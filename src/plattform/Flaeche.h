@@ -72,6 +72,12 @@ protected:
     // surface's coordinates, appended to `gedeckt`: the fill leaves it out.
     virtual void EigeneDeckende(std::vector<QRect>& /*gedeckt*/) const {}
     const QRegion& Bereich() const { return bereich_; }
+    // True the first time it is asked after the window changed its size (and the first time of
+    // all). A resized window paints into a new backing store, which is not in the processor's
+    // caches yet: there a picture copied in costs a read of the picture on top of the writes,
+    // and drawing what it shows costs the writes alone. Asked once per repaint of all of a
+    // surface that keeps such a picture.
+    bool FensterNeu();
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void childEvent(QChildEvent* e) override;
@@ -94,6 +100,7 @@ private:
     bool flaechenGueltig_ = false;
     QColor farbe_;  // invalid: no fill
     QRegion bereich_;
+    QSize fensterGroesse_;  // the window's size when FensterNeu last asked
     int bevel_ = 0;
     int rand_ = 0;
     tavelo::plattform::Zeiger* zeiger_;

@@ -915,10 +915,11 @@ TEST_F(Spielen, FrameMovesAfterAChangeOfTheBoardShowWhatAFullRepaintShows) {
 }
 
 // A resize that keeps the cell size shows the board's content and the tray as before, only
-// elsewhere: its repaint takes the pictures of the drawing before. The screen must show what a
-// drawing of the board and of the tray gives: at a cell size seen for the second and third
-// time, for a smaller board and tray drawn into the room of larger ones, and after a change
-// that comes with the resize's own repaint.
+// elsewhere: its repaint draws them into the window's new backing store and keeps the pictures
+// that repaints of the whole window at one size copy. The screen must show what a drawing of
+// the board and of the tray gives: at a cell size seen for the second and third time, for a
+// smaller board and tray drawn into the room of larger ones, and after a change that comes
+// with the next repaint, a resize's or one at the same size that would copy a kept picture.
 TEST_F(Spielen, AResizeThatKeepsTheCellSizeShowsWhatTheDrawingOfBoardAndTrayGives) {
     QMenuBar* leiste = w.menuBar();
     // The client area at cell size `zelle`, 2 * `mehr` pixels higher than the least it needs:
@@ -982,27 +983,40 @@ TEST_F(Spielen, AResizeThatKeepsTheCellSizeShowsWhatTheDrawingOfBoardAndTrayGive
         {"the stone back in the tray", [&] { w.Menu().MenuZugRueckgaengig->trigger(); }},
         {"another task", [&] { w.Menu().MenuSpielNeu->trigger(); }},
     };
+    // The whole window repainted at its size, as after a dialog over it closed.
+    auto ganzNeu = [&] {
+        for (QWidget* k : w.findChildren<QWidget*>())
+            if (k->testAttribute(Qt::WA_OpaquePaintEvent)) k->update();
+        w.repaint();
+    };
     int mehr = 0;
     for (const int zelle : {groessen[1], groessen[2]}) {
         g = zelle;
-        for (const Fall& f : faelle) {
-            SCOPED_TRACE(std::string(f.was) + " at " + std::to_string(zelle));
-            klient(zelle, ++mehr % 3);
-            const Bilder vorher = gezeichnet();
-            // Twice more at the same cell size: the second repaint makes the pictures the
-            // change meets.
-            for (int i = 0; i < 2; ++i) {
+        for (const bool mitGroesse : {true, false})
+            for (const Fall& f : faelle) {
+                SCOPED_TRACE(std::string(f.was) + " at " + std::to_string(zelle) +
+                             (mitGroesse ? ", resized" : ", same size"));
                 klient(zelle, ++mehr % 3);
-                QApplication::processEvents();
+                const Bilder vorher = gezeichnet();
+                // Twice repainted whole at one size: the second makes the pictures; the resize
+                // after them draws anew and keeps them for the change to meet.
+                for (int i = 0; i < 2; ++i) ganzNeu();
+                klient(zelle, ++mehr % 3);
+                ASSERT_TRUE(schirm() == vorher);
+                f.aendern();
+                if (mitGroesse)
+                    klient(zelle, ++mehr % 3);
+                else
+                    ganzNeu();
+                const Bilder nachher = schirm();
+                ASSERT_EQ(w.Layout().ZellGroesse, zelle);
+                EXPECT_FALSE(nachher == vorher);
+                // Repainted whole twice more at this size: the second copies a picture, which
+                // must show the change.
+                for (int i = 0; i < 2; ++i) ganzNeu();
+                EXPECT_TRUE(schirm() == nachher);
+                EXPECT_TRUE(nachher == gezeichnet());
             }
-            ASSERT_TRUE(schirm() == vorher);
-            f.aendern();
-            klient(zelle, ++mehr % 3);
-            const Bilder nachher = schirm();
-            ASSERT_EQ(w.Layout().ZellGroesse, zelle);
-            EXPECT_FALSE(nachher == vorher);
-            EXPECT_TRUE(nachher == gezeichnet());
-        }
     }
 }
 
