@@ -207,16 +207,21 @@ void TFeld::Zeichnen(QPainter& maler, const Inhalt& inhalt) const {
         k.Fuellen(b.x1, b.y1, b.x2, b.y2, QColor::fromRgb(b.farbe));
     for (const Inhalt::Einzeln& e : inhalt.einzeln) e.marke->Malen(maler, e.box.topLeft() - pos());
     if (inhalt.laeufe.empty()) return;
-    const QPen vorher = maler.pen();
-    for (const Inhalt::Lauf& l : inhalt.laeufe) {
-        QGlyphRun lauf;
-        lauf.setRawFont(l.schrift);
-        lauf.setGlyphIndexes(l.glyphen);
-        lauf.setPositions(l.orte);
-        maler.setPen(QPen(l.farbe, 1));
-        maler.drawGlyphRun(QPointF(0, 0), lauf);
-    }
-    maler.setPen(vorher);
+    // Under a digit: the colour of the last box drawn over its place, if that box covers all
+    // of it and no marker drawn by itself reaches into it.
+    const auto grund = [&inhalt, this](const QRect& r) -> std::optional<QRgb> {
+        for (const Inhalt::Einzeln& e : inhalt.einzeln)
+            if (QRect(e.box.topLeft() - pos(), e.box.size()).intersects(r)) return {};
+        for (auto b = inhalt.kaesten.rbegin(); b != inhalt.kaesten.rend(); ++b) {
+            const QRect k(QPoint(b->x1, b->y1), QPoint(b->x2 - 1, b->y2 - 1));
+            if (!k.intersects(r)) continue;
+            if (!k.contains(r)) return {};
+            return b->farbe;
+        }
+        return {};
+    };
+    for (const Inhalt::Lauf& l : inhalt.laeufe)
+        kacheln_.Zeichnen(maler, l.schrift, l.farbe, l.glyphen, l.orte, grund);
 }
 
 TFeld::Halter TFeld::Unter(QPoint p) const {

@@ -20,6 +20,7 @@
 #include "Spiel.h"
 #include "TAuswahl.h"
 #include "TMarke.h"
+#include "Ziffernkacheln.h"
 
 class TFeld : public TFlaeche {
 public:
@@ -155,5 +156,6 @@ private:
     QImage puffer_;  // the picture's memory, kept while the box does not outgrow it
     bool bildGueltig_ = false;
     std::optional<QRect> nurAuswahl_;  // set while the frame alone repaints this box
+    mutable Ziffernkacheln kacheln_;   // the digits' tiles, filled as drawings need them
     tavelo::TippBild tippBild_;
 };

@@ -1,17 +1,21 @@
 // A marker's three digit colours, in pixels: the digit drawn by the board's paint box shows
 // black, yellow or aqua, on the olive board and on a stone's black.
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Plattform.h"
 #include "Schrift.h"
 #include "TMarke.h"
+#include "Ziffernkacheln.h"
 
 using namespace tavelo::plattform;
 
@@ -106,4 +110,68 @@ TEST(Marke, BaseColourStandsOut) {
     EXPECT_GE(kontrast(clAqua, clOlive), 3.0);
     EXPECT_GE(kontrast(clAqua, clBlack), 3.0);
     EXPECT_GE(std::abs(clAqua.hue() - clYellow.hue()), 60);
+}
+
+// The board's digits as copies of kept tiles: the pixels of the glyphs blended where they
+// stand, for both image formats a backing store has, at fractions of a pixel, in the three
+// digit colours, under a painter moved by whole pixels, and with a ground that is not of one
+// colour everywhere (those digits blended as before).
+TEST(Ziffernkacheln, CopiesGiveThePixelsOfTheBlendedGlyphs) {
+    const QRgb oliv = qRgb(128, 128, 0), anders = qRgb(0, 96, 160);
+    const QColor farben[] = {QColor(0, 0, 0), QColor(255, 255, 0), QColor(0, 255, 255)};
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (const int pixel : {9, 20, 27}) {
+            const QRawFont schrift = QRawFont::fromFont(DialogSchrift(pixel, true));
+            ASSERT_TRUE(schrift.isValid());
+            QList<quint32> glyphen;
+            QList<QPointF> orte;
+            for (int d = 0; d < 10; ++d) {
+                const QList<quint32> g = schrift.glyphIndexesForString(QString(QChar(u'0' + d)));
+                ASSERT_EQ(g.size(), 1);
+                glyphen.push_back(g[0]);
+                // Fractions as centring a digit in its box gives them.
+                orte.push_back(QPointF(4 + d * 2 * pixel + d * 0.25, 3 + pixel + (d % 3) * 0.5));
+            }
+            // The right third of the image in another colour: digits there and across its
+            // edge have no ground of one colour.
+            const int breite = 22 * pixel + 12, hoehe = 2 * pixel + 10, kante = breite * 2 / 3;
+            auto grundbild = [&] {
+                QImage bild(breite, hoehe, format);
+                bild.fill(oliv);
+                QPainter(&bild).fillRect(kante, 0, breite - kante, hoehe, QColor::fromRgb(anders));
+                return bild;
+            };
+            const Ziffernkacheln::Grund grund = [&](const QRect& r) -> std::optional<QRgb> {
+                const QRect innen = r.translated(2, 1);  // the painter below moves by (2, 1)
+                if (innen.right() < kante) return oliv;
+                if (innen.left() >= kante) return anders;
+                return {};
+            };
+            for (const QColor& farbe : farben) {
+                SCOPED_TRACE(::testing::Message()
+                             << format << " " << pixel << " " << farbe.name().toStdString());
+                QImage erwartet = grundbild();
+                {
+                    QPainter p(&erwartet);
+                    p.translate(2, 1);
+                    QGlyphRun lauf;
+                    lauf.setRawFont(schrift);
+                    lauf.setGlyphIndexes(glyphen);
+                    lauf.setPositions(orte);
+                    p.setPen(QPen(farbe, 1));
+                    p.drawGlyphRun(QPointF(0, 0), lauf);
+                }
+                Ziffernkacheln kacheln;
+                for (const char* mal : {"tiles made", "tiles kept"}) {
+                    QImage bild = grundbild();
+                    {
+                        QPainter p(&bild);
+                        p.translate(2, 1);
+                        kacheln.Zeichnen(p, schrift, farbe, glyphen, orte, grund);
+                    }
+                    EXPECT_GT(kacheln.Kacheln(), 0u) << mal;
+                    EXPECT_EQ(bild, erwartet) << mal;
+                }
+            }
+        }
 }
