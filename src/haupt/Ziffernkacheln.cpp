@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include "Direktkopie.h"
+
 namespace {
 
 // The box a glyph drawn at `ort` paints at most: its outline's bounds with room for
@@ -36,11 +38,11 @@ void Ziffernkacheln::Zeichnen(QPainter& maler, const QRawFont& schrift, const QC
                               const Grund& grund) {
     const QTransform& t = maler.deviceTransform();
     const QPaintDevice* geraet = maler.paintEngine() ? maler.paintEngine()->paintDevice() : nullptr;
-    const bool kacheln = maler.paintEngine() && maler.paintEngine()->type() == QPaintEngine::Raster &&
-                         geraet && geraet->devType() == QInternal::Image &&
-                         geraet->devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate &&
-                         t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()) &&
-                         farbe.alpha() == 255 && glyphen.size() == orte.size();
+    const bool kacheln =
+        maler.paintEngine() && maler.paintEngine()->type() == QPaintEngine::Raster && geraet &&
+        geraet->devType() == QInternal::Image && geraet->devicePixelRatio() == 1 &&
+        t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+        t.dy() == std::floor(t.dy()) && farbe.alpha() == 255 && glyphen.size() == orte.size();
     if (!kacheln) {
         Lauf(maler, schrift, farbe, glyphen, orte);
         return;
@@ -50,6 +52,7 @@ void Ziffernkacheln::Zeichnen(QPainter& maler, const QRawFont& schrift, const QC
         Lauf(maler, schrift, farbe, glyphen, orte);
         return;
     }
+    tavelo::plattform::Direktkopie kopie(maler);
     QList<quint32> restGlyphen;
     QList<QPointF> restOrte;
     for (qsizetype i = 0; i < glyphen.size(); ++i) {
@@ -62,7 +65,7 @@ void Ziffernkacheln::Zeichnen(QPainter& maler, const QRawFont& schrift, const QC
         }
         const Kachel& k =
             KachelFuer(schrift, glyphen[i], farbe.rgba(), *unten, orte[i], kasten, format);
-        maler.drawImage(kasten.topLeft(), k.bild);
+        kopie.Kopieren(kasten.topLeft(), k.bild);
     }
     Lauf(maler, schrift, farbe, restGlyphen, restOrte);
 }

@@ -29,8 +29,7 @@ public:
     // one colour as a copy of its tile, the rest as one run. Tiles only on an unscaled raster
     // painter over an image at a pixel ratio of 1; elsewhere all as one run.
     void Zeichnen(QPainter& maler, const QRawFont& schrift, const QColor& farbe,
-                  const QList<quint32>& glyphen, const QList<QPointF>& orte,
-                  const Grund& grund);
+                  const QList<quint32>& glyphen, const QList<QPointF>& orte, const Grund& grund);
     // How many tiles are kept.
     std::size_t Kacheln() const { return kacheln_.size(); }
 
