@@ -92,15 +92,6 @@ void TKlient::EigeneDeckende(std::vector<QRect>& gedeckt) const {
             gedeckt.push_back(d.translated(s->pos()));
 }
 
-TStein::Grund TKlient::GrundNeben(const std::vector<QRect>& gemalt) const {
-    // Under a stone lies the fill, but where a stone drawn before it lies.
-    const bool gefuellt = Farbe().isValid() && Farbe().alpha() == 255;
-    return {Farbe().rgb(), [&gemalt, gefuellt](const QRect& r) {
-                return gefuellt && std::none_of(gemalt.begin(), gemalt.end(),
-                                                [&r](const QRect& g) { return g.intersects(r); });
-            }};
-}
-
 void TKlient::BildMalen(QPoint ursprung) {
     const QSize groesse = gezeichnet_.grenzen.size();
     if (puffer_.width() < groesse.width() || puffer_.height() < groesse.height())
@@ -111,14 +102,11 @@ void TKlient::BildMalen(QPoint ursprung) {
                    QImage::Format_RGB32);
     bild_.fill(Farbe());
     QPainter p(&bild_);
-    std::vector<QRect> gemalt;
-    const TStein::Grund grund = GrundNeben(gemalt);
     for (TStein* s : vorrat_) {
         if (!s->Sichtbar()) continue;
         const QRect r = s->geometry().translated(-ursprung);
         p.setClipRect(r);
-        s->Malen(p, r.topLeft(), grund);
-        gemalt.push_back(r);
+        s->Malen(p, r.topLeft());
     }
     bildGueltig_ = true;
 }
@@ -146,15 +134,12 @@ void TKlient::Malen(QPainter& maler) {
     }
     const QRegion& bereich = Bereich();
     bool beschnitten = false;
-    std::vector<QRect> gemalt;
-    const TStein::Grund grund = GrundNeben(gemalt);
     for (TStein* s : vorrat_) {
         const QRect r = s->geometry();
         if (!s->Sichtbar() || !bereich.intersects(r)) continue;
         maler.setClipRect(r);
         beschnitten = true;
-        s->Malen(maler, r.topLeft(), grund);
-        gemalt.push_back(r);
+        s->Malen(maler, r.topLeft());
     }
     if (beschnitten) maler.setClipping(false);
 }

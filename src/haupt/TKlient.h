@@ -80,9 +80,6 @@ private:
     // Draws the shown stones on the fill colour into bild_, of gezeichnet_'s size, the stack's
     // top left lying at `ursprung` in this surface.
     void BildMalen(QPoint ursprung);
-    // The ground the tray's stones are drawn over: the fill colour wherever none of the stones
-    // in `gemalt` (this surface's coordinates, or the picture's) lies.
-    TStein::Grund GrundNeben(const std::vector<QRect>& gemalt) const;
 
     std::vector<TStein*> vorrat_;
     // The tray as the last repaint of all of it drew it, and its picture once the same tray

@@ -296,7 +296,7 @@ struct Rohbild {
 
 // The few most recently used entries of a cache, most recent first: the lists below hold what
 // a layout at one or two cell sizes and a second screen need, no more.
-template <class Eintrag, std::size_t Plaetze = 4>
+template <class Eintrag>
 class Zuletzt {
 public:
     // The entry `passt` holds true for, moved to the front; nullptr when there is none.
@@ -315,6 +315,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t Plaetze = 4;
     std::vector<Eintrag> liste_;
 };
 
@@ -453,30 +454,6 @@ QImage* Fertig(int g, bool waagrecht, qreal dpr, int p1, int p2) {
     });
     if (!e) e = &zuletzt.Neu(std::make_unique<Eintrag>(Eintrag{g, waagrecht, dpr, {}}));
     return &(*e)->bilder[static_cast<std::size_t>(p1 * 10 + p2)];
-}
-
-// The part `teil` of a picture blended onto a ground of colour `grund`, in `format`: what
-// drawing that part over such a ground gives, kept for the pictures in use (a blank stone's four
-// edges at a cell size or two, in both orientations).
-const QImage& RandAufGrund(const QImage& bild, const QRect& teil, QRgb grund,
-                           QImage::Format format) {
-    struct Eintrag {
-        qint64 bild;
-        QRect teil;
-        QRgb grund;
-        QImage::Format format;
-        QImage rand;
-    };
-    static Zuletzt<Eintrag, 32> zuletzt;
-    const qint64 schluessel = bild.cacheKey();
-    if (const Eintrag* e = zuletzt.Finden([&](const Eintrag& x) {
-            return x.bild == schluessel && x.teil == teil && x.grund == grund && x.format == format;
-        }))
-        return e->rand;
-    QImage rand(teil.size(), format);
-    rand.fill(grund);
-    QPainter(&rand).drawImage(QPoint(0, 0), bild, teil);
-    return zuletzt.Neu(Eintrag{schluessel, teil, grund, format, std::move(rand)}).rand;
 }
 
 }  // namespace
@@ -782,11 +759,7 @@ void TStein::paintEvent(QPaintEvent*) {
     Malen(p, QPoint(0, 0));
 }
 
-void TStein::Malen(QPainter& p, QPoint o) { MalenMit(p, o, nullptr); }
-
-void TStein::Malen(QPainter& p, QPoint o, const Grund& grund) { MalenMit(p, o, &grund); }
-
-void TStein::MalenMit(QPainter& p, QPoint o, const Grund* grund) {
+void TStein::Malen(QPainter& p, QPoint o) {
     if (bild_.isNull()) return;
     // On a screen with another pixel ratio than the one drawn for, draw anew so the stone stays
     // crisp; the geometry is the same.
@@ -808,14 +781,9 @@ void TStein::MalenMit(QPainter& p, QPoint o, const Grund* grund) {
                            {s.left(), d.bottom() + 1, s.width(), s.bottom() - d.bottom()},
                            {s.left(), d.top(), d.left() - s.left(), d.height()},
                            {d.right() + 1, d.top(), s.right() - d.right(), d.height()}};
+    for (const QRect& r : umher)
+        if (r.width() > 0 && r.height() > 0) p.drawImage(o + r.topLeft(), bild_, r);
     tavelo::plattform::Direktkopie kopie(p);
-    for (const QRect& r : umher) {
-        if (r.width() <= 0 || r.height() <= 0) continue;
-        if (grund && kopie.Direkt() && grund->frei(r.translated(o)))
-            kopie.Kopieren(o + r.topLeft(), RandAufGrund(bild_, r, grund->farbe, kopie.Format()));
-        else
-            p.drawImage(o + r.topLeft(), bild_, r);
-    }
     if (haelften_) {
         const SteinHaelften& h = *haelften_;
         kopie.Kopieren(o + h.erste.topLeft(), h.vorn[static_cast<std::size_t>(p1_)]);

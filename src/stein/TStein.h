@@ -14,7 +14,6 @@
 #include <QSize>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 #include "Flaeche.h"
@@ -89,14 +88,6 @@ public:
     // first. The painter's clip should be no more than the stone's rectangle there: the raster
     // engine copies a picture in one piece only under a rectangular clip.
     void Malen(QPainter& maler, QPoint linksOben);
-    // As Malen, over a ground that is one colour wherever `frei` says of a rectangle (the
-    // painter's coordinates) that nothing else lies there: the see-through edges over such
-    // places are copies of the edges blended once onto that colour.
-    struct Grund {
-        QRgb farbe;
-        std::function<bool(const QRect&)> frei;
-    };
-    void Malen(QPainter& maler, QPoint linksOben, const Grund& grund);
 
     // At ratio 1 the picture's opaque band, which every repaint copies whatever lies beneath;
     // empty while the stone does not show.
@@ -138,7 +129,6 @@ private:
     // either changed or the picture is new (`bildNeu`).
     void VorratAbgleichen(bool bildNeu);
     QSize groesse_;
-    void BildMalen(qreal dpr);  // the picture with the mark, if any
-    void MalenMit(QPainter& maler, QPoint linksOben, const Grund* grund);
+    void BildMalen(qreal dpr);           // the picture with the mark, if any
     void BildOhneMarkeMalen(qreal dpr);  // without it
 };

@@ -457,47 +457,28 @@ TEST_F(SteinBild, AsPaintedStepByStepForAllPipPairs) {
 // Drawn unscaled at ratio 1, a stone shows exactly its picture over what lies beneath, for
 // every pip pair at every cell size: where the pips of both halves fit their halves of the
 // opaque band, the stone draws its blank's edges and two kept halves instead of the picture.
-// Over a ground said to be of one colour its edges are copies blended onto that colour: the
-// same pixels, in both formats of a backing store; where the ground is said to be another,
-// they are blended as before.
 TEST_F(SteinBild, DrawnAsItsPictureForEveryPipPairAndCellSize) {
     int falsch = 0;
-    const TStein::Grund gruen{plattform::clGreen.rgb(), [](const QRect&) { return true; }};
-    const TStein::Grund nichtFrei{plattform::clGreen.rgb(), [](const QRect&) { return false; }};
     for (int g = 1; g <= 150; ++g)
         for (const bool waagrecht : {true, false})
             for (int p1 = 0; p1 <= 9; ++p1)
                 for (int p2 = 0; p2 <= 9; ++p2) {
                     stein.Zeichnen(g, 0, 0, p1, p2, waagrecht);
                     const QImage bild = stein.Bild();
-                    const QImage::Format format = (g + p1 + p2) % 2
-                                                      ? QImage::Format_RGB32
-                                                      : QImage::Format_ARGB32_Premultiplied;
-                    QImage soll(bild.size() + QSize(4, 4), format);
+                    QImage soll(bild.size() + QSize(4, 4), QImage::Format_RGB32), ist = soll;
                     soll.fill(plattform::clGreen);
+                    ist.fill(plattform::clGreen);
                     {
                         QPainter p(&soll);
                         p.drawImage(QPoint(2, 2), bild);
                     }
-                    for (const TStein::Grund* grund :
-                         {(const TStein::Grund*)nullptr, &gruen, &nichtFrei}) {
-                        QImage ist(soll.size(), format);
-                        ist.fill(plattform::clGreen);
-                        {
-                            QPainter p(&ist);
-                            if (grund)
-                                stein.Malen(p, QPoint(2, 2), *grund);
-                            else
-                                stein.Malen(p, QPoint(2, 2));
-                        }
-                        if (ist != soll && ++falsch <= 5)
-                            ADD_FAILURE()
-                                << "g " << g << (waagrecht ? " horizontal " : " vertical ") << p1
-                                << "-" << p2 << " format " << format
-                                << (grund == &gruen       ? " over its ground"
-                                    : grund == &nichtFrei ? " ground not free"
-                                                          : "");
+                    {
+                        QPainter p(&ist);
+                        stein.Malen(p, QPoint(2, 2));
                     }
+                    if (ist != soll && ++falsch <= 5)
+                        ADD_FAILURE() << "g " << g << (waagrecht ? " horizontal " : " vertical ")
+                                      << p1 << "-" << p2;
                 }
     EXPECT_EQ(falsch, 0);
 }
