@@ -1,9 +1,10 @@
 // Opaque pictures copied into the image a raster painter paints on, row by row, as drawImage
-// would put them there: a hundred small copies on one repaint (the tray's stone halves, the
-// board's digit tiles) cost the painter's set-up of each one several times over what the pixels
-// themselves cost. Wherever the painter is not a plain one over an image (another engine, a
-// scale, a pixel ratio other than 1, another composition or opacity), the copy goes through
-// drawImage, with the same pixels.
+// would put them there: a hundred small copies under one painter state (the board's digit
+// tiles) cost the painter's set-up of each one several times over what the pixels themselves
+// cost. Setting the copier up reads the painter's clip, which costs about as much as one
+// drawImage: for a copy or two per painter state drawImage is as cheap. Wherever the painter is
+// not a plain one over an image (another engine, a scale, a pixel ratio other than 1, another
+// composition or opacity), the copy goes through drawImage, with the same pixels.
 #pragma once
 
 #include <QImage>

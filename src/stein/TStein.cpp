@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "Direktkopie.h"
 #include "Leinwand.h"
 #include "Plattform.h"
 
@@ -783,12 +782,11 @@ void TStein::Malen(QPainter& p, QPoint o) {
                            {d.right() + 1, d.top(), s.right() - d.right(), d.height()}};
     for (const QRect& r : umher)
         if (r.width() > 0 && r.height() > 0) p.drawImage(o + r.topLeft(), bild_, r);
-    tavelo::plattform::Direktkopie kopie(p);
     if (haelften_) {
         const SteinHaelften& h = *haelften_;
-        kopie.Kopieren(o + h.erste.topLeft(), h.vorn[static_cast<std::size_t>(p1_)]);
-        kopie.Kopieren(o + h.zweite.topLeft(), h.hinten[static_cast<std::size_t>(p2_)]);
+        p.drawImage(o + h.erste.topLeft(), h.vorn[static_cast<std::size_t>(p1_)]);
+        p.drawImage(o + h.zweite.topLeft(), h.hinten[static_cast<std::size_t>(p2_)]);
     } else {
-        kopie.Kopieren(o + d.topLeft(), kern_);
+        p.drawImage(o + d.topLeft(), kern_);
     }
 }
