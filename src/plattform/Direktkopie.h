@@ -31,11 +31,11 @@ public:
 
 private:
     QPainter& maler_;
-    uchar* basis_ = nullptr;         // the image's first row
-    qsizetype zeile_ = 0;            // its bytes per row
+    uchar* basis_ = nullptr;  // the image's first row
+    qsizetype zeile_ = 0;     // its bytes per row
     QImage::Format format_ = QImage::Format_Invalid;
-    QPoint versatz_;                 // painter coordinates to the image's pixels
-    std::vector<QRect> clip_;        // where the painter paints, in the image's pixels
+    QPoint versatz_;           // painter coordinates to the image's pixels
+    std::vector<QRect> clip_;  // where the painter paints, in the image's pixels
 };
 
 }  // namespace tavelo::plattform

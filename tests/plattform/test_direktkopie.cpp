@@ -119,7 +119,8 @@ TEST(Direktkopie, KeepsToTheAreaBeingRepainted) {
     for (int y = 0; y < nachher.height(); ++y)
         for (int x = 0; x < nachher.width(); ++x) {
             const QPoint p(x, y);
-            const QRgb soll = imFenster.contains(p) ? k->stueck.pixel(p - k->pos()) : vorher.pixel(p);
+            const QRgb soll =
+                imFenster.contains(p) ? k->stueck.pixel(p - k->pos()) : vorher.pixel(p);
             ASSERT_EQ(nachher.pixel(p), soll) << x << "," << y;
         }
 }
