@@ -75,7 +75,8 @@ void TKlient::paintEvent(QPaintEvent* e) {
         if (!stapel.grenzen.isEmpty() && (QRegion(stapel.grenzen) - e->region()).isEmpty()) {
             gleich_ = gezeichnetGanz_ && stapel == gezeichnet_;
             // Into a new backing store the stones are drawn, and a picture of them kept.
-            ausBild_ = gleich_ && !FensterNeu();
+            const bool fensterNeu = FensterNeu();
+            ausBild_ = gleich_ && !fensterNeu;
             ganz_ = std::move(stapel);
         }
     }
