@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "Bankfenster.h"
+#include "Sammler.h"
 #include "THauptfenster.h"
 #include "TStein.h"
 
@@ -211,26 +212,8 @@ void SteinBilder(benchmark::State& state, bool neueGroesse) {
 
 template <class F>
 void Anmelden(const std::string& name, F f) {
-    benchmark::RegisterBenchmark(name.c_str(), f)
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(10)
-        ->ReportAggregatesOnly(true);
+    ::Anmelden(name, f, benchmark::kMillisecond);
 }
-
-// The console table as usual, and the median of every case kept for the ratios.
-class Sammler : public benchmark::ConsoleReporter {
-public:
-    // Plain text: the table goes to a string first, so the ratios can stand above it.
-    Sammler() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                median[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> median;  // in the cases' unit, milliseconds
-};
 
 void Verhaeltnis(const Sammler& s, const std::string& fall, const std::string& bezug,
                  const char* ziel) {
@@ -258,13 +241,8 @@ int main(int argc, char** argv) {
     Anmelden("SteinBilder/1600x1000", [](benchmark::State& s) { SteinBilder(s, false); });
     Anmelden("SteinBilder/neue_Feldgroesse", [](benchmark::State& s) { SteinBilder(s, true); });
 
-    benchmark::Initialize(argumente.Anzahl(), argumente.Zeiger());
-    std::ostringstream tabelle;
     Sammler sammler;
-    sammler.SetOutputStream(&tabelle);
-    sammler.SetErrorStream(&tabelle);
-    benchmark::RunSpecifiedBenchmarks(&sammler);
-    benchmark::Shutdown();
+    const std::string tabelle = sammler.Messen(argumente);
 
     std::printf("Ratios of the medians, the player's case over the image repaint:\n");
     Verhaeltnis(sammler, "Neuaufbau/1600x1000", "Bild/1600x1000", "(target 2)");
@@ -275,6 +253,6 @@ int main(int argc, char** argv) {
     Verhaeltnis(sammler, "BildNeueGroesse/1600x1000", "Bild/1600x1000", "(no target)");
     Verhaeltnis(sammler, "NeueFeldgroesse/1600x1000", "BildNeueGroesse/1600x1000", "(no target)");
     std::printf("\n");
-    std::fputs(tabelle.str().c_str(), stdout);
+    std::fputs(tabelle.c_str(), stdout);
     return 0;
 }

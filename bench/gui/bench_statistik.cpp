@@ -37,6 +37,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Sammler.h"
 #include "TStatistikFenster.h"
 #include "Verschraenkt.h"
 #include "XProzesse.h"
@@ -226,19 +227,6 @@ void BM_Diagramm_Referenz(benchmark::State& state) {
     }
 }
 
-// The console table as usual, and the median of every case kept for the ratio.
-class Sammler : public benchmark::ConsoleReporter {
-public:
-    Sammler() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                median[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> median;  // milliseconds
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -267,19 +255,10 @@ int main(int argc, char** argv) {
 
     for (auto [name, f] : {std::pair{"Statistikfenster", &BM_Statistikfenster},
                            std::pair{"Diagramm_Referenz", &BM_Diagramm_Referenz}})
-        benchmark::RegisterBenchmark(name, f)
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(10)
-            ->ReportAggregatesOnly(true);
+        Anmelden(name, f, benchmark::kMillisecond);
 
-    benchmark::Initialize(argumente.Anzahl(), argumente.Zeiger());
-    std::ostringstream tabelle;
     Sammler sammler;
-    sammler.SetOutputStream(&tabelle);
-    sammler.SetErrorStream(&tabelle);
-    benchmark::RunSpecifiedBenchmarks(&sammler);
-    benchmark::Shutdown();
+    const std::string tabelle = sammler.Messen(argumente);
 
     const auto a = sammler.median.find("Statistikfenster"),
                b = sammler.median.find("Diagramm_Referenz");
@@ -289,6 +268,6 @@ int main(int argc, char** argv) {
             "(target 1.20); %.3f ms / %.3f ms\n",
             qPrintable(QGuiApplication::platformName()), a->second / b->second, a->second,
             b->second);
-    std::fputs(tabelle.str().c_str(), stdout);
+    std::fputs(tabelle.c_str(), stdout);
     return 0;
 }

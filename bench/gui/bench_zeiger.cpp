@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "Bankfenster.h"
+#include "Sammler.h"
 #include "TAuswahl.h"
 #include "THauptfenster.h"
 
@@ -211,24 +212,6 @@ void BM_Zeigerbewegung_Auswahl_bleibt_N9(benchmark::State& state) {
     Zaehler(state, start, verschoben);
 }
 
-// The table as usual, kept back until the headline is out; the median of every case kept.
-class Sammler : public benchmark::ConsoleReporter {
-public:
-    // Plain text: the table goes to a string first.
-    Sammler() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                median[r.run_name.function_name] = r.GetAdjustedRealTime();
-                auto v = r.counters.find("verschoben");
-                if (v != r.counters.end()) verschoben[r.run_name.function_name] = v->second;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> median;  // in the cases' unit, microseconds
-    std::map<std::string, double> verschoben;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -240,19 +223,10 @@ int main(int argc, char** argv) {
          {std::pair{"Zeigerbewegung_N9", &BM_Zeigerbewegung_N9},
           std::pair{"Hover_Referenz", &BM_Hover_Referenz},
           std::pair{"Zeigerbewegung_Auswahl_bleibt_N9", &BM_Zeigerbewegung_Auswahl_bleibt_N9}})
-        benchmark::RegisterBenchmark(name, f)
-            ->UseRealTime()
-            ->Unit(benchmark::kMicrosecond)
-            ->Repetitions(10)
-            ->ReportAggregatesOnly(true);
+        Anmelden(name, f, benchmark::kMicrosecond);
 
-    benchmark::Initialize(argumente.Anzahl(), argumente.Zeiger());
-    std::ostringstream tabelle;
     Sammler sammler;
-    sammler.SetOutputStream(&tabelle);
-    sammler.SetErrorStream(&tabelle);
-    benchmark::RunSpecifiedBenchmarks(&sammler);
-    benchmark::Shutdown();
+    const std::string tabelle = sammler.Messen(argumente);
 
     const auto& m = sammler.median;
     const auto spiel = m.find("Zeigerbewegung_N9"), bezug = m.find("Hover_Referenz"),
@@ -262,10 +236,11 @@ int main(int argc, char** argv) {
             "pointer move through the widget tree, game / hover frame: %.2f (target 1.20); "
             "%.3f us / %.3f us, the frame moved on %.0f %% / %.0f %% of the moves\n",
             spiel->second / bezug->second, spiel->second, bezug->second,
-            100 * sammler.verschoben[spiel->first], 100 * sammler.verschoben[bezug->first]);
+            100 * sammler.zaehler[spiel->first]["verschoben"],
+            100 * sammler.zaehler[bezug->first]["verschoben"]);
     if (bleibt != m.end())
         std::printf("frame-keeping move: %.3f us, %.4f of a 60 Hz frame\n", bleibt->second,
                     bleibt->second * 1e-6 / Frame);
-    std::fputs(tabelle.str().c_str(), stdout);
+    std::fputs(tabelle.c_str(), stdout);
     return 0;
 }
