@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "Ausschluss.h"
+#include "Direktkopie.h"
 #include "Leinwand.h"
 #include "Plattform.h"
 
@@ -72,7 +73,8 @@ public:
     void Fuellen(int x1, int y1, int x2, int y2, const QColor& farbe) {
         if (x2 <= x1 || y2 <= y1) return;
         if (direkt_) {
-            maler_.fillRect(x1, y1, x2 - x1, y2 - y1, farbe);
+            if (!kopie_) kopie_.emplace(maler_);
+            kopie_->Fuellen(QRect(x1, y1, x2 - x1, y2 - y1), farbe);
             return;
         }
         if (!leinwand_) leinwand_.emplace(maler_);
@@ -85,6 +87,7 @@ public:
 private:
     QPainter& maler_;
     bool direkt_;
+    std::optional<Direktkopie> kopie_;
     std::optional<Leinwand> leinwand_;
 };
 

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -58,6 +59,41 @@ void Direktkopie::Kopieren(QPoint ziel, const QImage& quelle) {
             std::memcpy(basis_ + y * zeile_ + r.left() * 4,
                         quelle.constScanLine(y - wohin.top()) + (r.left() - wohin.left()) * 4,
                         bytes);
+    }
+}
+
+void Direktkopie::Fuellen(const QRect& kasten, const QColor& farbe) {
+    // Opaque, and 8 bits a channel: the painter's own conversion gives this very value in both
+    // formats (premultiplied by an alpha of 255 is itself).
+    const QRgb wert = farbe.rgba();
+    if (!basis_ || qAlpha(wert) != 255 || farbe.spec() != QColor::Rgb ||
+        QColor::fromRgba(wert) != farbe) {
+        maler_.fillRect(kasten, farbe);
+        return;
+    }
+    const QRect wohin = kasten.translated(versatz_);
+    for (const QRect& c : clip_) {
+        const QRect r = wohin & c;
+        if (r.isEmpty()) continue;
+        const int n = r.width();
+        auto zeile = [this, &r](int y) {
+            return reinterpret_cast<quint32*>(basis_ + y * zeile_) + r.left();
+        };
+        if (n <= 4) {
+            // Lines and bevel rings: a store or a few per row.
+            for (int y = r.top(); y <= r.bottom(); ++y) std::fill_n(zeile(y), n, wert);
+            continue;
+        }
+        // The first row filled, the others copied from it: the library's copy moves a row in
+        // wide stores, where a plain fill loop stores one pixel at a time. The first row too
+        // grows by copies of what it already holds.
+        quint32* erste = zeile(r.top());
+        const int anfang = std::min(n, 16);
+        std::fill_n(erste, anfang, wert);
+        for (int k = anfang; k < n; k *= 2)
+            std::memcpy(erste + k, erste, static_cast<std::size_t>(std::min(k, n - k)) * 4);
+        for (int y = r.top() + 1; y <= r.bottom(); ++y)
+            std::memcpy(zeile(y), erste, static_cast<std::size_t>(n) * 4);
     }
 }
 

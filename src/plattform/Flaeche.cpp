@@ -8,8 +8,10 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
+#include "Direktkopie.h"
 #include "Leinwand.h"
 
 namespace {
@@ -50,9 +52,16 @@ void TFlaeche::paintEvent(QPaintEvent* e) {
             maler.deviceTransform().type() <= QTransform::TxTranslate) {
             // At ratio 1, unscaled, the plain fill is these rectangles' pixels; the children's
             // are left out as below.
-            for (const QRect& r : OhneDeckendeKinder(e->rect())) maler.fillRect(r, farbe_);
+            tavelo::plattform::Direktkopie kopie(maler);
+            for (const QRect& r : OhneDeckendeKinder(e->rect())) kopie.Fuellen(r, farbe_);
         } else if (mitRingen) {
-            for (const QRect& r : fuellen) maler.fillRect(r, farbe_);
+            std::optional<tavelo::plattform::Direktkopie> kopie;
+            if (maler.device()->devicePixelRatio() == 1) kopie.emplace(maler);
+            for (const QRect& r : fuellen)
+                if (kopie)
+                    kopie->Fuellen(r, farbe_);
+                else
+                    maler.fillRect(r, farbe_);
             if (innen) {
                 Malen(maler);
                 return;
@@ -66,10 +75,10 @@ void TFlaeche::paintEvent(QPaintEvent* e) {
             if (maler.device()->devicePixelRatio() == 1) {
                 for (int i = 0; i < bevel_; ++i) {
                     const int x1 = i, y1 = i, x2 = w - i, y2 = h - i;  // end-exclusive
-                    maler.fillRect(x1, y1, x2 - x1, 1, BevelSchatten);
-                    maler.fillRect(x1, y1, 1, y2 - y1, BevelSchatten);
-                    maler.fillRect(x1, y2 - 1, x2 - x1, 1, BevelLicht);
-                    maler.fillRect(x2 - 1, y1, 1, y2 - y1, BevelLicht);
+                    kopie->Fuellen(QRect(x1, y1, x2 - x1, 1), BevelSchatten);
+                    kopie->Fuellen(QRect(x1, y1, 1, y2 - y1), BevelSchatten);
+                    kopie->Fuellen(QRect(x1, y2 - 1, x2 - x1, 1), BevelLicht);
+                    kopie->Fuellen(QRect(x2 - 1, y1, 1, y2 - y1), BevelLicht);
                 }
             } else {
                 QPalette farben;

@@ -78,6 +78,44 @@ TEST(Direktkopie, GivesThePixelsOfDrawImage) {
             }
 }
 
+TEST(Direktkopie, FillsAsFillRectDoes) {
+    // One pixel wide (a line), a few, and wide enough to be filled by copies of copies; inside,
+    // across the edges and wholly outside.
+    const QRect kaesten[] = {{5, 2, 1, 15},  {7, 3, 3, 4},    {-4, 6, 40, 5},
+                             {2, 12, 27, 1}, {20, -3, 6, 30}, {40, 40, 5, 5}};
+    // Opaque; half transparent, and one held in another colour model: both go through fillRect.
+    const QColor farben[] = {QColor(200, 30, 90), QColor(10, 220, 40, 128),
+                             QColor::fromHsvF(0.3, 0.71, 0.83)};
+    const std::vector<Zustand> zustaende{
+        {"plain", [](QPainter&) {}, true},
+        {"moved", [](QPainter& p) { p.translate(3, -2); }, true},
+        {"clipped to a region",
+         [](QPainter& p) { p.setClipRegion(QRegion(2, 2, 6, 6) + QRegion(10, 9, 12, 3)); }, true},
+        {"scaled", [](QPainter& p) { p.scale(2, 2); }, false},
+        {"half transparent", [](QPainter& p) { p.setOpacity(0.5); }, false},
+    };
+    for (const QImage::Format ziel : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (const QColor& farbe : farben)
+            for (const Zustand& z : zustaende) {
+                SCOPED_TRACE(::testing::Message()
+                             << ziel << " " << farbe.name(QColor::HexArgb).toStdString() << " "
+                             << z.was);
+                QImage erwartet = Muster(QSize(30, 20), ziel), bild = erwartet;
+                {
+                    QPainter p(&erwartet);
+                    z.setzen(p);
+                    for (const QRect& k : kaesten) p.fillRect(k, farbe);
+                }
+                {
+                    QPainter p(&bild);
+                    z.setzen(p);
+                    Direktkopie kopie(p);
+                    for (const QRect& k : kaesten) kopie.Fuellen(k, farbe);
+                }
+                EXPECT_EQ(bild, erwartet);
+            }
+}
+
 // A control whose repaint copies a picture over all of itself: a repaint of part of it must
 // change only that part of the window.
 class Kopierer : public QWidget {
