@@ -212,14 +212,16 @@ void TFeld::Zeichnen(QPainter& maler, const Inhalt& inhalt) const {
     if (inhalt.laeufe.empty()) return;
     // Under a digit: the colour of the last box drawn over its place, if that box covers all
     // of it and no marker drawn by itself reaches into it.
+    // A digit's box meets few of the boxes (the lines come last), so the tests are on the
+    // end-exclusive corners themselves.
     const auto grund = [&inhalt, this](const QRect& r) -> std::optional<QRgb> {
         for (const Inhalt::Einzeln& e : inhalt.einzeln)
             if (QRect(e.box.topLeft() - pos(), e.box.size()).intersects(r)) return {};
+        const int x1 = r.left(), y1 = r.top(), x2 = r.right() + 1, y2 = r.bottom() + 1;
         for (auto b = inhalt.kaesten.rbegin(); b != inhalt.kaesten.rend(); ++b) {
-            const QRect k(QPoint(b->x1, b->y1), QPoint(b->x2 - 1, b->y2 - 1));
-            if (!k.intersects(r)) continue;
-            if (!k.contains(r)) return {};
-            return b->farbe;
+            if (b->x2 <= x1 || x2 <= b->x1 || b->y2 <= y1 || y2 <= b->y1) continue;
+            if (b->x1 <= x1 && x2 <= b->x2 && b->y1 <= y1 && y2 <= b->y2) return b->farbe;
+            return {};
         }
         return {};
     };

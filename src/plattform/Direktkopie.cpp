@@ -17,6 +17,13 @@ bool Deckend(QImage::Format f) {
     return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
 
+// A clip of a repaint with holes for the children has dozens of rectangles, and a piece
+// meets few of them: the test is inline, where QRect's intersection is a call.
+bool Getrennt(const QRect& a, const QRect& b) {
+    return a.right() < b.left() || b.right() < a.left() || a.bottom() < b.top() ||
+           b.bottom() < a.top();
+}
+
 }  // namespace
 
 Direktkopie::Direktkopie(QPainter& maler) : maler_(maler) {
@@ -52,6 +59,7 @@ void Direktkopie::Kopieren(QPoint ziel, const QImage& quelle) {
     }
     const QRect wohin(ziel + versatz_, quelle.size());
     for (const QRect& c : clip_) {
+        if (Getrennt(wohin, c)) continue;
         const QRect r = wohin & c;
         if (r.isEmpty()) continue;
         const std::size_t bytes = static_cast<std::size_t>(r.width()) * 4;
@@ -73,6 +81,7 @@ void Direktkopie::Fuellen(const QRect& kasten, const QColor& farbe) {
     }
     const QRect wohin = kasten.translated(versatz_);
     for (const QRect& c : clip_) {
+        if (Getrennt(wohin, c)) continue;
         const QRect r = wohin & c;
         if (r.isEmpty()) continue;
         const int n = r.width();
