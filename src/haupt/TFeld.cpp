@@ -195,9 +195,13 @@ TFeld::Inhalt TFeld::InhaltFuer(const QPainter& maler, const QRegion& bereich) c
         auto l = std::find_if(inhalt.laeufe.begin(), inhalt.laeufe.end(), [&](const auto& x) {
             return x.farbe == m.Farbwert() && x.schrift == schrift;
         });
-        if (l == inhalt.laeufe.end())
+        if (l == inhalt.laeufe.end()) {
             l = inhalt.laeufe.insert(inhalt.laeufe.end(),
                                      Inhalt::Lauf{m.Farbwert(), schrift, {}, {}});
+            // Room for every marker, so the lists do not grow step by step.
+            l->glyphen.reserve(static_cast<qsizetype>(marken_.size()));
+            l->orte.reserve(static_cast<qsizetype>(marken_.size()));
+        }
         l->glyphen.push_back(glyph);
         l->orte.push_back(ort);
     }

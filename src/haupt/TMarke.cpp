@@ -170,9 +170,16 @@ struct Ziffern {
 
 const Ziffern& ZiffernSetzen(const QFont& schrift) {
     static std::vector<Ziffern> liste;
-    for (const Ziffern& z : liste)
-        if (z.schrift == schrift) return z;
+    // A repaint asks for one face a hundred times in a row: that one is tried first.
+    static std::size_t zuletzt = 0;
+    if (zuletzt < liste.size() && liste[zuletzt].schrift == schrift) return liste[zuletzt];
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        if (liste[i].schrift == schrift) {
+            zuletzt = i;
+            return liste[i];
+        }
     if (liste.size() >= 16) liste.clear();
+    zuletzt = liste.size();
     Ziffern z{schrift, {}, {}, {}, true};
     const QRawFont roh = QRawFont::fromFont(schrift);
     for (int d = 0; d < 10 && z.gueltig; ++d) {
@@ -228,8 +235,9 @@ bool TMarke::Glyphe(const QPainter& maler, QPoint linksOben, QRawFont& schrift, 
     const auto o = ZiffernOrtFuer(maler, text_, schrift_, linksOben, box_.size());
     if (!o || o->beschneiden) return false;
     schrift = o->lauf->rawFont();
-    glyph = o->lauf->glyphIndexes().front();
-    ort = o->ursprung + o->lauf->positions().front();
+    // constFirst: the lists are shared copies, which a non-const access would copy anew.
+    glyph = o->lauf->glyphIndexes().constFirst();
+    ort = o->ursprung + o->lauf->positions().constFirst();
     return true;
 }
 
