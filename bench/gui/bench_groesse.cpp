@@ -11,7 +11,8 @@
 // Each resize is handled to the end before the next: the two Qt programs report every painted
 // frame with its size (Groessenmelder.h), and a resize counts only when a frame of the size asked
 // for was reported; then, as for the peer, which reports nothing, the program must have been
-// idle for 25 ms. Reported as ratios of the medians over the rounds, the headline first.
+// idle for 25 ms. Reported as ratios of the medians over the rounds, the headline first; then,
+// as the machine's speed drifts between rounds, the medians of each round's own ratios.
 //
 // Measured: the program's whole reaction to the window system's configure event: Qt's geometry
 // handling, the main window's layout, the game's new layout (at a new cell size its new stone
@@ -387,6 +388,20 @@ int main(int argc, char** argv) {
         else
             std::printf("\n");
     }
+    // Each round's programs run one after another within seconds: their ratios in one round
+    // are less touched by the machine's slower drift between rounds.
+    auto gepaart = [&p](size_t a, size_t b) {
+        std::vector<double> q;
+        for (size_t r = 0; r < p[a].cpu.size() && r < p[b].cpu.size(); ++r)
+            q.push_back(p[a].cpu[r] / p[b].cpu[r]);
+        return Median(q);
+    };
+    std::printf("medians of the ratios within a round: game / menu bar + one line %.2f",
+                gepaart(0, 1));
+    if (mitPeer) std::printf(", game / peer %.2f", gepaart(0, 2));
+    for (size_t k = mitPeer ? 3 : 2; k < p.size(); ++k)
+        std::printf(", game / %s %.2f", p[k].name.c_str(), gepaart(0, k));
+    std::printf("\n");
     const size_t erste = mitPeer ? 3 : 2;
     for (size_t k = erste; k < p.size(); ++k)
         std::printf("%s: %s; / menu bar + one line %.2f; game / %s %.2f\n", p[k].name.c_str(),
