@@ -71,11 +71,10 @@ void Direktkopie::Kopieren(QPoint ziel, const QImage& quelle) {
 }
 
 void Direktkopie::Fuellen(const QRect& kasten, const QColor& farbe) {
-    // Opaque, and 8 bits a channel: the painter's own conversion gives this very value in both
-    // formats (premultiplied by an alpha of 255 is itself).
+    // Opaque: the painter's own conversion rounds a colour of any model to this very value, in
+    // both formats (premultiplied by an alpha of 255 is itself). Any other is blended.
     const QRgb wert = farbe.rgba();
-    if (!basis_ || qAlpha(wert) != 255 || farbe.spec() != QColor::Rgb ||
-        QColor::fromRgba(wert) != farbe) {
+    if (!basis_ || qAlpha(wert) != 255) {
         maler_.fillRect(kasten, farbe);
         return;
     }

@@ -29,10 +29,10 @@ public:
     void Kopieren(QPoint ziel, const QImage& quelle);
 
     // Fills `kasten` (the painter's coordinates) with `farbe` as QPainter::fillRect does,
-    // clipped as the painter clips. Straight into the image only for an opaque colour that
-    // eight bits a channel hold exactly; any other goes through fillRect. The painter's own
-    // fill costs some fifty instructions a row whatever the row's length, which a board's
-    // one-pixel lines and a surface's bevel pay on every row they cross.
+    // clipped as the painter clips. Straight into the image only for an opaque colour; any
+    // other goes through fillRect. The painter's own fill costs some fifty instructions a row
+    // whatever the row's length, which a board's one-pixel lines and a surface's bevel pay on
+    // every row they cross.
     void Fuellen(const QRect& kasten, const QColor& farbe);
 
     // Whether the copies go straight into the image.

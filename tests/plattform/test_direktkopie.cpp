@@ -83,9 +83,11 @@ TEST(Direktkopie, FillsAsFillRectDoes) {
     // across the edges and wholly outside.
     const QRect kaesten[] = {{5, 2, 1, 15},  {7, 3, 3, 4},    {-4, 6, 40, 5},
                              {2, 12, 27, 1}, {20, -3, 6, 30}, {40, 40, 5, 5}};
-    // Opaque; half transparent, and one held in another colour model: both go through fillRect.
+    // Opaque; half transparent, which goes through fillRect; held in another colour model and
+    // with 16 bits a channel, rounded as fillRect rounds them.
     const QColor farben[] = {QColor(200, 30, 90), QColor(10, 220, 40, 128),
-                             QColor::fromHsvF(0.3, 0.71, 0.83)};
+                             QColor::fromHsvF(0.3, 0.71, 0.83),
+                             QColor::fromRgba64(0x1280, 0x807f, 0xfe80)};
     const std::vector<Zustand> zustaende{
         {"plain", [](QPainter&) {}, true},
         {"moved", [](QPainter& p) { p.translate(3, -2); }, true},
