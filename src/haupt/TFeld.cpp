@@ -215,9 +215,8 @@ void TFeld::Zeichnen(QPainter& maler, const Inhalt& inhalt) const {
     for (const Inhalt::Einzeln& e : inhalt.einzeln) e.marke->Malen(maler, e.box.topLeft() - pos());
     if (inhalt.laeufe.empty()) return;
     // Under a digit: the colour of the last box drawn over its place, if that box covers all
-    // of it and no marker drawn by itself reaches into it.
-    // A digit's box meets few of the boxes (the lines come last), so the tests are on the
-    // end-exclusive corners themselves.
+    // of it and no marker drawn by itself reaches into it. A digit's place meets few of the
+    // boxes (the lines come last), so the tests compare the end-exclusive corners inline.
     const auto grund = [&inhalt, this](const QRect& r) -> std::optional<QRgb> {
         for (const Inhalt::Einzeln& e : inhalt.einzeln)
             if (QRect(e.box.topLeft() - pos(), e.box.size()).intersects(r)) return {};
