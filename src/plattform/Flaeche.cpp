@@ -8,7 +8,6 @@
 #include <QRegion>
 
 #include <algorithm>
-#include <optional>
 #include <tuple>
 
 #include "Direktkopie.h"
@@ -55,13 +54,9 @@ void TFlaeche::paintEvent(QPaintEvent* e) {
             tavelo::plattform::Direktkopie kopie(maler);
             for (const QRect& r : OhneDeckendeKinder(e->rect())) kopie.Fuellen(r, farbe_);
         } else if (mitRingen) {
-            std::optional<tavelo::plattform::Direktkopie> kopie;
-            if (maler.device()->devicePixelRatio() == 1) kopie.emplace(maler);
-            for (const QRect& r : fuellen)
-                if (kopie)
-                    kopie->Fuellen(r, farbe_);
-                else
-                    maler.fillRect(r, farbe_);
+            // At other ratios the copier fills through the painter.
+            tavelo::plattform::Direktkopie kopie(maler);
+            for (const QRect& r : fuellen) kopie.Fuellen(r, farbe_);
             if (innen) {
                 Malen(maler);
                 return;
@@ -75,10 +70,10 @@ void TFlaeche::paintEvent(QPaintEvent* e) {
             if (maler.device()->devicePixelRatio() == 1) {
                 for (int i = 0; i < bevel_; ++i) {
                     const int x1 = i, y1 = i, x2 = w - i, y2 = h - i;  // end-exclusive
-                    kopie->Fuellen(QRect(x1, y1, x2 - x1, 1), BevelSchatten);
-                    kopie->Fuellen(QRect(x1, y1, 1, y2 - y1), BevelSchatten);
-                    kopie->Fuellen(QRect(x1, y2 - 1, x2 - x1, 1), BevelLicht);
-                    kopie->Fuellen(QRect(x2 - 1, y1, 1, y2 - y1), BevelLicht);
+                    kopie.Fuellen(QRect(x1, y1, x2 - x1, 1), BevelSchatten);
+                    kopie.Fuellen(QRect(x1, y1, 1, y2 - y1), BevelSchatten);
+                    kopie.Fuellen(QRect(x1, y2 - 1, x2 - x1, 1), BevelLicht);
+                    kopie.Fuellen(QRect(x2 - 1, y1, 1, y2 - y1), BevelLicht);
                 }
             } else {
                 QPalette farben;
